@@ -1,0 +1,15 @@
+// Hexadecimal text: lower-case writer, case-blind reader.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace brindle {
+
+std::string HexLower(const unsigned char* bytes, std::size_t length);
+
+// An odd length or a non-hex character gives false and an empty list.
+bool HexDecode(const std::string& text, std::vector<unsigned char>& out);
+
+}  // namespace brindle

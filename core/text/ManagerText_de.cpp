@@ -1,0 +1,16 @@
+// Deutsch: texts in key order, one per key of ManagerTextKeys.cpp.
+#include "core/text/ManagerTextData.h"
+
+namespace brindle::text {
+
+// Until its translations land, this table shows the English keys.
+extern const ManagerTextTable kManagerTextDe = {
+    "de",
+    "Deutsch",
+    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    kManagerTextKeys,
+    kManagerTextKeys,
+    kNoPluralEntries,
+};
+
+}  // namespace brindle::text
