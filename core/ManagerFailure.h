@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SignOutAnswer.h"
+
 namespace brindle {
 
 struct LicenseAnswer;
@@ -36,12 +38,6 @@ inline constexpr ManagerFailure kFailureRemoveManager = 20;
 inline constexpr ManagerFailure kFailureUpdateSig = 23;
 inline constexpr ManagerFailure kFailureUpdateDownload = 24;
 inline constexpr ManagerFailure kFailureSwitchSave = 25;
-
-// The outcome of a sign-out answer: 0 freed, 1 refused, 2 not confirmed.
-using ReleaseOutcome = std::int32_t;
-inline constexpr ReleaseOutcome kReleaseFreed = 0;
-inline constexpr ReleaseOutcome kReleaseRefused = 1;
-inline constexpr ReleaseOutcome kReleaseNotConfirmed = 2;
 
 // Every failure of the table, in table order. Built once and shared.
 const std::vector<ManagerFailure>& AllManagerFailures();
