@@ -28,7 +28,7 @@ bool SplitPermit(const std::string& text, std::string& payloadText,
                  std::vector<unsigned char>& payloadBytes, std::vector<unsigned char>& signature);
 
 // Checks shape, payload version, type, key id and signature, in this order. The payload holds
-// the verified payload only after kSignedTextAccept.
+// the verified payload after kSignedTextAccept and is null after any other verdict.
 SignedTextVerdict VerifySignedText(const std::string& text, const std::vector<LicensePublicKey>& keys,
                                    const std::string& expectedType, LicenseJson& payload);
 
