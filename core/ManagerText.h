@@ -41,6 +41,7 @@ const std::vector<std::string>& ManagerLanguages();
 const std::vector<const ManagerTextTable*>& ManagerTextTables();
 
 // Maps one preferred-language identifier ("en-US", "zh_Hant_TW", "de_DE.UTF-8") to a code, or "".
+// A codeset after "." and a modifier after "@" are ignored; "C" and "POSIX" give "".
 std::string ManagerLanguageOf(const std::string& identifier);
 // The first identifier that maps to a code; "en" when none does.
 std::string ManagerLanguageFor(const std::vector<std::string>& identifiers);
@@ -48,6 +49,7 @@ std::string ManagerLanguageFor(const std::vector<std::string>& identifiers);
 // Stores the code as the current language when a table has exactly it, otherwise "en".
 // The current language is one atomic index: safe to read from any thread.
 void SetManagerLanguage(const std::string& code);
+// The current code, a reference into the constant list of ManagerLanguages().
 const std::string& ManagerLanguage();
 
 std::string Tr(const std::string& key, const TextValues& values = {});
