@@ -7,7 +7,7 @@ namespace brindle::text {
 extern const ManagerTextTable kManagerTextId = {
     "id",
     "Bahasa Indonesia",
-    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun", "Jul", "Agu", "Sep", "Okt", "Nov", "Des"},
     kManagerTextKeys,
     kManagerTextKeys,
     kNoPluralEntries,

@@ -7,7 +7,7 @@ namespace brindle::text {
 extern const ManagerTextTable kManagerTextKo = {
     "ko",
     "한국어",
-    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    {"1월", "2월", "3월", "4월", "5월", "6월", "7월", "8월", "9월", "10월", "11월", "12월"},
     kManagerTextKeys,
     kManagerTextKeys,
     kNoPluralEntries,

@@ -7,7 +7,7 @@ namespace brindle::text {
 extern const ManagerTextTable kManagerTextNl = {
     "nl",
     "Nederlands",
-    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"},
     kManagerTextKeys,
     kManagerTextKeys,
     kNoPluralEntries,

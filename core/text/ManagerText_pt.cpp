@@ -7,7 +7,8 @@ namespace brindle::text {
 extern const ManagerTextTable kManagerTextPt = {
     "pt",
     "Português",
-    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    {"jan.", "fev.", "mar.", "abr.", "mai.", "jun.",
+     "jul.", "ago.", "set.", "out.", "nov.", "dez."},
     kManagerTextKeys,
     kManagerTextKeys,
     kNoPluralEntries,

@@ -7,7 +7,7 @@ namespace brindle::text {
 extern const ManagerTextTable kManagerTextTr = {
     "tr",
     "Türkçe",
-    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    {"Oca", "Şub", "Mar", "Nis", "May", "Haz", "Tem", "Ağu", "Eyl", "Eki", "Kas", "Ara"},
     kManagerTextKeys,
     kManagerTextKeys,
     kNoPluralEntries,

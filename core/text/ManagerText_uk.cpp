@@ -7,7 +7,8 @@ namespace brindle::text {
 extern const ManagerTextTable kManagerTextUk = {
     "uk",
     "Українська",
-    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    {"січ.", "лют.", "бер.", "квіт.", "трав.", "черв.",
+     "лип.", "серп.", "вер.", "жовт.", "лист.", "груд."},
     kManagerTextKeys,
     kManagerTextKeys,
     kNoPluralEntries,

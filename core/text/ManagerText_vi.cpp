@@ -7,7 +7,8 @@ namespace brindle::text {
 extern const ManagerTextTable kManagerTextVi = {
     "vi",
     "Tiếng Việt",
-    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    {"thg 1", "thg 2", "thg 3", "thg 4", "thg 5", "thg 6",
+     "thg 7", "thg 8", "thg 9", "thg 10", "thg 11", "thg 12"},
     kManagerTextKeys,
     kManagerTextKeys,
     kNoPluralEntries,

@@ -7,7 +7,7 @@ namespace brindle::text {
 extern const ManagerTextTable kManagerTextZhHans = {
     "zh-hans",
     "简体中文",
-    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
     kManagerTextKeys,
     kManagerTextKeys,
     kNoPluralEntries,
