@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "facade/PosixInstallFileSystem.h"
+#include "support/RealTrees.h"
+
+namespace brindle {
+namespace {
+
+using realtrees::Snapshot;
+using realtrees::TakeSnapshot;
+
+class PosixInstallFileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    umask(022);  // the folder modes below assume it
+    ASSERT_TRUE(root_.ok());
+    realtrees::MakeBundle(root_ / "a/Tarnwick.aip", "old");
+    realtrees::WriteFile(root_ / "b/file", "in b");
+    ASSERT_EQ(symlink((root_ / "b").c_str(), (root_ / "link-to-b").c_str()), 0);
+    ASSERT_EQ(symlink((root_ / "missing").c_str(), (root_ / "dangling").c_str()), 0);
+  }
+
+  realtrees::TempRoot root_;
+  PosixInstallFileSystem fs_;
+};
+
+TEST_F(PosixInstallFileSystemTest, ExistsSeesLinksThemselves) {
+  EXPECT_TRUE(fs_.Exists(root_ / "a/Tarnwick.aip"));
+  EXPECT_TRUE(fs_.Exists(root_ / "dangling"));
+  EXPECT_FALSE(fs_.Exists(root_ / "missing"));
+  EXPECT_FALSE(fs_.Exists(""));
+  EXPECT_FALSE(fs_.Exists(root_ / std::string("a\0/x", 4)));
+}
+
+TEST_F(PosixInstallFileSystemTest, MakeFoldersMakesParentsAndStopsAtAFile) {
+  EXPECT_TRUE(fs_.MakeFolders(root_ / "new/one/two"));
+  EXPECT_TRUE(std::filesystem::is_directory(root_ / "new/one/two"));
+  EXPECT_TRUE(fs_.MakeFolders(root_ / "new/one/two"));
+  EXPECT_TRUE(fs_.MakeFolders(root_ / "link-to-b"));
+  EXPECT_FALSE(fs_.MakeFolders(root_ / "b/file"));
+  EXPECT_FALSE(fs_.MakeFolders(root_ / "b/file/sub"));
+}
+
+TEST_F(PosixInstallFileSystemTest, MoveNeverReplacesWhatStandsAtTheTarget) {
+  const Snapshot before = TakeSnapshot(root_.path());
+  for (const char* taken : {"b", "b/file", "link-to-b", "dangling"}) {
+    SCOPED_TRACE(taken);
+    EXPECT_FALSE(fs_.Move(root_ / "a/Tarnwick.aip", root_ / taken));
+  }
+  // An empty folder would be replaced by a plain rename.
+  ASSERT_TRUE(fs_.MakeFolders(root_ / "empty"));
+  EXPECT_FALSE(fs_.Move(root_ / "a/Tarnwick.aip", root_ / "empty"));
+  EXPECT_FALSE(fs_.Move(root_ / "missing", root_ / "elsewhere"));
+  std::filesystem::remove(root_ / "empty");
+  EXPECT_EQ(TakeSnapshot(root_.path()), before);
+
+  const Snapshot bundle = realtrees::Below(before, "a/Tarnwick.aip");
+  EXPECT_TRUE(fs_.Move(root_ / "a/Tarnwick.aip", root_ / "b/Tarnwick.aip"));
+  EXPECT_FALSE(fs_.Exists(root_ / "a/Tarnwick.aip"));
+  EXPECT_EQ(realtrees::Below(TakeSnapshot(root_.path()), "b/Tarnwick.aip"), bundle);
+}
+
+TEST_F(PosixInstallFileSystemTest, MoveAcrossFileSystemsCopiesThenRemoves) {
+  realtrees::TempRoot other("/dev/shm");
+  struct stat here {}, there {};
+  if (!other.ok() || stat(root_.path().c_str(), &here) != 0 || stat(other.path().c_str(), &there) != 0 ||
+      here.st_dev == there.st_dev) {
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  }
+  const Snapshot bundle = realtrees::Below(TakeSnapshot(root_.path()), "a/Tarnwick.aip");
+  realtrees::WriteFile(other / "taken", "keep");
+  EXPECT_FALSE(fs_.Move(root_ / "a/Tarnwick.aip", other / "taken"));
+  EXPECT_EQ(realtrees::Below(TakeSnapshot(other.path()), "taken"), (Snapshot{{"", "f 644 keep"}}));
+
+  ASSERT_TRUE(fs_.Move(root_ / "a/Tarnwick.aip", other / "Tarnwick.aip"));
+  EXPECT_FALSE(fs_.Exists(root_ / "a/Tarnwick.aip"));
+  EXPECT_EQ(realtrees::Below(TakeSnapshot(other.path()), "Tarnwick.aip"), bundle);
+}
+
+TEST_F(PosixInstallFileSystemTest, CopyKeepsModesAndLinksAndNeverReplaces) {
+  const Snapshot bundle = realtrees::Below(TakeSnapshot(root_.path()), "a/Tarnwick.aip");
+  ASSERT_TRUE(fs_.Copy(root_ / "a/Tarnwick.aip", root_ / "b/.Tarnwick.aip.part"));
+  const Snapshot after = TakeSnapshot(root_.path());
+  EXPECT_EQ(realtrees::Below(after, "b/.Tarnwick.aip.part"), bundle);
+  EXPECT_EQ(realtrees::Below(after, "a/Tarnwick.aip"), bundle);
+
+  for (const char* taken : {"b", "b/file", "dangling"}) {
+    SCOPED_TRACE(taken);
+    EXPECT_FALSE(fs_.Copy(root_ / "a/Tarnwick.aip", root_ / taken));
+  }
+  EXPECT_FALSE(fs_.Copy(root_ / "missing", root_ / "b/copy"));
+  EXPECT_EQ(TakeSnapshot(root_.path()), after);
+}
+
+TEST_F(PosixInstallFileSystemTest, RemoveTakesLinksNotWhatTheyPointTo) {
+  realtrees::WriteFile(root_ / "a/Tarnwick.aip/Contents/deep/x", "x");
+  ASSERT_EQ(symlink((root_ / "b").c_str(), (root_ / "a/Tarnwick.aip/Contents/deep/to-b").c_str()), 0);
+  EXPECT_TRUE(fs_.Remove(root_ / "link-to-b/"));
+  EXPECT_TRUE(fs_.Remove(root_ / "dangling"));
+  EXPECT_TRUE(fs_.Remove(root_ / "a/Tarnwick.aip"));
+  EXPECT_TRUE(fs_.Remove(root_ / "missing"));
+  EXPECT_TRUE(fs_.Remove(root_ / "b/file/below-a-file"));
+
+  const Snapshot left = TakeSnapshot(root_.path());
+  EXPECT_EQ(left, (Snapshot{{"a", "d 755"}, {"b", "d 755"}, {"b/file", "f 644 in b"}}))
+      << realtrees::Describe(left);
+}
+
+TEST_F(PosixInstallFileSystemTest, RemoveRefusesDotNamesAndBadPaths) {
+  const Snapshot before = TakeSnapshot(root_.path());
+  EXPECT_FALSE(fs_.Remove(root_ / "a/Tarnwick.aip/.."));
+  EXPECT_FALSE(fs_.Remove(root_ / "a/."));
+  EXPECT_FALSE(fs_.Remove(""));
+  EXPECT_FALSE(fs_.Remove(root_ / std::string("a\0", 2)));
+  EXPECT_EQ(TakeSnapshot(root_.path()), before);
+}
+
+}  // namespace
+}  // namespace brindle
