@@ -1,13 +1,16 @@
 // The English wording of every text the manager shows, in table order. Each key is stored
-// once here and shared by every language's table.
+// once here and shared by every language's table. The English table is made from the keys too.
+#include <array>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "BuildSettings.h"
 #include "core/text/ManagerTextData.h"
 
 namespace brindle::text {
 
-const char* const kManagerTextKeys[] = {
+constexpr const char* kManagerTextKeys[] = {
     "Sign in to Tarnwick",
     "Use a code instead",
     "Back",
@@ -216,5 +219,49 @@ const char* const kManagerTextKeys[] = {
     "Details",
 };
 static_assert(std::size(kManagerTextKeys) == kManagerTextCount);
+
+namespace {
+
+// English shows its keys, except that a dash between words is an en dash, where the keys keep a
+// plain hyphen.
+constexpr std::array<const char*, kManagerTextCount> EnglishTexts() {
+  constexpr std::pair<std::string_view, const char*> kEnDashed[] = {
+      {"Quit {illustrator} first - Tarnwick installs while Illustrator is closed.",
+       "Quit {illustrator} first \u2013 Tarnwick installs while Illustrator is closed."},
+      {"The download link ran out. Try again - a new link will be asked for.",
+       "The download link ran out. Try again \u2013 a new link will be asked for."},
+      {"Illustrator is still open - finish in Illustrator, or Cancel.",
+       "Illustrator is still open \u2013 finish in Illustrator, or Cancel."},
+      {"{email}'s account may still count this computer - free it on the website.",
+       "{email}'s account may still count this computer \u2013 free it on the website."},
+      {"Sign out of your account - this computer's place is freed",
+       "Sign out of your account \u2013 this computer's place is freed"},
+  };
+  std::array<const char*, kManagerTextCount> texts{};
+  std::size_t replaced = 0;
+  for (std::size_t i = 0; i < kManagerTextCount; ++i) {
+    texts[i] = kManagerTextKeys[i];
+    for (const auto& [key, text] : kEnDashed) {
+      if (key != kManagerTextKeys[i]) continue;
+      texts[i] = text;
+      ++replaced;
+    }
+  }
+  if (replaced != std::size(kEnDashed)) throw "an en-dashed English text names no key";
+  return texts;
+}
+
+constexpr std::array<const char*, kManagerTextCount> kEnglishTexts = EnglishTexts();
+
+}  // namespace
+
+extern const ManagerTextTable kManagerTextEn = {
+    "en",
+    "English",
+    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    kManagerTextKeys,
+    kEnglishTexts.data(),
+    kNoPluralEntries,
+};
 
 }  // namespace brindle::text
