@@ -9,6 +9,7 @@
 
 #include "core/LicenseAnswer.h"
 #include "core/ReleaseRequest.h"
+#include "support/Answers.h"
 
 namespace brindle {
 namespace {
@@ -68,12 +69,7 @@ TEST(FailureMapping, SignInAnswers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.status) + " " + c.error);
-    LicenseAnswer answer;
-    answer.httpStatus = c.status;
-    answer.error = c.error;
-    answer.key = c.key;
-    answer.ok = c.status >= 200 && c.status <= 299 && answer.error.empty();
-    EXPECT_EQ(FailureOfSignIn(answer), c.failure);
+    EXPECT_EQ(FailureOfSignIn(testing::Answer(c.status, c.error, c.key)), c.failure);
   }
 }
 

@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "core/ManagerText.h"
+#include "support/Answers.h"
 
 namespace brindle {
 namespace {
 
-LicenseAnswer Answer(std::int32_t status, const std::string& error, const std::string& key = "") {
-  LicenseAnswer answer;
-  answer.httpStatus = status;
-  answer.error = error;
-  answer.key = key;
-  answer.ok = status >= 200 && status <= 299 && error.empty();
-  return answer;
-}
+using testing::Answer;
 
 TEST(SignInAttemptCounter, OnlyTheRunningAttemptIsAccepted) {
   SignInAttempt attempt;

@@ -6,18 +6,12 @@
 #include <limits>
 #include <string>
 #include <vector>
+#include "support/Answers.h"
 
 namespace brindle {
 namespace {
 
-LicenseAnswer Answer(std::int32_t status, const std::string& error, const std::string& key = "") {
-  LicenseAnswer answer;
-  answer.httpStatus = status;
-  answer.error = error;
-  answer.key = key;
-  answer.ok = status >= 200 && status <= 299 && error.empty();
-  return answer;
-}
+using testing::Answer;
 
 LicenseFile SignedIn() {
   LicenseFile record;
