@@ -41,6 +41,9 @@ std::int32_t TWManagerCore::beginSwitch(const TWAnswer& answer) {
     return writeFile(record) ? 0 : 3;
   }
 
+  // A switch to an answer that carries no credential would report a sign-in that is not there.
+  if (incoming.key.empty()) return 3;
+
   brindle::ManagerSwitchRecord switchRecord;
   switchRecord.switch_id = incoming.switchId;
   switchRecord.from = brindle::LicenseAccountEmail(record);
