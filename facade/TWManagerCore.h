@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,9 +19,21 @@
 #include "core/LicenseFile.h"
 #include "core/SignedText.h"
 #include "facade/TWAnswer.h"
+#include "facade/TWBrowserNote.h"
+#include "facade/TWBulkButton.h"
+#include "facade/TWCloseDecision.h"
+#include "facade/TWErrorView.h"
+#include "facade/TWExtraCopy.h"
+#include "facade/TWInstallRun.h"
+#include "facade/TWMainPlan.h"
+#include "facade/TWManagerUpdate.h"
+#include "facade/TWNoIllustratorView.h"
 #include "facade/TWRelease.h"
+#include "facade/TWRow.h"
 #include "facade/TWSettings.h"
 #include "facade/TWSignIn.h"
+#include "facade/TWSignOutView.h"
+#include "facade/TWSupportAddressView.h"
 #include "facade/TWSwitch.h"
 
 class TWManagerCore {
@@ -115,6 +129,162 @@ class TWManagerCore {
   // 64 lower-case hex characters, or none when the path cannot be read as a file.
   static std::optional<std::string> sha256OfFile(const std::string& path);
 
+  // ---- Install bridge ------------------------------------------------------------------------
+  // Plans the install of the bundle into the folder `into` (no bundle: the removal of the copies),
+  // with the old copies set aside into the backup folder and swapped in as the new backup at the
+  // end. Not elevated, the plan runs at once through the POSIX file system, undone on failure;
+  // elevated, nothing runs and the script comes back, handing the backup folders to `owner`. A
+  // plan that would touch anything but plug-in bundles, their temporary files and the backup
+  // folders is refused like an empty one: nothing runs, and the script only exits with 1.
+  TWInstallRun runInstallOf(const std::optional<std::string>& bundle, const std::string& into,
+                            const std::vector<std::string>& copies, const std::string& backup, bool elevated,
+                            const std::string& owner) const;
+  // The folder of the first copy, or the plug-ins folder without copies.
+  static std::string targetFolderForCopies(const std::vector<std::string>& copies, const std::string& plugins);
+  // Completes or undoes a change that was cut off, from what the backup's incoming folder holds.
+  // True when there was nothing to do or every step went through; false also for a plan that
+  // would reach outside the plug-in and the backup folders (then nothing runs).
+  bool recoverInstallWithCopies(const std::vector<std::string>& copies, const std::vector<std::string>& scan,
+                                const std::string& restoreInto, const std::string& backup, bool writable) const;
+  // Records what was installed for the application, replacing its earlier record.
+  void recordInstallOf(const std::string& illustrator, const std::string& app, const std::string& path,
+                       const std::string& version, const std::string& sha256);
+  void dropInstallOf(const std::string& app);
+  static bool isTarnwickBundleName(const std::string& name);
+  // The additional plug-ins folder that Illustrator's preferences switch on; empty otherwise.
+  static std::string additionalPluginsFolderFromPrefs(const std::optional<std::string>& prefs);
+
+  // ---- Texts, open requests and the update note ----------------------------------------------
+  // Sets the interface language from the preferred languages, best first ("en" when none fits).
+  static void setLanguageFromPreferred(const std::vector<std::string>& preferred);
+  static std::string language();
+  static std::vector<std::string> languageCodes();
+  static std::string languageName(const std::string& code);  // empty for an unknown code
+  static std::string languageTag(const std::string& code);   // empty for an unknown code
+  // The code the preferred languages give, without changing the current language.
+  static std::string languageFor(const std::vector<std::string>& preferred);
+  // The text for the English key in the current language, each "{name}" filled from values.
+  static std::string text(const std::string& key, const std::map<std::string, std::string>& values = {});
+  // Announces a written open request to the plug-in; false when the announcement failed. The
+  // application layer sets it before the first request.
+  void setOpenRequestNotifier(std::function<bool(const std::string& signal)> notifier);
+  // Writes "open-request.txt" for the Illustrator at that path, then announces it. False, with
+  // nothing written, for an empty path, a path the plug-in would misread or a failed write.
+  bool requestOpenIn(const std::string& app);
+  // Keeps "update-ready.txt" in step with the installations that have an update ready (three
+  // parallel lists); removes it when none has, and leaves an unchanged note untouched.
+  void writeUpdateNoteForApps(const std::vector<std::string>& apps, const std::vector<std::string>& installed,
+                              const std::vector<std::string>& versions);
+  static std::string name();
+  static std::string signInTitle();
+  static std::string useCode();
+  static std::string agreementLead();
+  static std::string agreementLink();
+  static std::string agreementUrl();
+  static std::string accountDetails();
+  static std::string checkUpdates();
+  static std::string signOut();
+  static std::string signOutQuestionForEmail(const std::string& email);
+  static TWBrowserNote accountPageNoteOpened(bool opened);
+  static std::string signOutDetail();
+  static std::string releasedLine();
+  static std::string signInAgainLine();
+  static std::string cancelledLine();
+  // The page the browser shows at the end of a browser sign-in, in the current language.
+  static std::string browserPage(const std::string& message);
+  static std::string inIllustrator();
+  static std::string updateAll();
+  static std::string openTarnwick();
+  static std::string install();
+  static std::string update();
+  static std::string remove();
+  static std::string removeRow();
+  static std::string manageAccount();
+  static std::string switchAccount();
+  static std::string support();
+  static std::string supportUrl();
+  static std::string whereInIllustrator();
+  static std::string openHint();
+
+  // ---- Rows and the close-Illustrator flow ---------------------------------------------------
+  // release may be null (no release known yet).
+  TWRow rowForName(const std::string& name, const std::string& version, const std::string& installed,
+                   const TWRelease* release) const;
+  // At least two rows offer an update.
+  static bool rowsOfferUpdateAll(const std::vector<TWRow>& rows);
+
+  // ---- Remove everything ---------------------------------------------------------------------
+  static std::string removeFromMacLabel();
+  static std::string removeOneQuestionForIllustrator(const std::string& illustrator);
+  static std::string removedRowNote();
+  static std::string removePasswordPromptReason();
+  // The removal view recognises this exact text as a closed password prompt.
+  static std::string removePasswordCancelledLine();
+  static std::string removeEverythingCaption();
+
+  // ---- Screen plans --------------------------------------------------------------------------
+  // Parallel lists are paired up to the shortest; -1 stands for none in and out.
+  static TWMainPlan planMainWindowWithNames(const std::vector<std::string>& names,
+                                            const std::vector<std::string>& apps, const std::string& host,
+                                            std::int32_t busyRow);
+  // Only each row's offer is read; the button's rows are positions in the given list.
+  static TWBulkButton planBulkButtonForRows(const std::vector<TWRow>& rows);
+  // work: 0 none, 1 install, 2 update, 3 removal.
+  static TWCloseDecision decideCloseForWork(std::int32_t work);
+  static std::vector<std::string> installSummaryNames(const std::vector<std::string>& names,
+                                                      const std::vector<std::int32_t>& kinds,
+                                                      const std::vector<std::string>& reasons);
+  // The indices, ascending, of the running Illustrators that hold the plug-in of an affected one.
+  static std::vector<std::int32_t> holderIndicesOfRunningNames(const std::vector<std::string>& names,
+                                                               const std::vector<std::string>& apps,
+                                                               const std::vector<std::string>& affected);
+  static TWNoIllustratorView noIllustratorViewForFound(const std::vector<std::string>& found,
+                                                       const std::vector<std::string>& expected);
+  // One entry per plug-in copy found: its Illustrator, folder, file name and whether it is ours.
+  static std::vector<TWExtraCopy> extraCopiesForIllustrators(const std::vector<std::string>& illustrators,
+                                                             const std::vector<std::string>& folders,
+                                                             const std::vector<std::string>& files,
+                                                             const std::vector<bool>& ours);
+  static std::string removedButCopyRemainsLineForIllustrator(const std::string& illustrator,
+                                                             const std::vector<std::string>& illustrators,
+                                                             const std::vector<std::string>& folders,
+                                                             const std::vector<std::string>& files,
+                                                             const std::vector<bool>& ours);
+  static TWSupportAddressView supportAddressView();
+  // outcome: 0 freed, 1 refused, 2 not confirmed.
+  static TWSignOutView signOutViewForOutcome(std::int32_t outcome, const std::string& email,
+                                             const std::string& reason, bool localOnly);
+  static std::vector<std::int32_t> mainBlocksForKind(std::int32_t kind);
+  static std::vector<std::int32_t> accountBlocks();
+  // A stored sign-in is what makes the removal signed in, whatever the kind.
+  static bool removalIsSignedInForKind(std::int32_t kind);
+  static std::string signInStripLine(std::int32_t reason);
+  static std::string signInReasonCode(std::int32_t reason);
+  static std::int32_t signInReasonFromCode(const std::string& code);
+  static std::int32_t signInReasonOfRefresh(std::int32_t action);
+  static std::string refreshFailureLine(const TWAnswer& answer, std::int32_t action);
+  static std::string pollStopLineForAnswer(const TWAnswer& answer);
+  static std::string signInPrimaryLabel();
+  // 0 open, 1 nothing installed, 3 no internet, 4 no release.
+  static std::int32_t reinstallGateInstalled(const std::string& installed, std::int32_t releaseStatus,
+                                             bool releaseRead, bool hasFile);
+  static std::string reinstallGateLine(std::int32_t gate);
+  static std::string reinstalledLine(const std::string& illustrator);
+
+  // ---- Failures, support and updates ---------------------------------------------------------
+  static std::int32_t failureOfSignIn(const TWAnswer& answer);
+  static std::int32_t failureOfSignOutOutcome(std::int32_t outcome);
+  static TWErrorView errorViewForFailure(std::int32_t failure, const std::string& version,
+                                         const std::string& system, std::int32_t httpStatus);
+  // The offer of this application's own update in the release; nothing offered without one.
+  TWManagerUpdate managerUpdateFor(const TWRelease* release) const;
+  static std::string managerUpdateFailureLine(std::int32_t failure);
+  static bool releaseStatusIsOffline(std::int32_t status);
+  // The failure of a release answer; -1 when it carries a release or says there is none yet.
+  static std::int32_t failureOfReleaseStatus(std::int32_t status, const std::optional<std::string>& body);
+  static std::string signInOpensInForBrowser(const std::string& browser);
+  static std::string signInEdgeHintForBrowser(const std::string& browser);
+
  private:
   // ---- Support-folder files (callers that modify a file hold filesMutex_) --------------------
   // The whole file; empty when it is missing, not a plain file or cannot be read.
@@ -145,4 +315,8 @@ class TWManagerCore {
   // then written into it.
   bool folderWritable_ = false;
   std::mutex filesMutex_;
+
+  // ---- Install bridge and open requests
+  std::string installsPath() const { return pathIn("installs.json"); }
+  std::function<bool(const std::string& signal)> openRequestNotifier_;
 };

@@ -1,0 +1,168 @@
+// The install engine on real folders: plans from the core, checked, then run through the POSIX
+// file system or handed back as the elevated script; recovery of cut-off changes; the install
+// records file.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "core/IllustratorPrefs.h"
+#include "core/InstallPlan.h"
+#include "core/InstallRecords.h"
+#include "core/InstallRunner.h"
+#include "core/InstallScript.h"
+#include "core/PluginBundles.h"
+#include "facade/Clock.h"
+#include "facade/Conversions.h"
+#include "facade/PosixInstallFileSystem.h"
+#include "facade/TWManagerCore.h"
+
+namespace {
+
+using brindle::InstallPlan;
+using brindle::InstallStep;
+
+bool PlanIsEmpty(const InstallPlan& plan) {
+  return plan.prepare.empty() && plan.steps.empty() && plan.commit.empty();
+}
+
+// Recovery may put the lowest set-aside bundle back: it makes the folder the bundle goes to, then
+// moves the bundle out of a numbered entry of the incoming folder. The scope check knows that
+// move the other way round, as a bundle set aside, so the restore is checked as the move it
+// reverses and its folder may be made. Recovery runs its prepare and commit steps even without
+// other steps, so the three lists are checked as one.
+bool RecoveryTouchesOnlyTarnwick(const InstallPlan& plan) {
+  std::vector<std::string> restoreFolders;
+  for (const InstallStep& step : plan.steps) {
+    if (step.kind == brindle::kInstallMove) restoreFolders.push_back(brindle::InstallFolderOf(step.to));
+  }
+  InstallPlan checked;
+  checked.backup = plan.backup;
+  for (const InstallStep& step : plan.prepare) checked.steps.push_back(step);
+  for (const InstallStep& step : plan.steps) {
+    InstallStep reversed;
+    if (step.kind == brindle::kInstallMove && brindle::UndoOfInstallStep(step, reversed)) {
+      checked.steps.push_back(reversed);
+      continue;
+    }
+    const bool makesRestoreFolder =
+        step.kind == brindle::kInstallMkdir &&
+        std::find(restoreFolders.begin(), restoreFolders.end(), step.to) != restoreFolders.end();
+    if (!makesRestoreFolder) checked.steps.push_back(step);
+  }
+  for (const InstallStep& step : plan.commit) checked.steps.push_back(step);
+  return brindle::InstallPlanTouchesOnlyTarnwick(checked);
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The names in a folder, sorted by their bytes; none when it cannot be listed.
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(listing);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The bundles set aside in the incoming folder: from each numbered entry (value above 0, lowest
+// first, as strtoll reads the name) the first item with a plug-in bundle name.
+std::vector<std::string> SetAsideBundles(const std::string& incoming) {
+  std::vector<std::pair<long long, std::string>> entries;
+  for (const std::string& name : NamesIn(incoming)) {
+    const long long number = std::strtoll(name.c_str(), nullptr, 10);
+    if (number > 0) entries.emplace_back(number, name);
+  }
+  std::sort(entries.begin(), entries.end());
+  std::vector<std::string> bundles;
+  for (const auto& [number, name] : entries) {
+    const std::string entry = incoming + "/" + name;
+    for (const std::string& item : NamesIn(entry)) {
+      if (!brindle::IsTarnwickBundleName(item)) continue;
+      bundles.push_back(entry + "/" + item);
+      break;
+    }
+  }
+  return bundles;
+}
+
+}  // namespace
+
+TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundle, const std::string& into,
+                                         const std::vector<std::string>& copies, const std::string& backup,
+                                         bool elevated, const std::string& owner) const {
+  InstallPlan plan = bundle ? brindle::PlanInstall(*bundle, into, copies, backup) : brindle::PlanRemove(copies, backup);
+  // The copies and folders come partly from files the user can write, and an elevated plan runs
+  // as the administrator. The path handed back must cross whole, or the caller would record an
+  // install it cannot find.
+  if (!brindle::InstallPlanTouchesOnlyTarnwick(plan) || !TWIsUtf8(plan.installed)) plan = InstallPlan{};
+
+  TWInstallRun run;
+  run.installedPath = plan.installed;
+  if (elevated) {
+    plan.owner = owner;
+    run.script = brindle::InstallPlanShellScript(plan);
+    // An emptied script would run as a success; the refusal exits with 1.
+    if (!TWIsUtf8(run.script)) run.script = brindle::InstallPlanShellScript(InstallPlan{});
+    return run;
+  }
+  brindle::PosixInstallFileSystem fileSystem;
+  const brindle::InstallRunResult result = brindle::RunInstallPlan(plan, fileSystem);
+  run.ok = result.ok;
+  run.restored = result.restored;
+  run.backupNotReplaced = result.backupNotReplaced;
+  return run;
+}
+
+std::string TWManagerCore::targetFolderForCopies(const std::vector<std::string>& copies, const std::string& plugins) {
+  return TWText(brindle::InstallTargetFolder(copies, plugins));
+}
+
+bool TWManagerCore::recoverInstallWithCopies(const std::vector<std::string>& copies,
+                                             const std::vector<std::string>& scan, const std::string& restoreInto,
+                                             const std::string& backup, bool writable) const {
+  const std::string incoming = brindle::InstallIncomingFolder(backup);
+  const bool incomingExists = IsFolder(incoming);
+  const std::vector<std::string> setAside = incomingExists ? SetAsideBundles(incoming) : std::vector<std::string>{};
+  const InstallPlan plan =
+      brindle::PlanRecovery(copies, setAside, incomingExists, scan, restoreInto, backup, writable);
+  if (PlanIsEmpty(plan)) return true;
+  if (!RecoveryTouchesOnlyTarnwick(plan)) return false;
+  brindle::PosixInstallFileSystem fileSystem;
+  return brindle::RunRecoveryPlan(plan, fileSystem).ok;
+}
+
+void TWManagerCore::recordInstallOf(const std::string& illustrator, const std::string& app, const std::string& path,
+                                    const std::string& version, const std::string& sha256) {
+  const brindle::InstallRecord record{illustrator, app, path, version, sha256, TWSecondsNow()};
+  const std::lock_guard<std::mutex> lock(filesMutex_);
+  std::vector<brindle::InstallRecord> records;
+  // A missing, refused or foreign file counts as no records.
+  brindle::ReadInstallRecords(ReadWhole(installsPath()), records);
+  brindle::PutInstallRecord(records, record);
+  writePrivate(installsPath(), brindle::WriteInstallRecords(records));
+}
+
+void TWManagerCore::dropInstallOf(const std::string& app) {
+  const std::lock_guard<std::mutex> lock(filesMutex_);
+  std::vector<brindle::InstallRecord> records;
+  brindle::ReadInstallRecords(ReadWhole(installsPath()), records);
+  brindle::DropInstallRecord(records, app);
+  writePrivate(installsPath(), brindle::WriteInstallRecords(records));
+}
+
+bool TWManagerCore::isTarnwickBundleName(const std::string& name) { return brindle::IsTarnwickBundleName(name); }
+
+std::string TWManagerCore::additionalPluginsFolderFromPrefs(const std::optional<std::string>& prefs) {
+  return TWText(brindle::AdditionalPluginsFolderFromPrefs(prefs.value_or("")));
+}
