@@ -11,7 +11,9 @@
 struct TWSettings {
   std::vector<brindle::LicensePublicKey> releaseKeys;  // release manifests are checked against these
   std::string server;                                  // account and release service base address
-  std::string downloadPrefix;                          // where plug-in downloads may come from
+  // Where plug-in downloads may come from. For the record only: the core's download rule
+  // compiles in the build's prefix, so a test record cannot widen it.
+  std::string downloadPrefix;
   std::string supportAddress;                          // support e-mail address
   std::string bundleId;
   std::string platform;  // the platform word sent to the service ("mac")

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildSettings.h"
 #include "core/LicenseFile.h"
 
 namespace facadetest {
@@ -15,7 +16,7 @@ TWSettings FacadeFolder::settings(const std::string& sourceId) const {
   TWSettings settings;
   settings.releaseKeys = {TWReleaseKey("r1", signer.publicKeyText())};
   settings.server = "https://account.test/";
-  settings.downloadPrefix = "https://downloads.test/";
+  settings.downloadPrefix = TW_SETTING_DOWNLOAD_PREFIX;
   settings.supportAddress = "support@account.test";
   settings.bundleId = "test.tarnwick.manager";
   settings.platform = "mac";

@@ -20,8 +20,8 @@ class FacadeFolder {
   std::string operator/(const std::string& name) const { return folder_ + "/" + name; }
 
   // Settings of a test build: the signer's release key as "r1", the service
-  // "https://account.test/", version "2.3.4", platform "mac", a fixed source id and
-  // computer name. sourceId "" stands for a system that gives none.
+  // "https://account.test/", the build's download prefix, version "2.3.4", platform "mac", a
+  // fixed source id and computer name. sourceId "" stands for a system that gives none.
   TWSettings settings(const std::string& sourceId = "test-source-id") const;
 
   // The whole file; "<missing>" when there is none.
