@@ -1,0 +1,19 @@
+// The texts of removing the plug-in from one Illustrator or from the whole computer.
+#include "core/MainWindowPlan.h"
+#include "core/RemoveAllView.h"
+#include "facade/Conversions.h"
+#include "facade/TWManagerCore.h"
+
+std::string TWManagerCore::removeFromMacLabel() { return TWText(brindle::RemoveFromComputerLabel(true)); }
+
+std::string TWManagerCore::removeOneQuestionForIllustrator(const std::string& illustrator) {
+  return TWText(brindle::RemoveOneQuestion(illustrator));
+}
+
+std::string TWManagerCore::removedRowNote() { return TWText(brindle::RemovedRowNote()); }
+
+std::string TWManagerCore::removePasswordPromptReason() { return TWText(brindle::RemovePasswordPromptReason()); }
+
+std::string TWManagerCore::removePasswordCancelledLine() { return TWText(brindle::RemovePasswordCancelledLine()); }
+
+std::string TWManagerCore::removeEverythingCaption() { return TWText(brindle::RemoveEverythingCaption()); }
