@@ -9,9 +9,7 @@
 
 std::int32_t TWManagerCore::failureOfSignIn(const TWAnswer& answer) { return brindle::FailureOfSignIn(answer.record); }
 
-std::int32_t TWManagerCore::failureOfSignOutOutcome(std::int32_t outcome) {
-  return brindle::FailureOfSignOut(outcome);
-}
+std::int32_t TWManagerCore::failureOfSignOutOutcome(std::int32_t outcome) { return brindle::FailureOfSignOut(outcome); }
 
 TWErrorView TWManagerCore::errorViewForFailure(std::int32_t failure, const std::string& version,
                                                const std::string& system, std::int32_t httpStatus) {

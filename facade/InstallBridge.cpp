@@ -24,9 +24,7 @@ namespace {
 using brindle::InstallPlan;
 using brindle::InstallStep;
 
-bool PlanIsEmpty(const InstallPlan& plan) {
-  return plan.prepare.empty() && plan.steps.empty() && plan.commit.empty();
-}
+bool PlanIsEmpty(const InstallPlan& plan) { return plan.prepare.empty() && plan.steps.empty() && plan.commit.empty(); }
 
 // Recovery may put the lowest set-aside bundle back: it makes the folder the bundle goes to, then
 // moves the bundle out of a numbered entry of the incoming folder. The scope check knows that
@@ -134,8 +132,7 @@ bool TWManagerCore::recoverInstallWithCopies(const std::vector<std::string>& cop
   const std::string incoming = brindle::InstallIncomingFolder(backup);
   const bool incomingExists = IsFolder(incoming);
   const std::vector<std::string> setAside = incomingExists ? SetAsideBundles(incoming) : std::vector<std::string>{};
-  const InstallPlan plan =
-      brindle::PlanRecovery(copies, setAside, incomingExists, scan, restoreInto, backup, writable);
+  const InstallPlan plan = brindle::PlanRecovery(copies, setAside, incomingExists, scan, restoreInto, backup, writable);
   if (PlanIsEmpty(plan)) return true;
   if (!RecoveryTouchesOnlyTarnwick(plan)) return false;
   brindle::PosixInstallFileSystem fileSystem;

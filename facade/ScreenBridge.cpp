@@ -107,8 +107,8 @@ std::vector<TWExtraCopy> TWManagerCore::extraCopiesForIllustrators(const std::ve
   std::vector<TWExtraCopy> extras;
   for (const brindle::ExtraCopyWarning& warning :
        brindle::FindExtraCopies(TWPluginCopies(illustrators, folders, files, ours))) {
-    extras.push_back({TWText(warning.illustrator), TWText(warning.folder), TWText(warning.file),
-                      TWText(warning.line), TWText(warning.showLabel), TWText(warning.howToRemove)});
+    extras.push_back({TWText(warning.illustrator), TWText(warning.folder), TWText(warning.file), TWText(warning.line),
+                      TWText(warning.showLabel), TWText(warning.howToRemove)});
   }
   return extras;
 }
@@ -118,8 +118,7 @@ std::string TWManagerCore::removedButCopyRemainsLineForIllustrator(const std::st
                                                                    const std::vector<std::string>& folders,
                                                                    const std::vector<std::string>& files,
                                                                    const std::vector<bool>& ours) {
-  return TWText(
-      brindle::RemovedButCopyRemainsLine(illustrator, TWPluginCopies(illustrators, folders, files, ours)));
+  return TWText(brindle::RemovedButCopyRemainsLine(illustrator, TWPluginCopies(illustrators, folders, files, ours)));
 }
 
 TWSupportAddressView TWManagerCore::supportAddressView() {

@@ -169,7 +169,8 @@ class TWManagerCore {
   // application layer sets it before the first request.
   void setOpenRequestNotifier(std::function<bool(const std::string& signal)> notifier);
   // Writes "open-request.txt" for the Illustrator at that path, then announces it. False, with
-  // nothing written, for an empty path, a path the plug-in would misread or a failed write.
+  // nothing written, for an empty path, a path the plug-in would misread, no notifier set or a
+  // failed write.
   bool requestOpenIn(const std::string& app);
   // Keeps "update-ready.txt" in step with the installations that have an update ready (three
   // parallel lists); removes it when none has, and leaves an unchanged note untouched.

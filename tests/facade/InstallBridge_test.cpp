@@ -50,9 +50,7 @@ struct Tree {
 
   Snapshot Take() const { return realtrees::TakeSnapshot(root.path()); }
   // The item at the path, as a snapshot of its own.
-  Snapshot Item(const std::string& path) const {
-    return realtrees::Below(Take(), path.substr(root.path().size() + 1));
-  }
+  Snapshot Item(const std::string& path) const { return realtrees::Below(Take(), path.substr(root.path().size() + 1)); }
 };
 
 // A bundle as MakeBundle makes it with that label.
@@ -79,8 +77,8 @@ TEST(InstallBridge, InstallOverTwoCopiesKeepsThemInTheBackup) {
   const TWManagerCore core(dir.settings());
   const Tree tree;
 
-  const TWInstallRun run = core.runInstallOf(tree.Download(), tree.Plugins(), tree.TwoCopies(), tree.Backup(),
-                                             false, CurrentUser());
+  const TWInstallRun run =
+      core.runInstallOf(tree.Download(), tree.Plugins(), tree.TwoCopies(), tree.Backup(), false, CurrentUser());
 
   EXPECT_TRUE(run.ok);
   EXPECT_FALSE(run.backupNotReplaced);
@@ -159,10 +157,10 @@ TEST(InstallBridge, PlansReachingBeyondThePluginAreRefused) {
        [](const Tree& t, auto&, auto&, auto& backup) { backup = t.root / "Illustrator/Backup"; }},
       {"the Backup folder itself",
        [](const Tree& t, auto&, auto&, auto& backup) { backup = t.root / "Support/Tarnwick/Backup"; }},
-      {"a path with an empty name", [](const Tree& t, auto&, auto& copies, auto&) {
-         copies[1] = t.Extra() + "//Brindle.aip";
-       }},
-      {"a removal with nothing to remove", [](const Tree&, auto& bundle, auto& copies, auto&) {
+      {"a path with an empty name",
+       [](const Tree& t, auto&, auto& copies, auto&) { copies[1] = t.Extra() + "//Brindle.aip"; }},
+      {"a removal with nothing to remove",
+       [](const Tree&, auto& bundle, auto& copies, auto&) {
          bundle.reset();
          copies.clear();
        }},
@@ -269,8 +267,8 @@ TEST(InstallBridge, RecoveryLeavesAnIncomingFileAndForeignBackupsAlone) {
     const Tree tree;
     realtrees::WriteFile(tree.Incoming(), "not a folder");
     const Snapshot before = tree.Take();
-    EXPECT_TRUE(core.recoverInstallWithCopies(tree.TwoCopies(), {tree.Plugins()}, tree.Plugins(), tree.Backup(),
-                                              false));
+    EXPECT_TRUE(
+        core.recoverInstallWithCopies(tree.TwoCopies(), {tree.Plugins()}, tree.Plugins(), tree.Backup(), false));
     EXPECT_EQ(tree.Take(), before);
   }
   {

@@ -26,7 +26,15 @@ TEST(ScreenBridge, MainWindowPlanPairsRowsAndKeepsNone) {
     std::int32_t hostRow, highlighted, busyPosition;
   };
   const Case cases[] = {
-      {"three names, two apps, no host, nothing busy", {"A", "B", "C"}, {"/a.app", "/b.app"}, "", -1, {0, 1}, -1, -1, -1},
+      {"three names, two apps, no host, nothing busy",
+       {"A", "B", "C"},
+       {"/a.app", "/b.app"},
+       "",
+       -1,
+       {0, 1},
+       -1,
+       -1,
+       -1},
       {"the host's row comes first", {"A", "B"}, {"/a.app", "/b.app"}, "/B.app", 0, {1, 0}, 1, 0, 1},
       {"a host that is no row", {"A"}, {"/a.app"}, "/x.app", -1, {0}, -1, -1, -1},
   };
