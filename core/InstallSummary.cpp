@@ -5,9 +5,11 @@
 namespace brindle {
 namespace {
 
-void AppendName(std::string& list, const std::string& name) {
-  if (!list.empty()) list += ", ";
+// Joined by position: a name that happens to be empty still counts and still gets its comma.
+void AppendName(std::string& list, bool& any, const std::string& name) {
+  if (any) list += ", ";
   list += name;
+  any = true;
 }
 
 }  // namespace
@@ -18,25 +20,27 @@ InstallSummary MakeInstallSummary(const std::vector<InstallResultItem>& items) {
 
   std::string installed;
   std::string upToDate;
+  bool anyInstalled = false;
+  bool anyUpToDate = false;
   std::vector<std::string> failures;
   for (const InstallResultItem& item : items) {
     if (item.kind == kResultInstalled) {
-      AppendName(installed, item.name);
+      AppendName(installed, anyInstalled, item.name);
     } else if (item.kind == kResultUpToDate) {
-      AppendName(upToDate, item.name);
+      AppendName(upToDate, anyUpToDate, item.name);
     } else if (item.kind == kResultFailed) {
       failures.push_back(Tr("Not installed in {illustrator}: {reason}",
                             {{"illustrator", item.name}, {"reason", item.reason}}));
     }
   }
 
-  if (!installed.empty()) {
+  if (anyInstalled) {
     summary.lines.push_back(Tr("Installed now in: {list}.", {{"list", installed}}));
   } else if (failures.empty()) {
     summary.lines.push_back(Tr("Nothing was changed."));
   }
   summary.lines.insert(summary.lines.end(), failures.begin(), failures.end());
-  if (!upToDate.empty())
+  if (anyUpToDate)
     summary.lines.push_back(Tr("Already up to date: {list}.", {{"list", upToDate}}));
   return summary;
 }

@@ -156,6 +156,9 @@ TEST(InstallSummary, LinesInTheirOrder) {
        {{"U", kResultUpToDate, ""}, {"X", kResultFailed, "x"}, {"Y", kResultFailed, "y"}},
        {"Not installed in X: x", "Not installed in Y: y", "Already up to date: U."}},
       {"unknown kinds are skipped", {{"A", 7, ""}, {"B", -1, ""}}, {"Nothing was changed."}},
+      {"an empty name still counts",
+       {{"", kResultInstalled, ""}, {"B", kResultInstalled, ""}, {"", kResultUpToDate, ""}},
+       {"Installed now in: , B.", "Already up to date: ."}},
       {"no items", {}, {}},
   };
   for (const auto& c : cases) {
