@@ -3,7 +3,16 @@
 #include "facade/Conversions.h"
 #include "facade/ParallelLists.h"
 
-TWOpenFlow::TWOpenFlow(TWHolderOperation operation) { flow_.operation = operation; }
+namespace {
+
+// Removing everything asks to close Illustrator in the words of a removal from one Illustrator.
+constexpr TWHolderOperation kRemoveEverything = 4;
+
+}  // namespace
+
+TWOpenFlow::TWOpenFlow(TWHolderOperation operation) {
+  flow_.operation = operation == kRemoveEverything ? brindle::kHolderRemove : operation;
+}
 
 TWOpenState TWOpenFlow::beginWithNames(const std::vector<std::string>& names, const std::vector<std::string>& apps) {
   return flow_.Begin(TWHolderList(names, apps));

@@ -8,7 +8,7 @@
 
 #include "core/OpenIllustratorFlow.h"
 
-// What the write is for: 0 install, 1 update, 2 reinstall, 3 remove.
+// What the write is for: 0 install, 1 update, 2 reinstall, 3 remove, 4 remove everything.
 using TWHolderOperation = std::int32_t;
 // Phases 0 idle, 1 ask, 2 waiting, 3 may write, 4 writing, 5 cancelled; step results 0 nothing,
 // 1 ask, 2 waiting, 3 still open, 4 go, 5 cancelled.

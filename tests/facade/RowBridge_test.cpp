@@ -94,4 +94,18 @@ TEST(OpenFlow, PairsHoldersToTheShorterListAndWalksToTheWrite) {
   EXPECT_EQ(flow.cancel(), 0);
 }
 
+TEST(OpenFlow, EveryOperationAsksInItsOwnWords) {
+  const struct {
+    TWHolderOperation operation;
+    const char* word;
+  } cases[] = {{0, "install"}, {1, "update"}, {2, "reinstall"}, {3, "remove"}, {4, "remove"}};
+  for (const auto& c : cases) {
+    TWOpenFlow flow(c.operation);
+    ASSERT_EQ(flow.beginWithNames({"Illustrator 2026"}, {"/A/2026.app"}), 1);
+    EXPECT_EQ(flow.title(),
+              std::string("Close Illustrator 2026 to ") + c.word + " Tarnwick. Save your files first.")
+        << c.operation;
+  }
+}
+
 }  // namespace
