@@ -111,7 +111,10 @@ TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundl
     plan.owner = owner;
     run.script = brindle::InstallPlanShellScript(plan);
     // An emptied script would run as a success; the refusal exits with 1.
-    if (!TWIsUtf8(run.script)) run.script = brindle::InstallPlanShellScript(InstallPlan{});
+    if (!TWIsUtf8(run.script)) {
+      run.script = brindle::InstallPlanShellScript(InstallPlan{});
+      run.installedPath.clear();
+    }
     return run;
   }
   brindle::PosixInstallFileSystem fileSystem;

@@ -186,6 +186,19 @@ TEST(InstallBridge, PlansReachingBeyondThePluginAreRefused) {
   }
 }
 
+TEST(InstallBridge, AnElevatedScriptThatCannotCrossAsTextIsRefusedWhole) {
+  FacadeFolder dir;
+  const TWManagerCore core(dir.settings());
+  const Tree tree;
+  const std::string oddCopy = tree.Extra() + "/Tarnwick\xff.aip";
+  realtrees::MakeBundle(oddCopy, "odd");
+
+  const TWInstallRun elevated =
+      core.runInstallOf(tree.Download(), tree.Plugins(), {tree.Installed(), oddCopy}, tree.Backup(), true, "root");
+  EXPECT_EQ(elevated.script, "#!/bin/sh\nexit 1\n");
+  EXPECT_EQ(elevated.installedPath, "") << "a refused plan places nothing";
+}
+
 // A change cut off at some point, as the incoming folder and the plug-ins folder show it, and
 // what recovery must leave.
 struct CutOff {
