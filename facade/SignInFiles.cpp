@@ -35,14 +35,15 @@ std::int32_t TWManagerCore::beginSwitch(const TWAnswer& answer) {
   brindle::LicenseFile record;
   brindle::ReadLicenseFile(previousText, record);
 
+  // An answer that carries no credential would report a sign-in that is not there, also for
+  // the account already stored.
+  if (incoming.key.empty()) return 3;
+
   const std::int32_t decision = brindle::DecideSwitchSignIn(record, incoming);
   if (decision == 0) {
     brindle::StoreLicenseAnswer(record, incoming.key, incoming);
     return writeFile(record) ? 0 : 3;
   }
-
-  // A switch to an answer that carries no credential would report a sign-in that is not there.
-  if (incoming.key.empty()) return 3;
 
   brindle::ManagerSwitchRecord switchRecord;
   switchRecord.switch_id = incoming.switchId;

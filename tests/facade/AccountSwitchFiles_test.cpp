@@ -147,6 +147,11 @@ TEST_F(AccountSwitchFilesTest, AnswerWithoutACredentialSwitchesNothing) {
   EXPECT_EQ(core.beginSwitch(keyless), 3);
   EXPECT_EQ(dir.read("license.json"), oldText);
   EXPECT_TRUE(NoSwitchFiles());
+
+  // Not even for the account already stored.
+  EXPECT_EQ(core.beginSwitch(NewSignIn("sw-1", "", "acc-old")), 3);
+  EXPECT_EQ(dir.read("license.json"), oldText);
+  EXPECT_TRUE(NoSwitchFiles());
 }
 
 TEST_F(AccountSwitchFilesTest, AbortBodyNeedsTheAnswersKeyAndSwitchId) {
