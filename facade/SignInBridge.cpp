@@ -52,9 +52,10 @@ std::int32_t TWManagerCore::applyRefresh(const TWAnswer& answer, bool hasAccount
   const brindle::RefreshAction action = brindle::DecideRefresh(answer.record, hasAccountSession);
   if (action == brindle::kRefreshNothing) return action;
   brindle::LicenseFile record = readFile();
-  // The answer was for a key that is gone: this computer was signed out while the refresh ran,
-  // and a replacement key in the answer must not sign it in again.
-  if (action == brindle::kRefreshKeep && record.key.empty()) return action;
+  // The answer was for a key that is gone: this computer was signed out while the refresh ran.
+  // A replacement key in the answer must not sign it in again, and a sign-out the user made
+  // is not to be shown at the next start as one the service made.
+  if (record.key.empty()) return action;
 
   brindle::ApplyRefresh(record, answer.record, action);
   if (!record.key.empty()) {

@@ -191,6 +191,16 @@ TEST_F(SignInBridgeTest, LateConfirmationDoesNotSignAComputerBackIn) {
   EXPECT_EQ(core.applyRefresh(late, false), 0);
   EXPECT_FALSE(core.hasKey());
   EXPECT_FALSE(dir.exists("license.json"));
+
+  // Nor does a late refusal leave a reason behind, or drop the kept computer id.
+  brindle::LicenseFile idOnly;
+  idOnly.machine_fallback_id = "fallback";
+  const std::string keyless = brindle::WriteLicenseFile(idOnly);
+  dir.write("license.json", keyless);
+  EXPECT_EQ(core.applyRefresh(Answer(404, R"({"error":"not_activated"})"), false), 3);
+  EXPECT_EQ(core.applyRefresh(Answer(401, R"({"error":"invalid_key"})"), false), 4);
+  EXPECT_FALSE(dir.exists("sign_in_reason"));
+  EXPECT_EQ(dir.read("license.json"), keyless);
 }
 
 TEST_F(SignInBridgeTest, AttemptAcceptsOnlyTheRunningNumber) {
