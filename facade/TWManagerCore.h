@@ -105,7 +105,8 @@ class TWManagerCore {
   bool pollAnswerIsServerError(const TWAnswer& answer) const;
   // Stores the answer's sign-in, with the given key in place of the answer's; true when written.
   bool storeAnswer(const TWAnswer& answer, const std::optional<std::string>& key = std::nullopt);
-  // The refresh action taken (0 to 4); action 1 touches no file.
+  // The refresh action taken (0 to 4); action 1, and any answer while no key is stored, touch
+  // no file.
   std::int32_t applyRefresh(const TWAnswer& answer, bool hasAccountSession);
   std::int32_t signInReasonAtStart() const;
   TWSignIn newSignIn() const;
