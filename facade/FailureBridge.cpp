@@ -1,9 +1,9 @@
 // Failures as the user sees them, and the offer of the manager's own update.
-#include "core/ManagerFailure.h"
-#include "core/ManagerUpdateView.h"
-#include "core/ReleaseRequest.h"
-#include "core/SignInScreenText.h"
-#include "core/SupportDetails.h"
+#include "core/screens/ManagerFailure.h"
+#include "core/screens/ManagerUpdateView.h"
+#include "core/release/ReleaseRequest.h"
+#include "core/screens/SignInScreenText.h"
+#include "core/account/SupportDetails.h"
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"
 

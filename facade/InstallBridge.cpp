@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/IllustratorPrefs.h"
-#include "core/InstallPlan.h"
-#include "core/InstallRecords.h"
-#include "core/InstallRunner.h"
-#include "core/InstallScript.h"
-#include "core/PluginBundles.h"
+#include "core/install/IllustratorPrefs.h"
+#include "core/install/InstallPlan.h"
+#include "core/install/InstallRecords.h"
+#include "core/install/InstallRunner.h"
+#include "core/install/InstallScript.h"
+#include "core/install/PluginBundles.h"
 #include "facade/Clock.h"
 #include "facade/Conversions.h"
 #include "facade/PosixInstallFileSystem.h"

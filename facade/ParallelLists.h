@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ExtraCopies.h"
-#include "core/OpenIllustratorFlow.h"
+#include "core/install/ExtraCopies.h"
+#include "core/screens/OpenIllustratorFlow.h"
 
 std::vector<brindle::HolderApp> TWHolderList(const std::vector<std::string>& names,
                                              const std::vector<std::string>& apps);

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/InstallScript.h"
+#include "core/install/InstallScript.h"
 
 extern char** environ;
 

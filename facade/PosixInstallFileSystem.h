@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/InstallFileSystem.h"
+#include "core/install/InstallFileSystem.h"
 
 namespace brindle {
 

@@ -8,14 +8,14 @@
 #include <cerrno>
 #include <memory>
 
-#include "core/AnswerLines.h"
-#include "core/Hex.h"
-#include "core/IllustratorTarget.h"
-#include "core/ManagerText.h"
-#include "core/ReleaseDownload.h"
-#include "core/ReleaseFreshness.h"
-#include "core/ReleaseRequest.h"
-#include "core/ReleaseVersion.h"
+#include "core/screens/AnswerLines.h"
+#include "core/encoding/Hex.h"
+#include "core/release/IllustratorTarget.h"
+#include "core/text/ManagerText.h"
+#include "core/release/ReleaseDownload.h"
+#include "core/release/ReleaseFreshness.h"
+#include "core/release/ReleaseRequest.h"
+#include "core/release/ReleaseVersion.h"
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"
 

@@ -1,6 +1,6 @@
 // The texts of removing the plug-in from one Illustrator or from the whole computer.
-#include "core/MainWindowPlan.h"
-#include "core/RemoveAllView.h"
+#include "core/screens/MainWindowPlan.h"
+#include "core/screens/RemoveAllView.h"
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"
 

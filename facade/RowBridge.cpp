@@ -1,6 +1,6 @@
 // Illustrator rows for the application layer.
-#include "core/BulkButton.h"
-#include "core/IllustratorRow.h"
+#include "core/screens/BulkButton.h"
+#include "core/screens/IllustratorRow.h"
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"
 

@@ -1,8 +1,8 @@
 // The sign-out clean-up and the account switch's files: "license.previous.json" (the stored
 // sign-in as it was when the switch began) and "switch.json" (the switch record).
-#include "core/AccountSwitch.h"
-#include "core/RequestBodies.h"
-#include "core/SignInDecisions.h"
+#include "core/account/AccountSwitch.h"
+#include "core/account/RequestBodies.h"
+#include "core/account/SignInDecisions.h"
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"
 

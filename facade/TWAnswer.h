@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/LicenseAnswer.h"
+#include "core/account/LicenseAnswer.h"
 
 // How the service answered the sign-out of this computer: 0 freed, 1 refused, 2 not confirmed.
 using TWReleaseOutcome = std::int32_t;

@@ -6,11 +6,11 @@
 
 #include <cerrno>
 
-#include "core/BrowserSignIn.h"
-#include "core/Hex.h"
-#include "core/PrivateFiles.h"
-#include "core/ReleaseDownload.h"
-#include "core/RequestHeaders.h"
+#include "core/account/BrowserSignIn.h"
+#include "core/encoding/Hex.h"
+#include "core/encoding/PrivateFiles.h"
+#include "core/release/ReleaseDownload.h"
+#include "core/account/RequestHeaders.h"
 #include "facade/Conversions.h"
 #include "facade/Platform.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LicenseFile.h"
-#include "core/SignedText.h"
+#include "core/account/LicenseFile.h"
+#include "core/release/SignedText.h"
 #include "facade/TWAnswer.h"
 #include "facade/TWBrowserNote.h"
 #include "facade/TWBulkButton.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/OpenIllustratorFlow.h"
+#include "core/screens/OpenIllustratorFlow.h"
 
 // What the write is for: 0 install, 1 update, 2 reinstall, 3 remove, 4 remove everything.
 using TWHolderOperation = std::int32_t;

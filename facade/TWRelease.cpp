@@ -1,6 +1,6 @@
 #include "facade/TWRelease.h"
 
-#include "core/IllustratorTarget.h"
+#include "core/release/IllustratorTarget.h"
 #include "facade/Conversions.h"
 
 namespace {

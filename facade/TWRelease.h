@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ReleaseManifest.h"
+#include "core/release/ReleaseManifest.h"
 
 // One build of the plug-in for one Illustrator year on this platform.
 struct TWReleaseFile {

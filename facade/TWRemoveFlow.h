@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RemoveAllFlow.h"
+#include "core/screens/RemoveAllFlow.h"
 
 // 0 working, 1 a removal failed, 2 the sign-out failed, 3 removing the manager failed, 4 done.
 using TWRemovePhase = std::int32_t;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "BuildSettings.h"
-#include "core/Base64Url.h"
+#include "core/encoding/Base64Url.h"
 #include "facade/Platform.h"
 
 brindle::LicensePublicKey TWReleaseKey(const std::string& id, const std::string& base64url) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SignedText.h"
+#include "core/release/SignedText.h"
 
 struct TWSettings {
   std::vector<brindle::LicensePublicKey> releaseKeys;  // release manifests are checked against these

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/SignInDecisions.h"
+#include "core/account/SignInDecisions.h"
 
 class TWSignInAttempt {
  public:

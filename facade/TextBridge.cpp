@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/BrowserPage.h"
-#include "core/IllustratorRow.h"
-#include "core/ManagerLabels.h"
-#include "core/ManagerText.h"
-#include "core/OpenRequest.h"
-#include "core/SignOutView.h"
-#include "core/UpdateReadyNote.h"
+#include "core/account/BrowserPage.h"
+#include "core/screens/IllustratorRow.h"
+#include "core/text/ManagerLabels.h"
+#include "core/text/ManagerText.h"
+#include "core/screens/OpenRequest.h"
+#include "core/screens/SignOutView.h"
+#include "core/screens/UpdateReadyNote.h"
 #include "facade/Clock.h"
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"

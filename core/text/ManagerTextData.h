@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "core/ManagerText.h"
+#include "core/text/ManagerText.h"
 
 namespace brindle::text {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/LicenseFile.h"
+#include "core/account/LicenseFile.h"
 #include "facade/TWManagerCore.h"
 #include "support/FacadeFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ManagerText.h"
+#include "core/text/ManagerText.h"
 #include "facade/TWManagerCore.h"
 #include "support/FacadeFolder.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "BuildSettings.h"
-#include "core/LicenseFile.h"
+#include "core/account/LicenseFile.h"
 #include "facade/Platform.h"
 #include "facade/TWManagerCore.h"
 #include "support/FacadeFolder.h"

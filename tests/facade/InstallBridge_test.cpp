@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/InstallRecords.h"
-#include "core/InstallScript.h"
+#include "core/install/InstallRecords.h"
+#include "core/install/InstallScript.h"
 #include "facade/TWManagerCore.h"
 #include "support/FacadeFolder.h"
 #include "support/RealTrees.h"

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/InstallPlan.h"
-#include "core/InstallRunner.h"
-#include "core/InstallScript.h"
-#include "core/PluginBundles.h"
+#include "core/install/InstallPlan.h"
+#include "core/install/InstallRunner.h"
+#include "core/install/InstallScript.h"
+#include "core/install/PluginBundles.h"
 #include "facade/PosixInstallFileSystem.h"
 #include "support/RealTrees.h"
 

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/Hex.h"
-#include "core/LicenseFile.h"
-#include "core/ManagerText.h"
-#include "core/Sha256.h"
+#include "core/encoding/Hex.h"
+#include "core/account/LicenseFile.h"
+#include "core/text/ManagerText.h"
+#include "core/encoding/Sha256.h"
 #include "facade/TWManagerCore.h"
 #include "support/FacadeFolder.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/BrowserSignIn.h"
-#include "core/LicenseFile.h"
-#include "core/ManagerText.h"
+#include "core/account/BrowserSignIn.h"
+#include "core/account/LicenseFile.h"
+#include "core/text/ManagerText.h"
 #include "facade/TWManagerCore.h"
 #include "facade/TWSignInAttempt.h"
 #include "support/FacadeFolder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/OpenRequest.h"
+#include "core/screens/OpenRequest.h"
 #include "facade/Clock.h"
 #include "facade/TWManagerCore.h"
 #include "support/FacadeFolder.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/LicenseAnswer.h"
+#include "core/account/LicenseAnswer.h"
 
 namespace brindle::testing {
 

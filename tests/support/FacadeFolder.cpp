@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "BuildSettings.h"
-#include "core/LicenseFile.h"
+#include "core/account/LicenseFile.h"
 
 namespace facadetest {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/InstallFileSystem.h"
+#include "core/install/InstallFileSystem.h"
 
 class MemoryInstallFileSystem : public brindle::InstallFileSystem {
  public:

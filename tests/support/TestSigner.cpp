@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/Base64Url.h"
+#include "core/encoding/Base64Url.h"
 
 namespace {
 
