@@ -1,0 +1,41 @@
+// What a ManagerState is made with: the application's settings and the seams through which it
+// reaches the desktop, the clock, the stored preferences and the running processes. Production
+// takes the build's settings and the real seams; tests and the demo pass their own.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "main/platform/discovery/IllustratorApp.h"
+#include "main/platform/discovery/ProcessTable.h"
+#include "main/platform/seams/Clipboard.h"
+#include "main/platform/seams/Clock.h"
+#include "main/platform/seams/Desktop.h"
+#include "main/platform/seams/Notifier.h"
+#include "main/platform/seams/UserDefaults.h"
+#include "main/platform/settings/AppSettings.h"
+
+struct ManagerSetup {
+  AppSettings settings;
+  std::shared_ptr<const Clock> clock;
+  std::shared_ptr<Desktop> desktop;
+  // The window layer hands in the real clipboard; without one nothing is copied.
+  std::shared_ptr<Clipboard> clipboard;
+  std::shared_ptr<UserDefaults> defaults;
+  // Announces open requests to the plug-in.
+  std::shared_ptr<Notifier> notifier;
+  std::shared_ptr<ProcessTable> processes;
+  // Where Illustrator installations are looked for, and the home whose preferences they read.
+  QString applications = QStringLiteral("/Applications");
+  QString home;
+  // Whether this run is the first-run setup; none: the installer decides from where the
+  // program was started.
+  std::optional<bool> runsAsSetup;
+
+  // The build's settings, the user's folders and the real seams (no clipboard).
+  static ManagerSetup production();
+  // The places discovery searches, from the fields above.
+  std::shared_ptr<const IllustratorPlaces> places() const;
+};

@@ -1,0 +1,349 @@
+// ManagerState: the one observable controller behind the window. It runs every user operation,
+// calls the platform services and the facade, and publishes on the main thread everything the
+// screens show.
+//
+// Published properties have a getter and a setter; every assignment, also of an equal value, emits
+// changed() with the property's name, so views refresh (coalesced to one refresh per event-loop
+// turn). Plain fields announce nothing. Everything is read and written on the main thread only:
+// slow work runs in background tasks whose results come back to the main thread, and a result for
+// an attempt that has ended is dropped.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "facade/TWBulkButton.h"
+#include "facade/TWExtraCopy.h"
+#include "facade/TWMainPlan.h"
+#include "facade/TWManagerCore.h"
+#include "facade/TWNoIllustratorView.h"
+#include "facade/TWOpenFlow.h"
+#include "facade/TWRelease.h"
+#include "facade/TWRemoveFlow.h"
+#include "facade/TWSignIn.h"
+#include "facade/TWSignInAttempt.h"
+#include "facade/TWSupportAddressView.h"
+#include "main/state/ManagerSetup.h"
+#include "main/state/ManagerValues.h"
+#include "main/state/Published.h"
+#include "main/state/RowState.h"
+
+class Installer;
+class InstallError;
+class LoopbackListener;
+class HeldCallback;
+class QTimer;
+struct ReleaseResult;
+
+// The long job that runs now: 0 none, 1 install, 2 update, 3 removal.
+using TWBusyWork = std::int32_t;
+// A row of the core's failure table.
+using TWFailure = std::int32_t;
+
+// The failure row an installer error stands for; none for a cancelled prompt.
+std::optional<TWFailure> installFailure(const InstallError& error);
+
+using RowNotes = QMap<QString, RowNote>;                 // by row id
+using ErrorCards = QMap<QString, ShownError>;            // by ErrorKey or row id
+using ExtraCopyWarnings = QMap<QString, TWExtraCopy>;  // by row id
+
+class ManagerState : public QObject {
+  Q_OBJECT
+
+ public:
+  // The production state: the build's settings and the real seams.
+  ManagerState();
+  // A state on the given settings and seams (tests, the demo).
+  explicit ManagerState(ManagerSetup setup, QObject* parent = nullptr);
+  ~ManagerState() override;
+
+  // ---- Screen and account ---------------------------------------------------------------
+  TW_PUBLISHED(Screen, screen, setScreen){Screen::signIn};
+  TW_PUBLISHED(bool, signedIn, setSignedIn){false};
+  TW_PUBLISHED(QString, accountEmail, setAccountEmail);
+  TW_PUBLISHED(QString, signInLine, setSignInLine);
+  TW_PUBLISHED(bool, busy, setBusy){false};
+  TW_PUBLISHED(std::int64_t, languageTick, setLanguageTick){0};
+
+  // ---- Browser and device-code sign-in -----------------------------------------------------
+  TW_PUBLISHED(QString, userCode, setUserCode);
+  TW_PUBLISHED(QString, codeLine, setCodeLine);
+  TW_PUBLISHED(bool, codeProblem, setCodeProblem){false};
+  TW_PUBLISHED(bool, browserWaiting, setBrowserWaiting){false};
+  TW_PUBLISHED(bool, browserOpened, setBrowserOpened){true};
+  TW_PUBLISHED(bool, browserFinishing, setBrowserFinishing){false};
+  TW_PUBLISHED(bool, switching, setSwitching){false};
+  TW_PUBLISHED(std::optional<SwitchNote>, switchNote, setSwitchNote);
+  TW_PUBLISHED(std::optional<QUrl>, accountPageLink, setAccountPageLink);
+
+  // ---- Sign-out ------------------------------------------------------------------------------
+  TW_PUBLISHED(std::optional<SignOutChoice>, signOutChoice, setSignOutChoice);
+  TW_PUBLISHED(QString, signOutLink, setSignOutLink);
+  TW_PUBLISHED(QString, signOutDetails, setSignOutDetails);
+
+  // ---- Illustrator rows ------------------------------------------------------------------------
+  TW_PUBLISHED(QList<RowState>, rows, setRows);
+  TW_PUBLISHED(std::optional<TWNoIllustratorView>, noIllustrator, setNoIllustrator);
+  TW_PUBLISHED(ExtraCopyWarnings, extraCopyWarnings, setExtraCopyWarnings);
+  TW_PUBLISHED(QString, chooseLine, setChooseLine);
+  TW_PUBLISHED(QString, host, setHostValue);
+  TW_PUBLISHED(RowNotes, rowNotes, setRowNotes);
+  TW_PUBLISHED(bool, updateNoticed, setUpdateNoticed){false};
+  TW_PUBLISHED(QString, updateLine, setUpdateLine);
+  TW_PUBLISHED(bool, checking, setChecking){false};
+
+  // ---- Release and self-update -------------------------------------------------------------
+  TW_PUBLISHED(std::optional<TWRelease>, release, setRelease);
+  TW_PUBLISHED(QString, releaseLine, setReleaseLine);
+  TW_PUBLISHED(bool, releaseOffline, setReleaseOffline){false};
+  TW_PUBLISHED(std::optional<ShownError>, releaseFailure, setReleaseFailure);
+  TW_PUBLISHED(std::optional<ManagerUpdateOffer>, managerUpdate, setManagerUpdate);
+  TW_PUBLISHED(bool, managerUpdating, setManagerUpdating){false};
+  TW_PUBLISHED(QString, managerUpdateFailure, setManagerUpdateFailure);
+
+  // ---- Install and the wait for Illustrator to quit ---------------------------------------
+ public:
+  const std::optional<QString>& installingRow() const { return installingRow_; }
+  // Clearing it also clears closeWarned.
+  void setInstallingRow(std::optional<QString> row);
+  TW_PUBLISHED(QString, installLine, setInstallLine);
+  TW_PUBLISHED(bool, installLineIsProblem, setInstallLineIsProblem){false};
+  TW_PUBLISHED(std::optional<HolderPrompt>, holderPrompt, setHolderPrompt);
+  TW_PUBLISHED(bool, closeWarned, setCloseWarned){false};
+
+  // ---- First-run setup -------------------------------------------------------------------------
+  TW_PUBLISHED(bool, setupFinished, setSetupFinished){false};
+  TW_PUBLISHED(QSet<QString>, setupTicked, setSetupTicked);
+ public:
+  bool setupInstalling() const { return setupInstalling_; }
+  // Setting it to false also clears closeWarned.
+  void setSetupInstalling(bool installing);
+  TW_PUBLISHED(QString, setupLine, setSetupLine);
+
+  // ---- Remove everything -----------------------------------------------------------------------
+  TW_PUBLISHED(std::optional<RemovalScreen>, removal, setRemoval);
+  // The removal choice screen's check rows write these two directly.
+  TW_PUBLISHED(QSet<QString>, removalTicked, setRemovalTicked);
+  TW_PUBLISHED(bool, removalEverything, setRemovalEverything){true};
+
+  // ---- Errors and support ------------------------------------------------------------------------
+  TW_PUBLISHED(ErrorCards, errors, setErrors);
+  TW_PUBLISHED(QString, copiedError, setCopiedError);
+  TW_PUBLISHED(bool, supportAddressShown, setSupportAddressShown){false};
+  TW_PUBLISHED(bool, supportCopied, setSupportCopied){false};
+
+ public:
+  // Sets or replaces the card under a key; removing the key hides it.
+  void setError(const QString& key, const ShownError& error);
+  void removeError(const QString& key);
+  void setRowNote(const QString& rowId, const RowNote& note);
+
+  // ---- Callbacks of the application frame (none until it sets them) -------------------------
+  void setOnWantsFront(std::function<void()> callback) { onWantsFront_ = std::move(callback); }
+  void setOnLanguageChange(std::function<void()> callback) { onLanguageChange_ = std::move(callback); }
+  void setOnIdle(std::function<void()> callback) { onIdle_ = std::move(callback); }
+
+  // ---- Plain fields worth reading ----------------------------------------------------------------
+  TWManagerCore& core() const { return *core_; }
+  // Made on first use and kept.
+  Installer& installer();
+  bool setupMode() const { return setupMode_; }
+  bool releaseAsked() const { return releaseAsked_; }
+  const std::optional<QDateTime>& lastRefresh() const { return lastRefresh_; }
+  double refreshGap() const { return refreshGap_; }
+  bool finishingSwitch() const { return finishingSwitch_; }
+  const QSet<QString>& setupTouched() const { return setupTouched_; }
+  bool busyIsUpdate() const { return busyIsUpdate_; }
+  const TWOpenFlow* holderFlow() const { return holderFlow_.get(); }
+
+  // ---- Derived answers (computed at each read) ----------------------------------------------
+  // The screen that stands for "home": home, or the setup screens in first-run setup.
+  Screen homeScreen() const;
+  TWBusyWork busyWork() const;
+  // A job on rows runs or waits for Illustrator to quit.
+  bool installing() const;
+  // The window may close; when not, closeWarned turns true so the close line shows.
+  bool closeAllowed();
+  QString closeLine() const;
+  // The setup screen keeps quiet about the release: none held and the line says "up to date".
+  bool releaseQuiet() const;
+  // The display name of the default browser; empty when none is known.
+  QString browserName() const;
+  TWMainPlan plan() const;
+  QList<RowState> orderedRows() const;
+  bool accountOnline() const;
+  bool accountStripShown() const;
+  TWBulkButton bulk() const;
+  bool setupAvailable(const RowState& row) const;
+  bool setupUpToDate(const RowState& row) const;
+  bool setupCanTick(const RowState& row) const;
+  bool setupNothingToDo() const;
+  // The row's stamp: installed|available|upToDate|signedIn.
+  QString noteStamp(const RowState& row) const;
+  struct CopyLists {
+    std::vector<std::string> names;
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+    std::vector<bool> ours;
+  };
+  CopyLists copyLists(const QList<RowState>& of) const;
+  // The line under the language menu's first entry.
+  QString languageLine() const;
+  // The host of the service's base address.
+  QString webHost() const;
+  TWSupportAddressView supportView() const;
+  // The display names of the other rows that load the same plug-in copy.
+  QStringList sharing(const RowState& row) const;
+  // The error card of a failure, with this manager's version and the system's name.
+  ShownError shownError(TWFailure failure, int status) const;
+  // The line shown when an install finds no release to download.
+  QString noDownloadLine() const;
+
+  // ---- Start-up ----------------------------------------------------------------------------------
+  void started();
+  void cameToFront();
+
+  // ---- Rows ----------------------------------------------------------------------------------------
+  // The one writer of rows; rebuilds the rows, notes, warnings, update-ready file and setup ticks.
+  void reloadRows();
+  void reloadIllustrators() { reloadRows(); }
+  void findAgain();
+  // Adopts the Illustrator in a folder (or application) the user chose.
+  void adoptChosenFolder(const QUrl& chosen);
+  void showExtraCopy(const TWExtraCopy& warning);
+  void setHost(const QString& appPath);
+
+  // ---- Release and update checks -------------------------------------------------------------------
+  // Fetches the release; done (if given) runs on the main thread once the result is published.
+  void fetchRelease(std::function<void()> done = {});
+  // The release in hand when younger than 600 s, else a fresh fetch's.
+  void releaseForDownload(std::function<void(std::optional<TWRelease>)> done);
+  void retryRelease();
+  void checkForUpdates();
+  void lookForUpdatesBehind(std::function<void()> done = {});
+
+  // ---- Sign-in refresh ---------------------------------------------------------------------------
+  void refreshIfDue(bool force);
+  // One refresh; done gets the failure line (empty unless nothing usable came back).
+  void refresh(std::function<void(QString)> done = {});
+  void reloadLicence();
+
+  // ---- Browser sign-in -----------------------------------------------------------------------------
+  void startBrowserSignIn(bool switchingAccount);
+  void tryAgain() { startBrowserSignIn(false); }
+  void openBrowserAgain();
+  void copyBrowserLink();
+  void stopBrowserSignIn();
+  void resetSignIn();
+
+  // ---- Device-code sign-in -------------------------------------------------------------------------
+  void useCode();
+  void cancelCode();
+  void copyCode();
+
+  // ---- Account switch ------------------------------------------------------------------------------
+  void switchAccount();
+  void retrySwitch();
+  // Completes a recorded switch, if any; done runs when it has ended (or at once).
+  void finishSwitch(std::function<void()> done = {});
+
+  // ---- Sign-out and the account page -----------------------------------------------------------
+  void signOut(bool localOnly);
+  void showProfile();
+  void backHome();
+  void openAccountInBrowser();
+  void copyAccountPageLink();
+
+  // ---- Support and language -------------------------------------------------------------------------
+  void copyErrorDetails(const ShownError& error);
+  void contactSupport(const ShownError& about);
+  void openSupport();
+  void copySupportAddress();
+  // A core language code, or none to follow the system's languages.
+  void changeLanguage(const std::optional<QString>& code);
+
+ signals:
+  // Every assignment to a published property, equal values included.
+  void changed(const QString& property);
+
+ private:
+  struct Task;  // a cancellable piece of work, e.g. the device-code polling
+  void announce(const char* property) { emit changed(QString::fromLatin1(property)); }
+  void readSignIn();
+  void callBack(const std::function<void()>& callback) const;
+
+  // Posts a body to a path off the main thread; done gets the facade's reading on the main thread.
+  void ask(const QString& path, const std::optional<std::string>& body, std::function<void(TWAnswer)> done);
+  // Calls done on the main thread after the given seconds of the clock, unless the task was cancelled.
+  void sleep(double seconds, const std::shared_ptr<Task>& task, std::function<void()> done);
+  QDateTime now() const;
+
+  void settleRowNotes();
+  void refreshSearchNotes();
+  void settleSetupTicks();
+  void publishRelease(const ReleaseResult& result);
+
+  void waitForBrowser(const std::shared_ptr<LoopbackListener>& listener, const QString& state);
+  void readBrowserCallback(const std::shared_ptr<LoopbackListener>& listener,
+                           const std::shared_ptr<HeldCallback>& held, int port);
+  void finishSignIn(const std::string& code, const std::string& verifier);
+  void handleSignIn(const TWAnswer& answer, std::optional<std::int32_t> attemptNumber);
+  void answerBrowser(const std::optional<QString>& error);
+  void switchFailed(const QString& reason);
+  void handleSwitchSignIn(const TWAnswer& answer, std::int32_t attemptNumber);
+  void noteSwitchEnd(std::int32_t end, const QString& from, const QString& to, const QString& reason);
+  void pollCode(std::int32_t attemptNumber, const std::shared_ptr<Task>& task);
+  void pollLoop(std::int32_t attemptNumber, const std::shared_ptr<Task>& task, const TWAnswer& start,
+                double wait, QDateTime deadline, int serverErrors);
+  void openAccountPage(const QUrl& address);
+
+  ManagerSetup setup_;
+  std::shared_ptr<TWManagerCore> core_;
+  std::unique_ptr<Installer> installer_;
+  TWSignInAttempt attempt_;
+
+  bool finishingSwitch_ = false;
+  std::optional<TWSignIn> signIn_;
+  std::int32_t browserAttemptId_ = 0;
+  std::shared_ptr<LoopbackListener> listener_;
+  std::shared_ptr<HeldCallback> heldBrowser_;
+  std::shared_ptr<Task> pollTask_;
+  std::optional<QDateTime> lastRefresh_;
+  double refreshGap_ = 300;
+
+  TWReleaseOutcome lastSignOutOutcome_ = 2;
+  QString lastSignOutReason_;
+
+  bool releaseAsked_ = false;
+  std::optional<QDateTime> releaseFetched_;
+
+  std::optional<QString> installingRow_;
+  bool busyIsUpdate_ = false;
+  std::unique_ptr<TWOpenFlow> holderFlow_;
+  QTimer* holderTimer_ = nullptr;
+  int holderSeconds_ = 0;
+  QStringList holderAffected_;
+  std::function<void()> holderRun_;
+
+  bool setupMode_ = false;
+  bool setupInstalling_ = false;
+  QSet<QString> setupTouched_;
+
+  std::unique_ptr<TWRemoveFlow> removeFlow_;
+  bool removalPartial_ = false;
+
+  std::function<void()> onWantsFront_;
+  std::function<void()> onLanguageChange_;
+  std::function<void()> onIdle_;
+};
