@@ -1,0 +1,26 @@
+#include "main/platform/seams/testing/MemoryDefaults.h"
+
+QJsonValue MemoryDefaults::value(const QString& key) const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return values_.contains(key) ? values_.value(key) : QJsonValue(QJsonValue::Undefined);
+}
+
+void MemoryDefaults::setValue(const QString& key, const QJsonValue& value) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  values_.insert(key, value);
+}
+
+void MemoryDefaults::remove(const QString& key) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  values_.remove(key);
+}
+
+void MemoryDefaults::clear() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  values_ = QJsonObject();
+}
+
+QJsonObject MemoryDefaults::all() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return values_;
+}

@@ -1,0 +1,22 @@
+// User defaults held in memory, for tests.
+#pragma once
+
+#include <QJsonObject>
+#include <mutex>
+
+#include "main/platform/seams/UserDefaults.h"
+
+class MemoryDefaults final : public UserDefaults {
+ public:
+  QJsonValue value(const QString& key) const override;
+  void setValue(const QString& key, const QJsonValue& value) override;
+  void remove(const QString& key) override;
+  void clear() override;
+
+  // Every stored value.
+  QJsonObject all() const;
+
+ private:
+  mutable std::mutex mutex_;
+  QJsonObject values_;
+};
