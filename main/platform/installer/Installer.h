@@ -13,10 +13,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "facade/TWManagerCore.h"
 #include "main/platform/discovery/IllustratorApp.h"
+#include "main/platform/installer/AdminScripts.h"
+#include "main/platform/installer/Elevator.h"
+#include "main/platform/installer/FileAccess.h"
 #include "main/platform/installer/InstallError.h"
 #include "main/platform/installer/InstallerSettings.h"
 
@@ -35,16 +43,13 @@ class Installer {
   // the main thread; the preparation waits for the future on its own thread.
   using Relink = std::function<QFuture<std::optional<TWRelease>>()>;
 
-  explicit Installer(TWManagerCore& core, InstallerSettings settings = InstallerSettings::production());
+  Installer(TWManagerCore& core, InstallerSettings settings);
   Installer(const Installer&) = delete;
   Installer& operator=(const Installer&) = delete;
 
   TWManagerCore& core;
   Relink relink;  // absent until the manager state sets it
-  const InstallerSettings settings;
-
-  // The maker's 10-character signing team, a build setting.
-  static QString teamID();
+  const InstallerSettings settings;  // the signing team (`teamID`) is a build setting there
 
   // ---- Preparing a build -------------------------------------------------------------------
   // Blocking; throws InstallError, or the file system's error when the private folder cannot
@@ -61,4 +66,96 @@ class Installer {
   // Starts the tool at an absolute path with exactly these arguments (no shell), output to the
   // null device; its exit status, or -1 when it could not be started or did not exit normally.
   static std::int32_t run(const QString& tool, const QStringList& arguments);
+
+  // ---- Placing, removal and the manager copy (InstallerPlacing.cpp, ManagerCopy.cpp) -------
+  // Where administrator rights come from and who says whether a folder is writable; tests put
+  // their own in.
+  std::shared_ptr<Elevator> elevator = Elevator::system();
+  std::shared_ptr<FileAccess> fileAccess = FileAccess::system();
+  // The running manager application's bundle, which the first-run setup copies into place.
+  QString managerBundle = runningBundle();
+
+  // Prepares the build and places it; the installed bundle's path. Throws InstallError or the
+  // file system's error; the preparation's folder is gone afterwards.
+  QString install(const TWRelease& release, const IllustratorApp& illustrator);
+  // Places the bundle (none: removes every own copy) as one all-or-nothing change, elevated
+  // when a folder involved is not writable, with the script written into `folder`. The
+  // facade's installed path; throws InstallError or the file system's error.
+  QString place(const std::optional<QString>& bundle, const IllustratorApp& illustrator, const QString& folder);
+  void record(const Prepared& prepared, const QString& installedPath);
+  // Moves every own copy into the backup and forgets the install record. Throws as `place`.
+  void remove(const IllustratorApp& illustrator);
+  // The manager application unpacked from a downloaded update, when it is exactly one
+  // application with the running manager's bundle identifier; it stays in its folder.
+  std::optional<QString> unpackedManager(const QString& archive) const;
+  static QString managerPlace();  // "/Applications/Tarnwick Manager.app"
+  // Whether the running copy is a first-run setup copy: it runs from outside "/Applications/"
+  // and the home folder's "Applications/".
+  static bool runsAsSetup();
+  static bool runsAsSetup(const QString& bundle, const QString& home);
+  // The ".app" bundle that holds the running program, else the program's folder.
+  static QString runningBundle();
+
+  // ---- Several Illustrators (InstallerBatch.cpp) ---------------------------------------------
+  using Outcome = std::variant<QString, InstallError>;  // the installed path, or why not
+  struct ManyResult {
+    std::map<QString, Outcome> results;  // by IllustratorApp::id(), one for each Illustrator given
+    bool managerPlaced = false;
+  };
+  // Never throws; at most one administrator prompt, whatever the number of Illustrators.
+  ManyResult installMany(const TWRelease& release, const std::vector<IllustratorApp>& into,
+                         const std::optional<QString>& manager);
+
+  // ---- Administrator rights (AdminScripts.cpp) -----------------------------------------------
+  // The text as one single-quoted shell word.
+  static QString quoted(const QString& text);
+  // The script's exit status (1 when the output gives none); several scripts behind one prompt
+  // give their statuses in order. Throw InstallError::cancelled or failed(restored: true).
+  std::int32_t runAsAdministrator(const AdminScript& script, bool removing);
+  std::vector<std::int32_t> runAsAdministrator(const std::vector<AdminScript>& scripts);
+
+  // ---- Recovery and the backup folders (Recovery.cpp, BackupFolder.cpp) ----------------------
+  QString backupRoot() const;  // the support folder's "Backup"
+  // backupRoot plus backupName: the one place an Illustrator's old copies are kept.
+  QString backupFolder(const IllustratorApp& illustrator) const;
+  // The Illustrator's name; with a short suffix from its application path when an Illustrator
+  // before it in `all` has the same name.
+  static QString backupName(const IllustratorApp& illustrator, const std::vector<IllustratorApp>& all);
+  // Completes or undoes a change of this Illustrator that was cut off; its plug-in folders are
+  // written only when it is not running and all of them are writable.
+  void recoverInterrupted(const IllustratorApp& illustrator);
+  // Whether the user may write at the path, or at its nearest existing parent.
+  static bool writable(const QString& path);
+  static bool writable(const QString& path, const FileAccess& access);
+
+ private:
+  // The arguments of one Illustrator's install or removal, and the folders whose writability
+  // decides between the two paths.
+  struct Plan {
+    std::vector<std::string> copies;
+    std::string target;
+    std::string backup;
+    QStringList folders;
+  };
+  struct Batched {
+    Prepared build;
+    Plan plan;
+  };
+  struct ManagerSiblings {
+    QString part;  // where the new copy is made whole
+    QString old;   // where the old copy waits until the new one is in place
+  };
+
+  Plan planFor(const IllustratorApp& illustrator) const;
+  void makeBackupRoot() const;
+  bool allWritable(const QStringList& folders) const;
+  void runPlain(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result);
+  void runElevated(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result);
+  std::string administrator(const std::string& command, bool removing);
+  static std::vector<std::string> pathTexts(const QStringList& paths);
+  static std::string userName();
+  static ManagerSiblings managerSiblings(const QString& place);
+  static bool copyManager(const QString& from, const QString& place);
+  static std::string managerScript(const QString& from, const QString& place);
+  static void registerManager(const QString& place);
 };

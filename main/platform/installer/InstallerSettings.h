@@ -6,17 +6,19 @@
 
 #include <vector>
 
-#include "main/platform/installer/BundleSignature.h"
+#include "core/release/SignedText.h"
+#include "main/platform/settings/AppSettings.h"
 
 struct InstallerSettings {
-  // The folder that holds every "Tarnwick-…" temporary folder; the per-user base when empty.
-  QString temporaryBase;
+  // Where the per-user temporary folder "tarnwick-<uid>" is made (the system's temporary folder).
+  QString tempBase;
   // Test builds only: a PEM file of the one certificate authority the local test service uses.
   // Empty: the system's authorities.
   QString caFile;
-  // The keys a plug-in bundle's signature may be made with.
-  std::vector<BundleSignerKey> signerKeys;
+  // The maker's 10-character signing team, and the keys a plug-in bundle's signed file list may
+  // be signed with.
+  QString teamID;
+  std::vector<brindle::LicensePublicKey> signerKeys;
 
-  // The build's keys and the system's authorities.
-  static InstallerSettings production();
+  static InstallerSettings from(const AppSettings& settings);
 };
