@@ -42,6 +42,19 @@ int RemoveEntry(const char* path, const struct stat*, int type, struct FTW*) {
   return failed == 0 ? 0 : 1;  // a non-zero answer stops the walk
 }
 
+// A fresh hidden folder beside the item, on its file system; empty when none can be made.
+std::string HiddenFolderBeside(const std::string& path) {
+  const std::string item = WithoutTrailingSlashes(path);
+  const std::size_t slash = item.rfind('/');
+  if (slash == std::string::npos) return "";
+  std::string folder = item.substr(0, slash) + "/.tarnwick-move-XXXXXX";
+  return mkdtemp(folder.data()) != nullptr ? folder : "";
+}
+
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
 bool RunTool(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -71,16 +84,32 @@ bool PosixInstallFileSystem::MakeFolders(const std::string& path) {
 bool PosixInstallFileSystem::Move(const std::string& from, const std::string& to) {
   if (!Usable(from) || !Usable(to) || Exists(to)) return false;
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno == EXDEV) {
-    // The original goes only once a whole copy stands at the destination; if it cannot go, the
-    // copy stays, so no bundle is ever lost.
-    if (Copy(from, to)) return Remove(from);
-    Remove(to);  // a copy that gave up part way
-    return false;
-  }
+  if (errno == EXDEV) return MoveAcrossFileSystems(from, to);
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without the no-replace flag: test, then rename.
   return !Exists(to) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// The copy is made in a hidden folder beside `to` and renamed into place, so `to` is either
+// whole or absent. The original is then renamed into a hidden folder beside it under a name no
+// scan takes for a bundle, and removed from there: when that removal stops part way, the data is
+// still whole at `to`, `from` is free for an undo, and what is left lies under the hidden name.
+bool PosixInstallFileSystem::MoveAcrossFileSystems(const std::string& from, const std::string& to) {
+  const std::string staging = HiddenFolderBeside(to);
+  if (staging.empty()) return false;
+  const bool placed = Copy(from, staging + "/item") && RenameNoReplace(staging + "/item", to);
+  Remove(staging);
+  if (!placed) return false;
+
+  const std::string leaving = HiddenFolderBeside(from);
+  if (leaving.empty() || !RenameNoReplace(from, leaving + "/item")) {
+    // The original stays where it was, whole: the copy goes again so that nothing changed.
+    if (!leaving.empty()) Remove(leaving);
+    Remove(to);
+    return false;
+  }
+  Remove(leaving);
+  return true;
 }
 
 bool PosixInstallFileSystem::Copy(const std::string& from, const std::string& to) {

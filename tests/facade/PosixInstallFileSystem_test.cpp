@@ -4,7 +4,12 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/install/InstallPlan.h"
+#include "core/install/InstallRunner.h"
+#include "core/install/PluginBundles.h"
 #include "facade/PosixInstallFileSystem.h"
 #include "support/RealTrees.h"
 
@@ -80,6 +85,64 @@ TEST_F(PosixInstallFileSystemTest, MoveAcrossFileSystemsCopiesThenRemoves) {
   ASSERT_TRUE(fs_.Move(root_ / "a/Tarnwick.aip", other / "Tarnwick.aip"));
   EXPECT_FALSE(fs_.Exists(root_ / "a/Tarnwick.aip"));
   EXPECT_EQ(realtrees::Below(TakeSnapshot(other.path()), "Tarnwick.aip"), bundle);
+}
+
+// Removal gives up part way below `under`: one file goes, then it fails, as when a folder of
+// the bundle cannot be written.
+class RemovalStopsPartWay : public PosixInstallFileSystem {
+ public:
+  explicit RemovalStopsPartWay(std::string under) : under_(std::move(under)) {}
+  bool Remove(const std::string& path) override {
+    if (!path.starts_with(under_ + "/") || !std::filesystem::is_directory(path)) {
+      return PosixInstallFileSystem::Remove(path);
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+      if (!entry.is_regular_file()) continue;
+      std::filesystem::remove(entry.path());
+      break;
+    }
+    return false;
+  }
+
+ private:
+  std::string under_;
+};
+
+// Every item under the folder whose name is a plug-in bundle name.
+std::vector<std::string> BundlesBelow(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (IsTarnwickBundleName(entry.path().filename().string())) found.push_back(entry.path().string());
+  }
+  return found;
+}
+
+TEST_F(PosixInstallFileSystemTest, AMoveAcrossFileSystemsWhoseRemovalStopsLeavesNoDamagedOriginal) {
+  realtrees::TempRoot other("/dev/shm");
+  struct stat here {}, there {};
+  if (!other.ok() || stat(root_.path().c_str(), &here) != 0 || stat(other.path().c_str(), &there) != 0 ||
+      here.st_dev == there.st_dev) {
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  }
+  const Snapshot bundle = realtrees::Below(TakeSnapshot(root_.path()), "a/Tarnwick.aip");
+  RemovalStopsPartWay fs(root_ / "a");
+  // The data is at the destination, whole; nothing that looks like the bundle is left behind.
+  ASSERT_TRUE(fs.Move(root_ / "a/Tarnwick.aip", other / "Tarnwick.aip"));
+  EXPECT_EQ(realtrees::Below(TakeSnapshot(other.path()), "Tarnwick.aip"), bundle);
+  EXPECT_EQ(BundlesBelow(root_ / "a"), std::vector<std::string>{});
+  EXPECT_EQ(BundlesBelow(other.path()), std::vector<std::string>{other / "Tarnwick.aip"});
+
+  // So an install that fails later is really put back.
+  RemovalStopsPartWay inB(root_ / "b");
+  const InstallPlan plan = PlanInstall(root_ / "missing/Tarnwick.aip", root_ / "a", {root_ / "b/Tarnwick.aip"},
+                                       other / "Tarnwick/Backup/Ai");
+  realtrees::MakeBundle(root_ / "b/Tarnwick.aip", "old");
+  const Snapshot old = realtrees::Below(TakeSnapshot(root_.path()), "b/Tarnwick.aip");
+  const InstallRunResult result = RunInstallPlan(plan, inB);
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.restored);
+  EXPECT_EQ(realtrees::Below(TakeSnapshot(root_.path()), "b/Tarnwick.aip"), old);
+  EXPECT_EQ(BundlesBelow(other / "Tarnwick"), std::vector<std::string>{});
 }
 
 TEST_F(PosixInstallFileSystemTest, CopyKeepsModesAndLinksAndNeverReplaces) {
