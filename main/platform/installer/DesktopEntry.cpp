@@ -1,0 +1,88 @@
+#include "main/platform/installer/DesktopEntry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "BuildSettings.h"
+#include "main/platform/discovery/PropertyList.h"
+#include "main/platform/installer/Installer.h"
+
+namespace desktopentry {
+namespace {
+
+constexpr char kDisplayName[] = "Tarnwick Manager";
+
+// One argument of an Exec line: in double quotes, with ", `, $ and \ escaped.
+QString ExecArgument(const QString& argument) {
+  QString quoted = "\"";
+  for (const QChar c : argument) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// A string value of the entry file: backslashes doubled, line breaks and tabs escaped, and
+// "%" doubled where the Exec line would read it as a field code.
+QString ExecValue(const QString& text) {
+  QString value;
+  for (const QChar c : text) {
+    if (c == '\\') {
+      value += "\\\\";
+    } else if (c == '\n') {
+      value += "\\n";
+    } else if (c == '\r') {
+      value += "\\r";
+    } else if (c == '\t') {
+      value += "\\t";
+    } else if (c == '%') {
+      value += "%%";
+    } else {
+      value += c;
+    }
+  }
+  return value;
+}
+
+bool Executable(const char* tool) { return QFileInfo(QString::fromLatin1(tool)).isExecutable(); }
+
+}  // namespace
+
+QString UserApplications() {
+  const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+  const QString base = QDir::isAbsolutePath(data) ? data : QDir::homePath() + "/.local/share";
+  return QDir::cleanPath(base + "/applications");
+}
+
+QString EntryName() { return QStringLiteral(TW_SETTING_BUNDLE_ID) + ".desktop"; }
+
+QString EntryText(const QString& executable) {
+  return QString("[Desktop Entry]\n"
+                 "Type=Application\n"
+                 "Name=%1\n"
+                 "Exec=%2 %u\n"
+                 "Terminal=false\n"
+                 "MimeType=%3;\n")
+      .arg(kDisplayName, ExecValue(ExecArgument(executable)), kScheme);
+}
+
+QString ExecutableOf(const QString& app) {
+  const std::optional<PropertyList> info = PropertyList::readDictionary(app + "/Contents/Info.plist");
+  std::optional<QString> name = info ? info->text("CFBundleExecutable") : std::nullopt;
+  if (!name || name->isEmpty() || name->contains('/')) name = kDisplayName;
+  return app + "/Contents/MacOS/" + *name;
+}
+
+bool Register(const QString& app) {
+  const QString folder = UserApplications();
+  if (!QDir().mkpath(folder)) return false;
+  QSaveFile file(folder + "/" + EntryName());
+  const QByteArray text = EntryText(ExecutableOf(app)).toUtf8();
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) return false;
+  if (Executable(kUpdateDatabase)) Installer::run(kUpdateDatabase, {folder});
+  if (Executable(kXdgMime)) Installer::run(kXdgMime, {"default", EntryName(), kScheme});
+  return true;
+}
+
+}  // namespace desktopentry

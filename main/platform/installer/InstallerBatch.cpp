@@ -1,0 +1,147 @@
+// Installing into several Illustrators at once, with the manager copy: every build is prepared
+// first, every install planned next, and then all run with the user's rights or, when any folder
+// involved is not writable, all as scripts behind one administrator prompt.
+#include <QDir>
+#include <QFileInfo>
+
+#include "main/platform/installer/AdminScripts.h"
+#include "main/platform/installer/Installer.h"
+#include "main/platform/installer/PrivateTemp.h"
+
+namespace {
+
+// Removes the builds' private folders when the call ends, however it ends.
+struct PreparedFolders {
+  std::vector<Installer::Prepared> builds;
+  ~PreparedFolders() {
+    for (const Installer::Prepared& build : builds) RemoveFolderQuietly(build.folder);
+  }
+};
+
+QString Standardized(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
+
+// Written for the record; the text runs whether or not the file could be written.
+AdminScript WrittenOrNot(const QString& folder, const QString& name, const std::string& text) {
+  if (folder.isEmpty()) return {name, text};
+  try {
+    return adminscripts::Write(folder, name, text);
+  } catch (const std::exception&) {
+    return {folder + "/" + name, text};
+  }
+}
+
+}  // namespace
+
+Installer::ManyResult Installer::installMany(const TWRelease& release, const std::vector<IllustratorApp>& into,
+                                             const std::optional<QString>& manager) {
+  ManyResult result;
+  PreparedFolders prepared;
+  for (const IllustratorApp& illustrator : into) {
+    try {
+      prepared.builds.push_back(prepare(release, illustrator));
+    } catch (const InstallError& error) {
+      result.results.insert_or_assign(illustrator.id(), error);
+    } catch (...) {
+      result.results.insert_or_assign(illustrator.id(), InstallError::failed(true));
+    }
+  }
+
+  std::vector<Batched> plans;
+  QStringList folders;
+  QDir().mkpath(backupRoot());
+  for (const Prepared& build : prepared.builds) {
+    if (build.illustrator.isRunning()) {
+      result.results.insert_or_assign(build.illustrator.id(), InstallError::running(build.illustrator.name));
+      continue;
+    }
+    recoverInterrupted(build.illustrator);
+    Batched batched{build, planFor(build.illustrator)};
+    folders += batched.plan.folders;
+    folders.append(QString::fromStdString(batched.plan.target));
+    plans.push_back(std::move(batched));
+  }
+  const bool placeManager = manager && !managerBundle.isEmpty() && Standardized(*manager) != Standardized(managerBundle);
+  if (placeManager) folders.append(QFileInfo(*manager).path());
+
+  try {
+    if (allWritable(folders)) {
+      runPlain(plans, placeManager ? manager : std::nullopt, result);
+    } else {
+      runElevated(plans, placeManager ? manager : std::nullopt, result);
+    }
+  } catch (...) {
+    // Nothing above throws by design; should it, no Illustrator is left without an answer.
+    for (const Batched& batched : plans) {
+      result.results.try_emplace(batched.build.illustrator.id(), InstallError::failed(true));
+    }
+  }
+  return result;
+}
+
+void Installer::runPlain(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result) {
+  for (const Batched& batched : plans) {
+    const TWInstallRun run = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
+                                               batched.plan.copies, batched.plan.backup, false, userName());
+    const QString id = batched.build.illustrator.id();
+    if (!run.ok) {
+      result.results.insert_or_assign(id, InstallError::failed(run.restored, QString::fromStdString(batched.plan.backup)));
+      continue;
+    }
+    const QString installed = QString::fromStdString(run.installedPath);
+    record(batched.build, installed);
+    result.results.insert_or_assign(id, installed);
+  }
+  if (!manager || !copyManager(managerBundle, *manager)) return;
+  registerManager(*manager);
+  result.managerPlaced = true;
+}
+
+void Installer::runElevated(const std::vector<Batched>& plans, const std::optional<QString>& manager,
+                            ManyResult& result) {
+  QString folder;
+  try {
+    folder = MakePrivateTempFolder(settings.tempBase, "Tarnwick-many-");
+  } catch (const std::exception&) {
+    // The scripts still run from their text; only their files are missing.
+  }
+  std::vector<AdminScript> scripts;
+  QStringList announced;
+  for (std::size_t n = 0; n < plans.size(); ++n) {
+    const Batched& batched = plans[n];
+    const TWInstallRun run = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
+                                               batched.plan.copies, batched.plan.backup, true, userName());
+    scripts.push_back(WrittenOrNot(folder, QString("install-%1.sh").arg(n), run.script));
+    announced.append(QString::fromStdString(run.installedPath));
+  }
+  if (manager) scripts.push_back(WrittenOrNot(folder, "manager.sh", managerScript(managerBundle, *manager)));
+
+  std::vector<std::int32_t> statuses;
+  try {
+    statuses = runAsAdministrator(scripts);
+  } catch (const InstallError& error) {
+    for (const Batched& batched : plans) result.results.insert_or_assign(batched.build.illustrator.id(), error);
+    RemoveFolderQuietly(folder);
+    return;
+  } catch (...) {
+    for (const Batched& batched : plans) {
+      result.results.insert_or_assign(batched.build.illustrator.id(), InstallError::failed(true));
+    }
+    RemoveFolderQuietly(folder);
+    return;
+  }
+  for (std::size_t n = 0; n < plans.size(); ++n) {
+    const Batched& batched = plans[n];
+    const bool done = n < statuses.size() && (statuses[n] == 0 || statuses[n] == 2);
+    if (!done) {
+      result.results.insert_or_assign(batched.build.illustrator.id(), InstallError::failed(true));
+      continue;
+    }
+    record(batched.build, announced[static_cast<qsizetype>(n)]);
+    result.results.insert_or_assign(batched.build.illustrator.id(), announced[static_cast<qsizetype>(n)]);
+  }
+  if (manager && !statuses.empty() && statuses.size() == scripts.size() && statuses.back() == 0) {
+    registerManager(*manager);
+    result.managerPlaced = true;
+  }
+  RemoveFolderQuietly(folder);
+}

@@ -1,0 +1,111 @@
+// Installing a prepared build into one Illustrator, and removing every copy from one: the
+// facade's all-or-nothing plan, run with the user's rights or, when a folder involved is not
+// writable, as its script behind one administrator prompt.
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QDir>
+
+#include <cerrno>
+#include <system_error>
+
+#include "main/platform/installer/AdminScripts.h"
+#include "main/platform/installer/FileAccess.h"
+#include "main/platform/installer/Installer.h"
+#include "main/platform/installer/PrivateTemp.h"
+
+namespace {
+
+// Removes a private folder when the call ends, however it ends.
+class RemovedAtEnd {
+ public:
+  explicit RemovedAtEnd(QString folder) : folder_(std::move(folder)) {}
+  ~RemovedAtEnd() { RemoveFolderQuietly(folder_); }
+  RemovedAtEnd(const RemovedAtEnd&) = delete;
+  RemovedAtEnd& operator=(const RemovedAtEnd&) = delete;
+
+ private:
+  QString folder_;
+};
+
+}  // namespace
+
+std::vector<std::string> Installer::pathTexts(const QStringList& paths) {
+  std::vector<std::string> texts;
+  for (const QString& path : paths) texts.push_back(QDir::cleanPath(path).toStdString());
+  return texts;
+}
+
+std::string Installer::userName() {
+  const passwd* entry = ::getpwuid(::getuid());
+  return entry != nullptr && entry->pw_name != nullptr ? entry->pw_name : "";
+}
+
+Installer::Plan Installer::planFor(const IllustratorApp& illustrator) const {
+  Plan plan;
+  plan.copies = pathTexts(illustrator.ownCopies());
+  plan.target = TWManagerCore::targetFolderForCopies(plan.copies, QDir::cleanPath(illustrator.pluginsFolder()).toStdString());
+  plan.backup = backupFolder(illustrator).toStdString();
+  for (const std::string& copy : plan.copies) plan.folders.append(QFileInfo(QString::fromStdString(copy)).path());
+  return plan;
+}
+
+void Installer::makeBackupRoot() const {
+  if (QDir().mkpath(backupRoot())) return;
+  throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "cannot make " + backupRoot().toStdString());
+}
+
+bool Installer::allWritable(const QStringList& folders) const {
+  for (const QString& folder : folders) {
+    if (!writable(folder, *fileAccess)) return false;
+  }
+  return true;
+}
+
+QString Installer::install(const TWRelease& release, const IllustratorApp& illustrator) {
+  const Prepared prepared = prepare(release, illustrator);
+  const RemovedAtEnd preparation(prepared.folder);
+  if (illustrator.isRunning()) throw InstallError::running(illustrator.name);
+  const QString installed = place(prepared.bundle, illustrator, prepared.folder);
+  record(prepared, installed);
+  return installed;
+}
+
+QString Installer::place(const std::optional<QString>& bundle, const IllustratorApp& illustrator,
+                         const QString& folder) {
+  recoverInterrupted(illustrator);
+  Plan plan = planFor(illustrator);
+  makeBackupRoot();
+  if (bundle) plan.folders.append(QString::fromStdString(plan.target));
+  const bool elevated = !allWritable(plan.folders);
+  const std::optional<std::string> bundlePath =
+      bundle ? std::optional<std::string>(QDir::cleanPath(*bundle).toStdString()) : std::nullopt;
+  const TWInstallRun run = core.runInstallOf(bundlePath, plan.target, plan.copies, plan.backup, elevated, userName());
+  const QString installed = QString::fromStdString(run.installedPath);
+  if (!elevated) {
+    if (run.ok) return installed;
+    throw InstallError::failed(run.restored, QString::fromStdString(plan.backup));
+  }
+  const AdminScript script = adminscripts::Write(folder, "install.sh", run.script);
+  const std::int32_t status = runAsAdministrator(script, !bundle);
+  if (status == 0 || status == 2) return installed;
+  throw InstallError::failed(true);
+}
+
+void Installer::record(const Prepared& prepared, const QString& installedPath) {
+  core.recordInstallOf(prepared.illustrator.name.toStdString(), prepared.illustrator.appURL.toStdString(),
+                       installedPath.toStdString(), IllustratorApp::bundleVersion(installedPath).toStdString(),
+                       prepared.file.sha256);
+}
+
+void Installer::remove(const IllustratorApp& illustrator) {
+  if (illustrator.isRunning()) throw InstallError::running(illustrator.name);
+  if (illustrator.ownCopies().isEmpty()) {
+    core.dropInstallOf(illustrator.appURL.toStdString());
+    return;
+  }
+  const QString folder = MakePrivateTempFolder(settings.tempBase, "Tarnwick-remove-");
+  const RemovedAtEnd removal(folder);
+  place(std::nullopt, illustrator, folder);
+  core.dropInstallOf(illustrator.appURL.toStdString());
+}

@@ -1,0 +1,88 @@
+// The manager's own copy: its fixed place, whether the running copy is a first-run setup copy,
+// and putting a copy in place so that the old one goes only once the new one is whole.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
+
+#include "core/install/InstallScript.h"
+#include "facade/PosixInstallFileSystem.h"
+#include "main/platform/installer/DesktopEntry.h"
+#include "main/platform/installer/Installer.h"
+
+namespace {
+
+bool SomethingAt(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+std::string Quoted(const QString& path) { return brindle::ShellQuote(path.toStdString()); }
+
+}  // namespace
+
+QString Installer::managerPlace() { return QStringLiteral("/Applications/Tarnwick Manager.app"); }
+
+QString Installer::runningBundle() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const QString folder = QFileInfo(QString::fromStdString(executable.string())).path();
+  if (folder.endsWith(".app/Contents/MacOS")) return QDir::cleanPath(folder + "/../..");
+  return folder;
+}
+
+bool Installer::runsAsSetup() { return runsAsSetup(runningBundle(), QDir::homePath()); }
+
+bool Installer::runsAsSetup(const QString& bundle, const QString& home) {
+  const QString path = QDir::cleanPath(bundle);
+  if (path.startsWith("/Applications/")) return false;
+  return !path.startsWith(QDir::cleanPath(home) + "/Applications/");
+}
+
+Installer::ManagerSiblings Installer::managerSiblings(const QString& place) {
+  const QFileInfo info(place);
+  const QString stem = info.path() + "/." + info.fileName();
+  return {stem + ".part", stem + ".old"};
+}
+
+bool Installer::copyManager(const QString& from, const QString& place) {
+  brindle::PosixInstallFileSystem files;
+  const ManagerSiblings siblings = managerSiblings(place);
+  const std::string part = siblings.part.toStdString();
+  const std::string old = siblings.old.toStdString();
+  const std::string target = place.toStdString();
+  files.Remove(part);
+  if (!files.Copy(from.toStdString(), part)) {
+    files.Remove(part);
+    return false;
+  }
+  if (!files.Remove(old)) return false;
+  const bool hadOld = SomethingAt(place);
+  if (hadOld && !files.Move(target, old)) return false;
+  if (!files.Move(part, target)) {
+    if (hadOld) files.Move(old, target);
+    return false;
+  }
+  files.Remove(old);
+  return true;
+}
+
+std::string Installer::managerScript(const QString& from, const QString& place) {
+  using Tools = brindle::InstallTools;
+  const ManagerSiblings siblings = managerSiblings(place);
+  const std::string remove = std::string(Tools::kRemove) + " -rf ";
+  const std::string move = std::string(Tools::kMove) + " -T ";
+  std::string copy = Tools::kCopy;
+  for (const char* option : Tools::kCopyOptions) copy += std::string(" ") + option;
+  const std::string target = Quoted(place), part = Quoted(siblings.part), old = Quoted(siblings.old);
+  // The same steps as copyManager: the new copy whole beside the place, the old one set aside,
+  // the new one renamed in (the old one back when that fails), then the old one removed.
+  return remove + part + " && " + copy + " " + Quoted(from) + " " + part + " && " + remove + old + " && { [ ! -e " +
+         target + " ] && [ ! -L " + target + " ] || " + move + target + " " + old + "; } && { " + move + part + " " +
+         target + " || { [ -e " + old + " ] && " + move + old + " " + target + "; false; }; } && " + remove + old + "\n";
+}
+
+void Installer::registerManager(const QString& place) { desktopentry::Register(place); }

@@ -1,0 +1,49 @@
+// Bringing one Illustrator back to a consistent state after a change was cut off, and the
+// writability test that decides between the user's own rights and administrator rights.
+#include <sys/stat.h>
+
+#include <QDir>
+
+#include "main/platform/installer/FileAccess.h"
+#include "main/platform/installer/Installer.h"
+
+namespace {
+
+std::vector<std::string> Texts(const QStringList& list) {
+  std::vector<std::string> texts;
+  for (const QString& item : list) texts.push_back(item.toStdString());
+  return texts;
+}
+
+bool SomethingAt(const QString& path) {
+  struct stat info {};
+  return ::lstat(path.toStdString().c_str(), &info) == 0;
+}
+
+}  // namespace
+
+void Installer::recoverInterrupted(const IllustratorApp& illustrator) {
+  QStringList scan = illustrator.additionalFolders();
+  scan.append(illustrator.pluginsFolder());
+  // A running Illustrator's folders are left alone; the backup swap still completes.
+  bool mayWrite = !illustrator.isRunning();
+  for (const QString& folder : scan) {
+    if (!mayWrite) break;
+    mayWrite = writable(folder, *fileAccess);
+  }
+  core.recoverInstallWithCopies(Texts(illustrator.copies()), Texts(scan), illustrator.pluginsFolder().toStdString(),
+                                backupFolder(illustrator).toStdString(), mayWrite);
+}
+
+bool Installer::writable(const QString& path) { return writable(path, *FileAccess::system()); }
+
+bool Installer::writable(const QString& path, const FileAccess& access) {
+  if (path.isEmpty()) return false;
+  // A relative path counts from the current folder; cleaning it makes the walk end at "/".
+  QString current = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+  while (!SomethingAt(current) && current != "/") {
+    const qsizetype slash = current.lastIndexOf('/');
+    current = slash <= 0 ? QStringLiteral("/") : current.left(slash);
+  }
+  return access.writable(current);
+}

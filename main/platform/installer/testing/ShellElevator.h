@@ -1,0 +1,27 @@
+// An elevator for tests: runs the same command text with "/bin/sh -s" as the test's own user, or
+// answers as a dismissed or refused prompt without running anything. Records every request.
+#pragma once
+
+#include <mutex>
+#include <vector>
+
+#include "main/platform/installer/Elevator.h"
+
+class ShellElevator final : public Elevator {
+ public:
+  struct Request {
+    std::string command;
+    QString prompt;
+    bool removing = false;
+  };
+
+  ElevatedRun run(const std::string& command, const QString& prompt, bool removing) override;
+  std::vector<Request> requests() const;
+
+  // What the next prompts answer: ran runs the command.
+  ElevatedRun::Outcome answer = ElevatedRun::Outcome::ran;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Request> requests_;
+};
