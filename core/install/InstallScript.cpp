@@ -48,13 +48,15 @@ std::string UndoText(const InstallPlan& plan, std::size_t count) {
 
 // The script runs as the administrator, so every folder it makes belongs to the administrator
 // until it is handed back. The trap does that on every exit, the failed ones included, and keeps
-// the exit status.
+// the exit status. A hang-up, interrupt or termination exits through it too, with the status the
+// signal would have given (128 + its number).
 std::vector<std::string> HandBackLines(const InstallPlan& plan) {
   if (plan.owner.empty() || plan.backup.empty()) return {};
   return {
       "hand_back() { for f in " + ShellQuote(plan.backup) + " " + ShellQuote(InstallIncomingFolder(plan.backup)) +
           "; do [ -e \"$f\" ] && " + InstallTools::kChown + " -R " + ShellQuote(plan.owner) + " \"$f\"; done; }",
       "trap 'status=$?; hand_back; exit $status' EXIT",
+      "trap 'exit 129' HUP; trap 'exit 130' INT; trap 'exit 143' TERM",
   };
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/install/InstallPlan.h"
 
@@ -42,6 +43,7 @@ TEST(InstallPlanShellScript, UpdateWithOneCopyAndAnOwner) {
 move_new() { if [ -e "$2" ] || [ -L "$2" ]; then return 1; fi; /bin/mv "$1" "$2"; }
 hand_back() { for f in '/S/Backup/Ai 2024' '/S/Backup/Ai 2024.incoming'; do [ -e "$f" ] && /bin/chown -R 'o'\''hara' "$f"; done; }
 trap 'status=$?; hand_back; exit $status' EXIT
+trap 'exit 129' HUP; trap 'exit 130' INT; trap 'exit 143' TERM
 /bin/rm -rf '/S/Backup/Ai 2024.incoming' || exit 1
 /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part' || exit 1
 /bin/mkdir -p '/S/Backup/Ai 2024.incoming/1' || { exit 1; }
@@ -169,6 +171,30 @@ TEST_F(ScriptRun, AnUndoMoveNeverLandsInsideWhatTookItsPlace) {
   EXPECT_EQ(RunScript(plan), 1);
   EXPECT_EQ(TagOf(backup_ + ".incoming/1/Tarnwick.aip"), "old");
   EXPECT_TRUE(fs::is_empty(plugins_ + "/Tarnwick.aip"));
+}
+
+TEST_F(ScriptRun, ASignalledScriptStillHandsTheBackupBack) {
+  // The script signals itself right after the old copy went into the incoming folder.
+  const std::pair<const char*, int> signals[] = {{"HUP", 129}, {"INT", 130}, {"TERM", 143}};
+  for (const auto& [name, status] : signals) {
+    SCOPED_TRACE(name);
+    fs::remove_all(backup_ + ".incoming");
+    AddBundle(plugins_ + "/Tarnwick.aip", "old");
+    InstallPlan plan = brindle::PlanInstall(bundle_, plugins_, {plugins_ + "/Tarnwick.aip"}, backup_);
+    plan.owner = owner_;
+    std::string script = brindle::InstallPlanShellScript(plan);
+    const std::string setAside = "move_new " + brindle::ShellQuote(plugins_ + "/Tarnwick.aip");
+    const std::size_t line = script.find(setAside);
+    ASSERT_NE(line, std::string::npos);
+    script.insert(script.find('\n', line) + 1, std::string("kill -") + name + " $$\n");
+    const std::string file = root_ + "/install.sh";
+    std::ofstream(file) << script;
+    const int result = std::system(("/bin/sh '" + file + "' 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(result));
+    EXPECT_EQ(WEXITSTATUS(result), status);
+    EXPECT_EQ(TagOf(backup_ + ".incoming/1/Tarnwick.aip"), "old");
+    EXPECT_TRUE(OwnedBy(backup_ + ".incoming/1/Tarnwick.aip/Contents/Info.plist", ownerId_));
+  }
 }
 
 TEST_F(ScriptRun, AFailedCommitKeepsTheInstall) {
