@@ -1,0 +1,69 @@
+#include "main/design/brand/Brand.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "facade/TWManagerCore.h"
+#include "main/design/palette/Palette.h"
+
+namespace Brand {
+
+double qtPoints(double size) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+  return size * 72.0 / dpi;
+}
+
+QColor buttonLiftShadow() { return Palette::c(0x1F2231, 0.35); }
+
+QString cjkFamilyFor(const QString& language) {
+  if (language == QLatin1String("ja")) return QStringLiteral("Noto Sans CJK JP");
+  if (language == QLatin1String("ko")) return QStringLiteral("Noto Sans CJK KR");
+  if (language == QLatin1String("zh-hant")) return QStringLiteral("Noto Sans CJK TC");
+  return QStringLiteral("Noto Sans CJK SC");
+}
+
+QFont font(double size, bool bold, bool mono) {
+  const QString cjk = cjkFamilyFor(QString::fromStdString(TWManagerCore::language()));
+  QFont f;
+  f.setFamilies(mono ? QStringList{QStringLiteral("Noto Sans Mono"), cjk}
+                     : QStringList{QStringLiteral("Inter"), cjk});
+  f.setPointSizeF(qtPoints(size));
+  f.setWeight(bold ? QFont::DemiBold : QFont::Normal);
+  f.setKerning(true);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+double textWidth(const QString& text, double size, bool bold, bool mono) {
+  if (text.isEmpty()) return 0;
+  return std::ceil(QFontMetricsF(font(size, bold, mono)).horizontalAdvance(text));
+}
+
+double fitted(const QString& text, double width, double size, bool bold, bool symbol) {
+  if (size <= 11.5) return size;
+  const double room = width - 24;
+  double s = size;
+  for (;;) {
+    const double w = std::ceil(QFontMetricsF(font(s, bold)).horizontalAdvance(text));
+    const bool fits = symbol ? s + 8 + w <= room : w <= room;
+    if (fits) return s;
+    s -= 0.5;
+    if (s <= 11.5) return s;
+  }
+}
+
+QColor windowGround(bool dark) { return Palette::c(dark ? Palette::darkTheme.ground : Palette::light.ground); }
+
+std::optional<QPixmap> image(const QString& name) {
+  const QString path = QStringLiteral(":/images/") + name;
+  if (name.isEmpty() || !QFile::exists(path)) return std::nullopt;
+  QPixmap pixmap(path);
+  if (pixmap.isNull()) return std::nullopt;
+  return pixmap;
+}
+
+}  // namespace Brand

@@ -1,0 +1,81 @@
+// Fonts, text widths, fitting to a width, symbols and named images.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRawFont>
+#include <cmath>
+
+#include "facade/TWManagerCore.h"
+#include "main/design/brand/Brand.h"
+#include "main/design/brand/Symbols.h"
+
+namespace {
+
+TEST(Brand, FontsAreTheInstalledFaces) {
+  EXPECT_EQ(QFontInfo(Brand::font(13)).family(), "Inter");
+  EXPECT_EQ(QFontInfo(Brand::font(13, false, true)).family(), "Noto Sans Mono");
+  EXPECT_EQ(QFontInfo(Brand::font(13, true)).weight(), QFont::DemiBold);
+  // A point is a device-independent pixel: a 13-point font is 13 pixels high.
+  EXPECT_NEAR(QFontInfo(Brand::font(13)).pixelSize(), 13, 0.5);
+  EXPECT_EQ(Brand::cjkFamilyFor("ja"), "Noto Sans CJK JP");
+  EXPECT_EQ(Brand::cjkFamilyFor("ko"), "Noto Sans CJK KR");
+  EXPECT_EQ(Brand::cjkFamilyFor("zh-hans"), "Noto Sans CJK SC");
+  EXPECT_EQ(Brand::cjkFamilyFor("zh-hant"), "Noto Sans CJK TC");
+}
+
+TEST(Brand, TextWidthIsRoundedUp) {
+  EXPECT_EQ(Brand::textWidth("", 13), 0);
+  for (const char* text : {"Install", "Tarnwick Manager", "i"}) {
+    const double width = Brand::textWidth(text, 12.5);
+    EXPECT_EQ(width, std::ceil(width));
+    EXPECT_GE(width, QFontMetricsF(Brand::font(12.5)).horizontalAdvance(text));
+  }
+  EXPECT_GT(Brand::textWidth("Install", 13, true), Brand::textWidth("Install", 13));
+}
+
+TEST(Brand, FittedTriesHalfPointStepsDownToTheFloor) {
+  const QString text = "Install Tarnwick in the chosen Illustrators";
+  const auto widthAt = [&](double size) { return Brand::textWidth(text, size, true); };
+  // 11.5 or less: returned as it is, even when far too wide.
+  EXPECT_EQ(Brand::fitted(text, 10, 11.5, true), 11.5);
+  EXPECT_EQ(Brand::fitted(text, 10, 9, true), 9);
+  // Fits at the start.
+  EXPECT_EQ(Brand::fitted(text, widthAt(14) + 24, 14, true), 14);
+  // Fonts draw at whole pixels, so 13.5 and 12.5 draw as 14 and 13: fitting first at 12 is
+  // found after 14, 13.5, 13 and 12.5 were tried.
+  ASSERT_LT(widthAt(12), widthAt(12.5));
+  EXPECT_EQ(Brand::fitted(text, widthAt(12) + 24, 14, true), 12);
+  // Fits nowhere from 13 on: 11.5 without measuring it.
+  EXPECT_EQ(Brand::fitted(text, 30, 13, true), 11.5);
+  // Off the half-point grid: 13.2, 12.7, 12.2, 11.7, then 11.2.
+  EXPECT_DOUBLE_EQ(Brand::fitted(text, 30, 13.2, true), 13.2 - 2.0);
+  ASSERT_LT(widthAt(12.2), widthAt(12.7));
+  EXPECT_DOUBLE_EQ(Brand::fitted(text, widthAt(12.2) + 24, 13.2, true), 13.2 - 1.0);
+  // A symbol needs its size plus 8 more.
+  EXPECT_EQ(Brand::fitted(text, widthAt(13) + 24 + 13 + 8, 13, true, true), 13);
+  EXPECT_LT(Brand::fitted(text, widthAt(13) + 24 + 13 + 7, 13, true, true), 13);
+}
+
+TEST(Brand, GroundAndImages) {
+  EXPECT_EQ(Brand::windowGround(true).rgb() & 0xFFFFFF, 0x1C1E26u);
+  EXPECT_EQ(Brand::windowGround(false).rgb() & 0xFFFFFF, 0xF3F4F8u);
+  EXPECT_FALSE(Brand::image("NoSuchImage").has_value());
+  EXPECT_NEAR(Brand::buttonLiftShadow().alphaF(), 0.35, 0.002);
+}
+
+TEST(Symbols, EveryNamedSymbolIsAGlyphOfTheIconFont) {
+  const QRawFont raw = QRawFont::fromFont(Symbols::font(13));
+  ASSERT_TRUE(raw.isValid());
+  ASSERT_EQ(raw.familyName(), "Material Icons");
+  const QStringList names = Symbols::names();
+  EXPECT_GE(names.size(), 29);
+  for (const QString& name : names) {
+    const auto glyph = Symbols::glyph(name);
+    ASSERT_TRUE(glyph.has_value()) << name.toStdString();
+    EXPECT_TRUE(raw.supportsCharacter(*glyph)) << name.toStdString();
+  }
+  EXPECT_FALSE(Symbols::glyph("no.such.symbol").has_value());
+}
+
+}  // namespace
