@@ -16,13 +16,17 @@ std::string CopyCommand(const std::string& from, const std::string& to) {
   return command + " " + ShellQuote(from) + " " + ShellQuote(to);
 }
 
+// True in the shell when something stands at the path, a dangling link included, as the
+// runner's Exists sees it.
+std::string StandsAt(const std::string& quoted) { return "[ -e " + quoted + " ] || [ -L " + quoted + " ]"; }
+
 // Moves go through this function: like the runner's, a move never replaces or lands inside
-// whatever stands at its destination (a dangling link included). Forward moves have a guard line
-// as well, but undo and commit moves have none.
+// whatever stands at its destination. Forward moves have a guard line as well, but undo and
+// commit moves have none.
 constexpr char kMoveFunction[] = "move_new";
 
 std::string MoveFunctionLine() {
-  return std::string(kMoveFunction) + "() { if [ -e \"$2\" ] || [ -L \"$2\" ]; then return 1; fi; " +
+  return std::string(kMoveFunction) + "() { if " + StandsAt("\"$2\"") + "; then return 1; fi; " +
          InstallTools::kMove + " \"$1\" \"$2\"; }";
 }
 
@@ -89,7 +93,7 @@ std::string InstallPlanShellScript(const InstallPlan& plan) {
     const std::string undo = UndoText(plan, i);
     const std::string target = ShellQuote(step.to);
     if (step.kind == kInstallMove || step.kind == kInstallCopy) {
-      lines.push_back("if [ -e " + target + " ]; then " + undo + "exit 1; fi");
+      lines.push_back("if " + StandsAt(target) + "; then " + undo + "exit 1; fi");
     }
     // A copy that gave up part way may have left a partial item behind.
     const std::string clearPartial = step.kind == kInstallCopy ? RemoveCommand(step.to) + "; " : "";

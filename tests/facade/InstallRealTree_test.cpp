@@ -218,6 +218,22 @@ const Scene kScenes[] = {
        EXPECT_TRUE(t.Item(after, t.Plugins() + "/.Tarnwick.aip.part").empty());
        ExpectUnchangedBackup(t, after);
      }},
+    {"a dangling link where the bundle is copied",
+     [](const Tree& t) {
+       fs::create_directories(t.Plugins());
+       fs::create_symlink("nowhere", t.Installed());
+       return std::vector<std::string>{};
+     },
+     [](const Tree& t) {
+       InstallPlan plan;
+       plan.steps = {{kInstallMkdir, "", t.Plugins()}, {kInstallCopy, t.Download(), t.Installed()}};
+       return plan;
+     },
+     false, 1,
+     [](const Tree& t, const Snapshot& after) {
+       EXPECT_EQ(t.Item(after, t.Installed()), (Snapshot{{"", "l nowhere"}}));
+       ExpectUnchangedBackup(t, after);
+     }},
     {"a removal with nothing to remove is refused", NoCopies,
      [](const Tree& t) { return PlanRemove({}, t.Backup()); }, false, 1, ExpectUnchangedBackup},
     {"a failed commit keeps the install",
