@@ -16,6 +16,7 @@
 #include "core/install/PluginBundles.h"
 #include "facade/Clock.h"
 #include "facade/Conversions.h"
+#include "facade/Platform.h"
 #include "facade/PosixInstallFileSystem.h"
 #include "facade/TWManagerCore.h"
 
@@ -23,6 +24,15 @@ namespace {
 
 using brindle::InstallPlan;
 using brindle::InstallStep;
+
+// Every path is made plain once where it comes in ("//", "/./" and trailing slashes go), so the
+// planners, the scope check and the file system all see the same text.
+std::vector<std::string> PlainPaths(const std::vector<std::string>& paths) {
+  std::vector<std::string> plain;
+  plain.reserve(paths.size());
+  for (const std::string& path : paths) plain.push_back(TWPlainFolderPath(path));
+  return plain;
+}
 
 bool PlanIsEmpty(const InstallPlan& plan) { return plan.prepare.empty() && plan.steps.empty() && plan.commit.empty(); }
 
@@ -99,7 +109,11 @@ std::vector<std::string> SetAsideBundles(const std::string& incoming) {
 TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundle, const std::string& into,
                                          const std::vector<std::string>& copies, const std::string& backup,
                                          bool elevated, const std::string& owner) const {
-  InstallPlan plan = bundle ? brindle::PlanInstall(*bundle, into, copies, backup) : brindle::PlanRemove(copies, backup);
+  const std::vector<std::string> plainCopies = PlainPaths(copies);
+  const std::string plainBackup = TWPlainFolderPath(backup);
+  InstallPlan plan = bundle ? brindle::PlanInstall(TWPlainFolderPath(*bundle), TWPlainFolderPath(into), plainCopies,
+                                                   plainBackup)
+                            : brindle::PlanRemove(plainCopies, plainBackup);
   // The copies and folders come partly from files the user can write, and an elevated plan runs
   // as the administrator. The path handed back must cross whole, or the caller would record an
   // install it cannot find.
@@ -126,16 +140,18 @@ TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundl
 }
 
 std::string TWManagerCore::targetFolderForCopies(const std::vector<std::string>& copies, const std::string& plugins) {
-  return TWText(brindle::InstallTargetFolder(copies, plugins));
+  return TWText(brindle::InstallTargetFolder(PlainPaths(copies), TWPlainFolderPath(plugins)));
 }
 
 bool TWManagerCore::recoverInstallWithCopies(const std::vector<std::string>& copies,
                                              const std::vector<std::string>& scan, const std::string& restoreInto,
                                              const std::string& backup, bool writable) const {
-  const std::string incoming = brindle::InstallIncomingFolder(backup);
+  const std::string plainBackup = TWPlainFolderPath(backup);
+  const std::string incoming = brindle::InstallIncomingFolder(plainBackup);
   const bool incomingExists = IsFolder(incoming);
   const std::vector<std::string> setAside = incomingExists ? SetAsideBundles(incoming) : std::vector<std::string>{};
-  const InstallPlan plan = brindle::PlanRecovery(copies, setAside, incomingExists, scan, restoreInto, backup, writable);
+  const InstallPlan plan = brindle::PlanRecovery(PlainPaths(copies), setAside, incomingExists, PlainPaths(scan),
+                                                 TWPlainFolderPath(restoreInto), plainBackup, writable);
   if (PlanIsEmpty(plan)) return true;
   if (!RecoveryTouchesOnlyTarnwick(plan)) return false;
   brindle::PosixInstallFileSystem fileSystem;

@@ -157,8 +157,10 @@ TEST(InstallBridge, PlansReachingBeyondThePluginAreRefused) {
        [](const Tree& t, auto&, auto&, auto& backup) { backup = t.root / "Illustrator/Backup"; }},
       {"the Backup folder itself",
        [](const Tree& t, auto&, auto&, auto& backup) { backup = t.root / "Support/Tarnwick/Backup"; }},
-      {"a path with an empty name",
-       [](const Tree& t, auto&, auto& copies, auto&) { copies[1] = t.Extra() + "//Brindle.aip"; }},
+      // A doubled or trailing "/" is only spelling and is made plain; a parent name is not.
+      {"a path with a parent name",
+       [](const Tree& t, auto&, auto& copies, auto&) { copies[1] = t.Extra() + "/../Extra/Brindle.aip"; }},
+      {"a relative path", [](const Tree&, auto&, auto& copies, auto&) { copies[1] = "Extra/Brindle.aip"; }},
       {"a removal with nothing to remove",
        [](const Tree&, auto& bundle, auto& copies, auto&) {
          bundle.reset();
@@ -269,6 +271,33 @@ TEST(InstallBridge, RecoveryCompletesWhatWasCutOff) {
     EXPECT_TRUE(
         core.recoverInstallWithCopies(copies, {tree.Extra(), tree.Plugins()}, tree.Plugins(), tree.Backup(), true));
     cut.check(tree);
+  }
+}
+
+TEST(InstallBridge, PathsWithTrailingOrDoubledSlashesNameTheSameFolders) {
+  FacadeFolder dir;
+  const TWManagerCore core(dir.settings());
+  {
+    SCOPED_TRACE("recovery puts the set-aside copy back into a plug-ins folder given as \"Plug-ins/\"");
+    const Tree tree;
+    fs::remove_all(tree.Installed());
+    fs::rename(tree.OldExtra(), tree.root / "moved");
+    realtrees::MakeBundle(tree.Incoming() + "/1/Tarnwick.aip", "aside");
+    const std::string plugins = tree.Plugins() + "/";
+    EXPECT_TRUE(core.recoverInstallWithCopies({}, {tree.Extra() + "//", plugins}, plugins, tree.Backup() + "/", true));
+    EXPECT_EQ(tree.Item(tree.Installed()), BundleLabelled("aside"));
+    EXPECT_TRUE(tree.Item(tree.Incoming()).empty());
+  }
+  {
+    SCOPED_TRACE("an install into \"Plug-ins/\" over a copy given with a doubled slash");
+    const Tree tree;
+    const std::vector<std::string> copies = {tree.Plugins() + "//Tarnwick.aip", tree.OldExtra()};
+    const std::string into = TWManagerCore::targetFolderForCopies(copies, tree.Plugins() + "/");
+    const TWInstallRun run = core.runInstallOf(tree.Download(), into, copies, tree.Backup() + "/", false, CurrentUser());
+    EXPECT_TRUE(run.ok);
+    EXPECT_EQ(run.installedPath, tree.Installed());
+    EXPECT_EQ(tree.Item(tree.Installed()), BundleLabelled("new"));
+    EXPECT_EQ(tree.Item(tree.Backup() + "/1/Tarnwick.aip"), BundleLabelled("old"));
   }
 }
 
