@@ -64,7 +64,9 @@ std::string TWManagerCore::appVersion() const {
   return settings_.version.empty() ? std::string("1.0.0") : settings_.version;
 }
 
-void TWManagerCore::debugLog(const std::string& /*line*/) const {}
+void TWManagerCore::debugLog(const std::string& line) const {
+  if (settings_.debugLogObserver) settings_.debugLogObserver(line);
+}
 
 bool TWManagerCore::hasKey() const { return !readFile().key.empty(); }
 

@@ -2,6 +2,7 @@
 // folder and the computer's identity. Production takes them from the build; tests pass their own.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct TWSettings {
   // system gave none, so the stored fallback id is used.
   std::optional<std::string> sourceId;
   std::optional<std::string> computerName;
+  // Tests only: sees every debug log line. Production sets none, and the lines are discarded.
+  std::function<void(const std::string& line)> debugLogObserver;
 };
 
 // A release key from its id and its Base64url text. At most 32 decoded bytes are taken; bytes
