@@ -74,8 +74,8 @@ struct ServiceRelease {
   std::string platform = "mac";
   std::vector<ServiceBuild> builds;
   std::optional<ServiceManagerUpdate> manager;
-  // Issue time written as "iat"; 0 means one more than the last release answer's issue time,
-  // so each publication reads as newer than the one before.
+  // Issue time written as "iat"; 0 means one more than the previous publication's, so each
+  // publication reads as newer than the one before.
   std::int64_t issuedAt = 0;
 };
 
@@ -129,8 +129,9 @@ class TestService {
   void setBrowserAccount(const std::string& email, bool privateRelay = false);
   // The connect page sends the browser back with error=access_denied instead of a code.
   void setConnectDenied(bool denied);
-  // A new credential for the account (made on first use), held as active.
-  std::string issueKey(const std::string& email);
+  // A credential for the account (made on first use), held as active: `key` when given (a demo
+  // sign-in file names a known one), else a fresh one.
+  std::string issueKey(const std::string& email, const std::string& key = "");
   void setKeyState(const std::string& key, ServiceKeyState state);
   ServiceKeyState keyState(const std::string& key) const;
   // The account identifier and e-mail a credential belongs to; empty when unknown.
@@ -194,11 +195,15 @@ class TestService {
   bool waitForRequests(const std::string& path, std::size_t count,
                        std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
 
+  // Called on the service's threads with each request and the status it is answered with (0
+  // for a request left unanswered). The standalone program logs through it.
+  void setObserver(std::function<void(const ServiceRequest&, int status)> observer);
+
   // --- fake browser ---
   // What a browser does with a connect address: the connect page decides, then the browser
   // GETs the loopback callback over plain HTTP and reads the page it is answered with. Runs on
   // its own thread; the callback's listener answers on the caller's side meanwhile.
-  std::future<BrowserVisit> visitConnect(const std::string& connectUrl);
+  [[nodiscard]] std::future<BrowserVisit> visitConnect(const std::string& connectUrl);
   // Only the connect page's decision: the callback address it sends the browser to (a fresh
   // code or error=access_denied), or empty when it refuses the address.
   std::string callbackFor(const std::string& connectUrl);
