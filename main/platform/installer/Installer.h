@@ -105,6 +105,10 @@ class Installer {
   // Never throws; at most one administrator prompt, whatever the number of Illustrators.
   ManyResult installMany(const TWRelease& release, const std::vector<IllustratorApp>& into,
                          const std::optional<QString>& manager);
+  // The second half of installMany, for builds already prepared: plans them, runs them plainly
+  // or all behind one prompt, copies the manager, and removes every build's folder at the end.
+  // Adds to `result`; never throws.
+  ManyResult placeMany(std::vector<Prepared> builds, const std::optional<QString>& manager, ManyResult result);
 
   // ---- Administrator rights (AdminScripts.cpp) -----------------------------------------------
   // The text as one single-quoted shell word.

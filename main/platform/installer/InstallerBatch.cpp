@@ -35,21 +35,28 @@ AdminScript WrittenOrNot(const QString& folder, const QString& name, const std::
 Installer::ManyResult Installer::installMany(const TWRelease& release, const std::vector<IllustratorApp>& into,
                                              const std::optional<QString>& manager) {
   ManyResult result;
-  PreparedFolders prepared;
+  std::vector<Prepared> builds;
+  // One download after the other; a build that fails answers for its Illustrator alone.
   for (const IllustratorApp& illustrator : into) {
     try {
-      prepared.builds.push_back(prepare(release, illustrator));
+      builds.push_back(prepare(release, illustrator));
     } catch (const InstallError& error) {
       result.results.insert_or_assign(illustrator.id(), error);
     } catch (...) {
       result.results.insert_or_assign(illustrator.id(), InstallError::failed(true));
     }
   }
+  return placeMany(std::move(builds), manager, std::move(result));
+}
 
+Installer::ManyResult Installer::placeMany(std::vector<Prepared> builds, const std::optional<QString>& manager,
+                                           ManyResult result) {
+  const PreparedFolders prepared{std::move(builds)};
   std::vector<Batched> plans;
   QStringList folders;
   QDir().mkpath(backupRoot());
   for (const Prepared& build : prepared.builds) {
+    // Started while the builds were downloading: neither recovered, planned nor touched.
     if (build.illustrator.isRunning()) {
       result.results.insert_or_assign(build.illustrator.id(), InstallError::running(build.illustrator.name));
       continue;
@@ -64,6 +71,8 @@ Installer::ManyResult Installer::installMany(const TWRelease& release, const std
   if (placeManager) folders.append(QFileInfo(*manager).path());
 
   try {
+    // Decided once for the whole call: one folder that is not writable puts everything behind
+    // the one prompt.
     if (allWritable(folders)) {
       runPlain(plans, placeManager ? manager : std::nullopt, result);
     } else {

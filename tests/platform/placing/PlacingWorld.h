@@ -1,0 +1,116 @@
+// A world for placing tests: a facade on a temporary support folder, Illustrators under a
+// temporary applications folder, plug-in builds ready to place, and an installer whose
+// administrator prompt runs /bin/sh as the test's own user and whose folders can be marked
+// unwritable (tests often run as root).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <memory>
+
+#include "facade/TWManagerCore.h"
+#include "main/platform/discovery/IllustratorApp.h"
+#include "main/platform/discovery/ProcessTable.h"
+#include "main/platform/installer/Installer.h"
+#include "main/platform/installer/testing/ListedFileAccess.h"
+#include "main/platform/installer/testing/ShellElevator.h"
+#include "main/platform/seams/testing/MemoryDefaults.h"
+#include "support/FacadeFolder.h"
+#include "support/RealTrees.h"
+#include "support/trees/IllustratorTrees.h"
+#include "support/trees/PluginBundles.h"
+
+namespace placing {
+
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+inline bool Exists(const QString& path) { return QFileInfo(path).exists() || QFileInfo(path).isSymLink(); }
+
+// The label a bundle made by trees::MakePluginBundle tells; empty when there is none.
+inline QString LabelOf(const QString& bundle) {
+  QFile file(bundle + "/Contents/Resources/label.txt");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+class PlacingWorld {
+ public:
+  PlacingWorld() : core(facade.settings()), installer(core, settingsIn(Q(root / "tmp"))) {
+    QDir().mkpath(applications());
+    QDir().mkpath(Q(root / "tmp"));
+    auto where = std::make_shared<IllustratorPlaces>();
+    where->applications = applications();
+    where->home = Q(root / "home");
+    where->defaults = defaults;
+    where->processes = ProcessTable::system();
+    places = where;
+    installer.elevator = elevator;
+    installer.fileAccess = access;
+  }
+
+  static InstallerSettings settingsIn(const QString& temp) {
+    InstallerSettings settings;
+    settings.tempBase = temp;
+    return settings;
+  }
+
+  QString applications() const { return Q(root / "Applications"); }
+  QString support() const { return Q(facade.folder()); }
+  QString backup(const QString& name) const { return support() + "/Backup/" + name; }
+
+  // "Adobe Illustrator <year>" in the applications folder.
+  IllustratorApp illustrator(const QString& year) {
+    const QString app = trees::MakeIllustrator(applications(), year);
+    return *IllustratorApp::made(QFileInfo(app).path(), app, places);
+  }
+  // An Illustrator of that folder name somewhere else, chosen by hand.
+  IllustratorApp chosenIllustrator(const QString& parent, const QString& year) {
+    const QString app = trees::MakeIllustrator(parent, year);
+    QStringList chosen = IllustratorApp::chosenPaths(*places);
+    chosen.append(app);
+    defaults->setValue(IllustratorApp::chosenKey, QJsonArray::fromStringList(chosen));
+    return *IllustratorApp::made(QFileInfo(app).path(), app, places);
+  }
+
+  // A plug-in copy telling `label` in the folder.
+  static QString copyIn(const QString& folder, const QString& label, const QString& name = "Tarnwick.aip",
+                        const QString& version = "1.0.0") {
+    const QString path = folder + "/" + name;
+    trees::MakePluginBundle(path, version, label);
+    return path;
+  }
+
+  // A build of that version, ready to place into the Illustrator, in its own private folder.
+  Installer::Prepared build(const IllustratorApp& illustrator, const QString& version = "2.1.0",
+                            const QString& label = "new") {
+    const QString folder = Q(root / "tmp") + QString("/build-%1").arg(++builds_);
+    const QString bundle = folder + "/unpacked/Tarnwick.aip";
+    trees::MakePluginBundle(bundle, version, label);
+    TWReleaseFile file;
+    file.name = "Tarnwick.zip";
+    file.sha256 = std::string(64, 'a');
+    return {illustrator, file, folder, bundle};
+  }
+
+  // The facade's install records, as stored.
+  std::string records() const { return facade.read("installs.json"); }
+
+  facadetest::FacadeFolder facade;
+  realtrees::TempRoot root;
+  TWManagerCore core;
+  std::shared_ptr<MemoryDefaults> defaults = std::make_shared<MemoryDefaults>();
+  std::shared_ptr<const IllustratorPlaces> places;
+  std::shared_ptr<ShellElevator> elevator = std::make_shared<ShellElevator>();
+  std::shared_ptr<ListedFileAccess> access = std::make_shared<ListedFileAccess>();
+  Installer installer;
+
+ private:
+  int builds_ = 0;
+};
+
+}  // namespace placing
