@@ -3,11 +3,15 @@
 //   base_url, ca_file, download_prefix, connect_page, release_key_id, release_key
 // and logs each request to standard error.
 //
-//   testservice [--data FOLDER] [--folder FOLDER] [--info FILE] [--quiet]
+//   testservice [--data FOLDER] [--folder FOLDER] [--info FILE]
+//               [--settings-from TEMPLATE --settings FILE] [--quiet]
 //
 // --data    a folder with service.json and the archives it names (see ServiceData.h)
 // --folder  where the authority's ca.pem is written (default: a fresh private folder)
 // --info    also write the printed lines to this file (written whole, then renamed into place)
+// --settings-from TEMPLATE --settings FILE
+//           write FILE: a test build's settings file, TEMPLATE's members with the service's
+//           address, download prefix, authority file and release key (see SettingsFile.h)
 // --quiet   no request log
 #include <signal.h>
 
@@ -18,22 +22,14 @@
 
 #include "support/service/TestService.h"
 #include "tools/testservice/ServiceData.h"
+#include "tools/testservice/SettingsFile.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: testservice [--data FOLDER] [--folder FOLDER] [--info FILE] [--quiet]\n";
+  std::cerr << "usage: testservice [--data FOLDER] [--folder FOLDER] [--info FILE]\n"
+               "                   [--settings-from TEMPLATE --settings FILE] [--quiet]\n";
   return 2;
-}
-
-bool WriteWhole(const std::string& path, const std::string& text) {
-  const std::string partial = path + ".partial";
-  {
-    std::ofstream file(partial, std::ios::trunc);
-    file << text;
-    if (!file.flush()) return false;
-  }
-  return std::rename(partial.c_str(), path.c_str()) == 0;
 }
 
 }  // namespace
@@ -42,6 +38,8 @@ int main(int argc, char** argv) {
   std::string data;
   std::string folder;
   std::string info;
+  std::string settingsTemplate;
+  std::string settings;
   bool quiet = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
@@ -56,10 +54,15 @@ int main(int argc, char** argv) {
       folder = argv[++i];
     } else if (option == "--info") {
       info = argv[++i];
+    } else if (option == "--settings-from") {
+      settingsTemplate = argv[++i];
+    } else if (option == "--settings") {
+      settings = argv[++i];
     } else {
       return Usage();
     }
   }
+  if (settingsTemplate.empty() != settings.empty()) return Usage();
 
   // The service's threads inherit this mask, so only the wait below takes the stop signals.
   sigset_t stopSignals;
@@ -90,8 +93,12 @@ int main(int argc, char** argv) {
                             "\nrelease_key_id=" + service.releaseKeyId() +
                             "\nrelease_key=" + service.releasePublicKey() + "\n";
   std::cout << lines << std::flush;
-  if (!info.empty() && !WriteWhole(info, lines)) {
+  if (!info.empty() && !WriteFileWhole(info, lines)) {
     std::cerr << "testservice: cannot write " << info << "\n";
+    return 1;
+  }
+  if (!settings.empty() && !WriteServiceSettings(settingsTemplate, settings, service, error)) {
+    std::cerr << "testservice: " << error << "\n";
     return 1;
   }
   int received = 0;
