@@ -59,9 +59,18 @@ bool IsSetAside(const InstallStep& step) {
   return !outer.empty() && IsBackupFolder(outer);
 }
 
-// The commit's swap: the incoming folder becomes the backup folder beside it.
-bool IsBackupSwap(const InstallStep& step) {
-  return IsBackupFolder(step.to) && step.from == step.to + kInstallIncomingSuffix;
+// The commit's swap: the plan's own incoming folder becomes the plan's backup folder.
+bool IsBackupSwap(const InstallPlan& plan, const InstallStep& step) {
+  return !plan.backup.empty() && step.to == plan.backup && step.from == InstallIncomingFolder(plan.backup);
+}
+
+// A backup folder the plan may delete: its own backup or incoming folder. A plan that sets
+// nothing aside has no backup of its own and may only clear an incoming folder's leftovers.
+bool IsOwnBackupFolder(const InstallPlan& plan, const std::string& path) {
+  if (!IsBackupFolder(path)) return false;
+  if (!plan.backup.empty()) return path == plan.backup || path == InstallIncomingFolder(plan.backup);
+  constexpr std::string_view suffix = kInstallIncomingSuffix;
+  return path.ends_with(suffix) && IsBackupFolder(path.substr(0, path.size() - suffix.size()));
 }
 
 bool IsPartPlaced(const InstallStep& step) {
@@ -81,14 +90,14 @@ bool StepPasses(const InstallPlan& plan, const InstallStep& step) {
     case kInstallMkdir:
       return IsBackupFolder(InstallFolderOf(step.to)) || IsCopyFolder(plan, step.to);
     case kInstallRemove:
-      return IsBackupFolder(step.to) || InstallNameOf(step.to) == kInstallPartName;
+      return IsOwnBackupFolder(plan, step.to) || InstallNameOf(step.to) == kInstallPartName;
     case kInstallCopy: {
       const std::string name = InstallNameOf(step.to);
       return IsTarnwickBundleName(InstallNameOf(step.from)) &&
              (name == kInstallBundleName || name == kInstallPartName);
     }
     case kInstallMove:
-      return IsSetAside(step) || IsBackupSwap(step) || IsPartPlaced(step);
+      return IsSetAside(step) || IsBackupSwap(plan, step) || IsPartPlaced(step);
   }
   return false;
 }

@@ -46,6 +46,16 @@ TEST(PluginBundles, PlannedInstallsAndRemovalsTouchOnlyTheirOwnItems) {
       PlanRecovery({}, {kIncoming + "/1/Tarnwick.aip"}, true, {kPlugins}, kPlugins, kBackup, true);
   ASSERT_FALSE(recovery.steps.empty());
   EXPECT_FALSE(InstallPlanTouchesOnlyTarnwick(recovery));
+
+  // A plan that sets nothing aside has no backup of its own: it may clear an incoming folder's
+  // leftovers but neither remove nor swap in a backup.
+  const std::string other = InstallFolderOf(kBackup) + "/Other";
+  for (const InstallStep& extra : {InstallStep{kInstallRemove, "", other}, InstallStep{kInstallMove, other + ".incoming", other}}) {
+    InstallPlan fresh = PlanInstall(kBundle, kExtra, {}, kBackup);
+    ASSERT_EQ(fresh.backup, "");
+    fresh.commit.push_back(extra);
+    EXPECT_FALSE(InstallPlanTouchesOnlyTarnwick(fresh)) << extra.to;
+  }
   EXPECT_FALSE(InstallPlanTouchesOnlyTarnwick(PlanRemove({}, kBackup)));
   EXPECT_FALSE(InstallPlanTouchesOnlyTarnwick(InstallPlan{}));
 }
@@ -92,6 +102,15 @@ TEST(PluginBundles, RefusesPlansThatReachAnythingElse) {
        [](InstallPlan& p) { p.steps.push_back(Step(kInstallMove, kIncoming + "/1/Tarnwick.aip", "/etc/Tarnwick.aip")); }},
       {"swap in another Illustrator's backup",
        [](InstallPlan& p) { p.commit.back().from = InstallFolderOf(kBackup) + "/Other.incoming"; }},
+      {"swap in another Illustrator's backup, both sides",
+       [](InstallPlan& p) {
+         const std::string other = InstallFolderOf(kBackup) + "/Other";
+         p.commit.back() = Step(kInstallMove, other + ".incoming", other);
+       }},
+      {"remove another Illustrator's backup in the commit",
+       [](InstallPlan& p) { p.commit.front().to = InstallFolderOf(kBackup) + "/Other"; }},
+      {"clear another Illustrator's incoming folder",
+       [](InstallPlan& p) { p.prepare.front().to = InstallFolderOf(kBackup) + "/Other.incoming"; }},
       {"swap the wrong way round", [](InstallPlan& p) { std::swap(p.commit.back().from, p.commit.back().to); }},
       {"place the part in another folder", [](InstallPlan& p) { p.steps.back().to = "/etc/Tarnwick.aip"; }},
       {"copy onto a foreign name", [](InstallPlan& p) { p.steps.push_back(Step(kInstallCopy, kBundle, "/etc/cron.d/job")); }},
