@@ -1,0 +1,129 @@
+// Scripts run with administrator rights: the shell text they travel in, one prompt for several,
+// and the statuses read back from the output.
+#include "main/platform/installer/AdminScripts.h"
+#include "tests/platform/placing/PlacingWorld.h"
+
+namespace placing {
+namespace {
+
+using Outcome = ElevatedRun::Outcome;
+
+TEST(AdminStatus, TheLastLineGivesTheStatusOfOneScript) {
+  const struct {
+    const char* output;
+    std::int32_t status;
+  } cases[] = {
+      {"0\n", 0},          {"2\n\n", 2},       {"", 1},           {"\n\n", 1},           {"done\n", 1},
+      {"copied\n7", 7},    {" \t-3\t \n", -3}, {"+4\n", 4},       {"1 2\n", 1},          {"   \n", 1},
+      {"0x1\n", 1},        {"-\n", 1},         {"2\r\n", 1},      {"99999999999\n", 1},  {"3\n\n\n", 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(adminscripts::LastStatus(c.output), c.status) << '"' << c.output << '"';
+}
+
+TEST(AdminStatus, MarkedLinesGiveTheStatusesOfSeveralInOutputOrder) {
+  const struct {
+    const char* output;
+    std::vector<std::int32_t> statuses;
+  } cases[] = {
+      {"tarnwick-status:0\nsomething else\ntarnwick-status:1\n", {0, 1}},
+      {"tarnwick-status: 2 \ntarnwick-status:\ntarnwick-status:x\n", {2}},
+      {"copying\n  tarnwick-status:0\nxtarnwick-status:0\n", {}},
+      {"tarnwick-status:0\ntarnwick-status:-1\ntarnwick-status:+3", {0, -1, 3}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(adminscripts::MarkedStatuses(c.output), c.statuses) << c.output;
+}
+
+TEST(AdminQuoting, AnyTextSurvivesTheShellAsOneWord) {
+  const QString texts[] = {"plain",      "with space",  "it's",        "\"double\"",  "$HOME and ${PATH}",
+                           "`id` $(id)", "new\nline",   "back\\slash", "'", "''", "", "tab\there; rm -rf /"};
+  for (const QString& text : texts) {
+    const QString word = Installer::quoted(text);
+    const FedRun run = RunFeeding({"/bin/sh", "-s"}, "printf '%s|' " + word.toStdString() + " " + word.toStdString());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(QString::fromStdString(run.output), text + "|" + text + "|") << word.toStdString();
+  }
+}
+
+class AdminRunTest : public ::testing::Test {
+ protected:
+  // A script in a folder whose name needs every kind of quoting.
+  AdminScript script(const std::string& text, const QString& name = "install.sh") {
+    const QString folder = Q(world.root / "it's a \"$HOME\" `x`\nfolder");
+    QDir().mkpath(folder);
+    return adminscripts::Write(folder, name, text);
+  }
+
+  PlacingWorld world;
+};
+
+TEST_F(AdminRunTest, OneScriptRunsFromItsTextWithItsPathAsItsName) {
+  const QString target = Q(world.root / "made by 'the' script");
+  const AdminScript written =
+      script("printf '%s' \"$0\" > " + Installer::quoted(target).toStdString() + "\nexit 2\n");
+  // Changing the file after it was written does not change what runs.
+  QFile file(written.path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write("exit 0\n");
+  file.close();
+
+  EXPECT_EQ(world.installer.runAsAdministrator(written, false), 2);
+  QFile made(target);
+  ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(made.readAll()), written.path);
+}
+
+TEST_F(AdminRunTest, EveryScriptRunsWhateverTheOneBeforeReturned) {
+  const std::vector<AdminScript> scripts = {script("exit 1\n", "install-0.sh"), script("echo noise\nexit 2\n", "install-1.sh"),
+                                            script("exit 0\n", "manager.sh")};
+  EXPECT_EQ(world.installer.runAsAdministrator(scripts), (std::vector<std::int32_t>{1, 2, 0}));
+  const auto requests = world.elevator->requests();
+  ASSERT_EQ(requests.size(), 1u) << "one prompt for all";
+  EXPECT_FALSE(requests[0].removing);
+  EXPECT_EQ(requests[0].prompt, "Tarnwick Manager wants to put Tarnwick into Illustrator.");
+}
+
+TEST_F(AdminRunTest, NoScriptsAskNothing) {
+  EXPECT_TRUE(world.installer.runAsAdministrator(std::vector<AdminScript>{}).empty());
+  EXPECT_TRUE(world.elevator->requests().empty());
+}
+
+TEST_F(AdminRunTest, APromptThatDidNotRunGivesCancelledOrFailed) {
+  const struct {
+    Outcome answer;
+    InstallError error;
+  } cases[] = {{Outcome::cancelled, InstallError::cancelled()}, {Outcome::failed, InstallError::failed(true)}};
+  const QString marker = Q(world.root / "ran");
+  const AdminScript touching = script("touch " + Installer::quoted(marker).toStdString() + "\n");
+  for (const auto& c : cases) {
+    world.elevator->answer = c.answer;
+    for (const bool several : {false, true}) {
+      try {
+        if (several) {
+          world.installer.runAsAdministrator(std::vector<AdminScript>{touching});
+        } else {
+          world.installer.runAsAdministrator(touching, true);
+        }
+        ADD_FAILURE() << "no error";
+      } catch (const InstallError& error) {
+        EXPECT_EQ(error, c.error);
+      }
+    }
+  }
+  EXPECT_FALSE(QFileInfo::exists(marker));
+  EXPECT_EQ(InstallError::cancelled().line(), "Nothing was changed.");
+}
+
+TEST(PkexecElevator, RunsTheShellFromItsInputUnlessAStarterIsInstalled) {
+  for (const bool removing : {false, true}) {
+    const std::vector<std::string> line = PkexecElevator::commandLine(removing);
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_EQ(line[0], "/usr/bin/pkexec");
+    EXPECT_EQ(line[1], "/bin/sh");
+    const char* starter = removing ? PkexecElevator::kRemoveStarter : PkexecElevator::kInstallStarter;
+    EXPECT_EQ(line[2], QFileInfo::exists(starter) ? starter : "-s");
+  }
+}
+
+}  // namespace
+}  // namespace placing

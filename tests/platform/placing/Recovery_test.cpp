@@ -1,0 +1,95 @@
+// Recovery of a change that was cut off, and the writability test behind every choice between
+// the user's rights and administrator rights.
+#include <unistd.h>
+
+#include "support/trees/FakeIllustrator.h"
+#include "tests/platform/placing/PlacingWorld.h"
+
+namespace placing {
+namespace {
+
+TEST(Writable, AMissingPathIsJudgedByItsNearestExistingFolder) {
+  realtrees::TempRoot root;
+  const QString base = Q(root.path());
+  QDir().mkpath(base + "/open/made");
+  QDir().mkpath(base + "/locked");
+  const struct {
+    QString path;
+    bool writable;
+    QString asked;
+  } cases[] = {
+      {base + "/open/made", true, base + "/open/made"},
+      {base + "/open/not/yet/there", true, base + "/open"},
+      {base + "/locked/not/yet", false, base + "/locked"},
+      {base + "/locked", false, base + "/locked"},
+      {base + "/open/../locked/x", false, base + "/locked"},
+      {"/", FileAccess::system()->writable("/"), "/"},
+      {"/no-such-folder-of-tarnwick/a/b", FileAccess::system()->writable("/"), "/"},
+  };
+  for (const auto& c : cases) {
+    ListedFileAccess access({base + "/locked"});
+    EXPECT_EQ(Installer::writable(c.path, access), c.writable) << c.path.toStdString();
+    EXPECT_EQ(access.asked(), QStringList{c.asked}) << c.path.toStdString();
+  }
+  ListedFileAccess access;
+  EXPECT_FALSE(Installer::writable("", access));
+  EXPECT_TRUE(access.asked().isEmpty());
+  EXPECT_EQ(Installer::writable("relative/path", access), FileAccess::system()->writable(QDir::currentPath()));
+}
+
+class RecoveryTest : public ::testing::Test {
+ protected:
+  // A change cut off after the old copy was set aside: it waits in the staging folder and no
+  // copy is in the plug-ins folder, where a partial new copy is left.
+  void stage(const IllustratorApp& app, const QString& label = "old") {
+    PlacingWorld::copyIn(world.installer.backupFolder(app) + ".incoming/1", label);
+    PlacingWorld::copyIn(app.pluginsFolder(), "partial", ".Tarnwick.aip.part");
+  }
+
+  PlacingWorld world;
+};
+
+TEST_F(RecoveryTest, TheStagedCopyGoesBackWhenNoCopyIsInPlace) {
+  const IllustratorApp app = world.illustrator("2026");
+  stage(app);
+  world.installer.recoverInterrupted(app);
+  EXPECT_EQ(LabelOf(app.pluginsFolder() + "/Tarnwick.aip"), "old");
+  EXPECT_FALSE(Exists(app.pluginsFolder() + "/.Tarnwick.aip.part"));
+  EXPECT_FALSE(Exists(world.backup(app.name) + ".incoming"));
+  EXPECT_EQ(world.access->asked(), QStringList{app.pluginsFolder()}) << "the plug-ins folder is the one scan folder";
+}
+
+TEST_F(RecoveryTest, ARunningIllustratorsFoldersStayUntouchedWhileTheBackupSwapCompletes) {
+  const IllustratorApp app = world.illustrator("2026");
+  stage(app);
+  PlacingWorld::copyIn(app.pluginsFolder(), "in use");
+  const trees::FakeIllustrator running(app.appURL);
+  ASSERT_TRUE(app.isRunning());
+  const realtrees::Snapshot before = realtrees::TakeSnapshot(app.pluginsFolder().toStdString());
+
+  world.installer.recoverInterrupted(app);
+
+  EXPECT_EQ(realtrees::TakeSnapshot(app.pluginsFolder().toStdString()), before);
+  EXPECT_EQ(LabelOf(world.backup(app.name) + "/1/Tarnwick.aip"), "old");
+  EXPECT_FALSE(Exists(world.backup(app.name) + ".incoming"));
+  EXPECT_TRUE(world.access->asked().isEmpty()) << "a running Illustrator's folders are not even tested";
+}
+
+TEST_F(RecoveryTest, OneUnwritableScanFolderKeepsEveryPluginFolderAsItIs) {
+  const IllustratorApp app = world.illustrator("2026");
+  const QString additional = world.applications() + "/Extra Plug-ins";
+  QDir().mkpath(additional);
+  trees::MakePrefs(world.places->home, "Adobe Illustrator 29 Settings", additional);
+  ASSERT_EQ(app.additionalFolders(), QStringList{additional});
+  stage(app);
+  world.access->lock(additional);
+  const realtrees::Snapshot before = realtrees::TakeSnapshot(app.pluginsFolder().toStdString());
+
+  world.installer.recoverInterrupted(app);
+
+  EXPECT_EQ(realtrees::TakeSnapshot(app.pluginsFolder().toStdString()), before);
+  EXPECT_EQ(world.access->asked(), QStringList{additional}) << "tested in order, the first refusal settles it";
+}
+
+}  // namespace
+}  // namespace placing
