@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/release/SignedText.h"
+#include "main/platform/installer/Unpacking.h"
 #include "main/platform/settings/AppSettings.h"
 
 struct InstallerSettings {
@@ -19,6 +20,8 @@ struct InstallerSettings {
   // be signed with.
   QString teamID;
   std::vector<brindle::LicensePublicKey> signerKeys;
+  // What a build may unpack to at most.
+  UnpackLimits unpackLimits;
 
   static InstallerSettings from(const AppSettings& settings);
 };

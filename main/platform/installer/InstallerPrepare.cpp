@@ -1,0 +1,185 @@
+// Preparing a build: private folder, download, size and digest, unpacking, signature,
+// quarantine mark.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QUrl>
+
+#include <filesystem>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <fcntl.h>
+
+#include "core/release/ReleaseDownload.h"
+#include "main/platform/installer/BuildDownload.h"
+#include "main/platform/installer/BundleSignature.h"
+#include "main/platform/installer/Installer.h"
+#include "main/platform/installer/PrivateTemp.h"
+#include "main/platform/installer/Unpacking.h"
+
+namespace {
+
+const QString kFolderPrefix = "Tarnwick-install-";
+constexpr char kQuarantine[] = "user.com.apple.quarantine";
+
+// The download as it arrived: its size and digest, taken while it was written.
+struct Downloaded {
+  QString path;
+  std::int64_t size = -1;
+  std::optional<std::string> sha256;
+};
+
+void CheckAgainst(const Downloaded& download, const TWReleaseFile& file) {
+  if (download.size != file.size || !download.sha256 || *download.sha256 != file.sha256) throw InstallError::damaged();
+}
+
+// Asks for a fresh release on the main thread and waits for it here.
+std::optional<TWRelease> AskRelink(const Installer::Relink& relink) {
+  QFuture<std::optional<TWRelease>> future;
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || QThread::currentThread() == application->thread()) {
+    future = relink();
+  } else {
+    QMetaObject::invokeMethod(application, [&] { future = relink(); }, Qt::BlockingQueuedConnection);
+  }
+  future.waitForFinished();
+  if (future.isCanceled() || future.resultCount() == 0) return std::nullopt;
+  return future.result();
+}
+
+void RemoveQuarantine(const QString& bundle) {
+  const std::filesystem::path root(QFile::encodeName(bundle).toStdString());
+  lremovexattr(root.c_str(), kQuarantine);
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator walk(root, error), end; !error && walk != end;
+       walk.increment(error)) {
+    lremovexattr(walk->path().c_str(), kQuarantine);
+  }
+}
+
+Downloaded FetchBuild(Installer& installer, const TWReleaseFile& file, const QString& folder, bool relinked);
+
+}  // namespace
+
+Installer::Installer(TWManagerCore& core_, InstallerSettings settings_) : core(core_), settings(std::move(settings_)) {}
+
+Installer::Prepared Installer::prepare(const TWRelease& release, const IllustratorApp& illustrator) {
+  if (illustrator.isRunning()) throw InstallError::running(illustrator.name);
+  const auto file = release.fileForIllustratorVersion(illustrator.version.toStdString());
+  if (!file) throw InstallError::noFile();
+  const QString folder = MakePrivateTempFolder(settings.tempBase, kFolderPrefix);
+  try {
+    Downloaded download;
+    try {
+      download = FetchBuild(*this, *file, folder, false);
+    } catch (const InstallError& error) {
+      if (error.kind() != InstallError::Kind::linkExpired || !relink) throw;
+      const auto fresh = AskRelink(relink);
+      const auto freshFile = fresh ? fresh->fileForIllustratorVersion(illustrator.version.toStdString()) : std::nullopt;
+      if (!freshFile || !freshFile->isSameBuildAs(&*file)) throw InstallError::linkExpired();
+      download = FetchBuild(*this, *freshFile, folder, true);
+    }
+    CheckAgainst(download, *file);
+    const QString bundle = unpacked(download.path, folder);
+    if (!signatureHolds(bundle)) throw InstallError::signature();
+    RemoveQuarantine(bundle);
+    return Prepared{illustrator, *file, folder, bundle};
+  } catch (...) {
+    RemoveFolderQuietly(folder);
+    throw;
+  }
+}
+
+QString Installer::fetch(const TWReleaseFile& file, const QString& folder, bool relinked) {
+  return FetchBuild(*this, file, folder, relinked).path;
+}
+
+void Installer::checked(const QString& download, const TWReleaseFile& file) const {
+  struct stat info {};
+  const bool sized = stat(QFile::encodeName(download).constData(), &info) == 0;
+  CheckAgainst({download, sized ? static_cast<std::int64_t>(info.st_size) : -1,
+                TWManagerCore::sha256OfFile(QFile::encodeName(download).toStdString())},
+               file);
+}
+
+QString Installer::unpacked(const QString& download, const QString& folder) const {
+  const QString destination = folder + "/unpacked";
+  if (!UnpackZip(download, destination, settings.unpackLimits)) throw InstallError::unzip();
+  const QStringList names = QDir(destination).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                                        QDir::System);
+  QStringList bundles;
+  for (const QString& name : names) {
+    if (TWManagerCore::isTarnwickBundleName(name.toStdString())) bundles.append(name);
+  }
+  if (bundles.size() != 1) throw InstallError::unzip();
+  return destination + "/" + bundles.first();
+}
+
+bool Installer::signatureHolds(const QString& bundle) const {
+  const auto team = BundleSignature::signedTeam(bundle, settings.signerKeys);
+  if (!team) return false;
+  return !settings.teamID.isEmpty() && *team == settings.teamID;
+}
+
+std::int32_t Installer::run(const QString& tool, const QStringList& arguments) {
+  std::vector<QByteArray> texts{QFile::encodeName(tool)};
+  for (const QString& argument : arguments) texts.push_back(argument.toUtf8());
+  std::vector<char*> argv;
+  for (QByteArray& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int started = posix_spawn(&pid, texts.front().constData(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
+
+Downloaded FetchBuild(Installer& installer, const TWReleaseFile& file, const QString& folder, bool relinked) {
+  const QString destination = folder + "/" + QString::fromStdString(file.name);
+  const QUrl parsed(QString::fromStdString(file.url), QUrl::StrictMode);
+  if (!installer.core.downloadUrlAllowed(file.url) || !parsed.isValid()) {
+    throw InstallError::download(InstallError::addressRefusedLine());
+  }
+  BuildDownload download;
+  download.url = file.url;
+  download.destination = destination;
+  download.maxBytes = file.size;
+  download.caFile = installer.settings.caFile;
+  download.allowed = [&installer](const std::string& address) { return installer.core.downloadUrlAllowed(address); };
+  const BuildDownload::Result result = download.run();
+  switch (result.outcome) {
+    case BuildDownload::Outcome::refused:
+      throw InstallError::download(InstallError::addressRefusedLine());
+    case BuildDownload::Outcome::tooLarge:
+      throw InstallError::damaged();
+    case BuildDownload::Outcome::transferFailed:
+      throw InstallError::download(InstallError::connectionLine());
+    case BuildDownload::Outcome::answered:
+      break;
+  }
+  switch (TWManagerCore::downloadActionForStatus(static_cast<std::int32_t>(result.status), relinked)) {
+    case brindle::kDownloadUse:
+      return {destination, result.bytes, result.sha256};
+    case brindle::kDownloadRelink:
+      throw InstallError::linkExpired();
+    default:
+      throw InstallError::download(InstallError::expiredLine());
+  }
+}
+
+}  // namespace
