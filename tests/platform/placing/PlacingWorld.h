@@ -4,13 +4,18 @@
 // unwritable (tests often run as root).
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include <functional>
 #include <memory>
 
 #include "facade/TWManagerCore.h"
@@ -36,6 +41,55 @@ inline QString LabelOf(const QString& bundle) {
   QFile file(bundle + "/Contents/Resources/label.txt");
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+// Makes a file that even root cannot remove (the immutable flag), or, for another user, a folder
+// without write permission. Undone when the value goes. ok() is false where neither works.
+class Unremovable {
+ public:
+  explicit Unremovable(const QString& folder) : folder_(folder) {
+    file_ = folder + "/pinned";
+    QFile(file_).open(QIODevice::WriteOnly);
+    if (::geteuid() != 0) {
+      ok_ = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+      return;
+    }
+    ok_ = SetImmutable(true);
+  }
+  ~Unremovable() {
+    if (::geteuid() == 0) {
+      SetImmutable(false);
+    } else {
+      QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  bool SetImmutable(bool on) {
+    const int fd = ::open(QFile::encodeName(file_).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  }
+
+  QString folder_;
+  QString file_;
+  bool ok_ = false;
+};
+
+inline InstallError Thrown(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const InstallError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "no InstallError";
+  return InstallError::noFile();
 }
 
 class PlacingWorld {

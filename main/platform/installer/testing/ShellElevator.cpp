@@ -2,15 +2,26 @@
 
 ElevatedRun ShellElevator::run(const std::string& command, const QString& prompt, bool removing) {
   ElevatedRun::Outcome outcome;
+  std::optional<std::size_t> lines;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     requests_.push_back({command, prompt, removing});
     outcome = answer;
+    lines = keptLines;
   }
   if (outcome != ElevatedRun::Outcome::ran) return {outcome, {}};
   const FedRun fed = RunFeeding({PkexecElevator::kShell, "-s"}, command);
   if (fed.status < 0) return {ElevatedRun::Outcome::failed, {}};
-  return {ElevatedRun::Outcome::ran, fed.output};
+  std::string output = fed.output;
+  if (lines) {
+    std::size_t end = 0;
+    for (std::size_t n = 0; n < *lines && end != std::string::npos; ++n) {
+      end = output.find('\n', end);
+      if (end != std::string::npos) ++end;
+    }
+    if (end != std::string::npos) output.resize(end);
+  }
+  return {ElevatedRun::Outcome::ran, output};
 }
 
 std::vector<ShellElevator::Request> ShellElevator::requests() const {

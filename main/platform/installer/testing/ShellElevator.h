@@ -3,6 +3,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "main/platform/installer/Elevator.h"
@@ -20,6 +21,8 @@ class ShellElevator final : public Elevator {
 
   // What the next prompts answer: ran runs the command.
   ElevatedRun::Outcome answer = ElevatedRun::Outcome::ran;
+  // When set, only this many lines of the output come back, as from a run that was cut off.
+  std::optional<std::size_t> keptLines;
 
  private:
   mutable std::mutex mutex_;

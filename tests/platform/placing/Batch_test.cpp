@@ -1,0 +1,204 @@
+// Installing into several Illustrators at once, with the manager copy: all plainly, or all
+// behind one prompt, each Illustrator with its own answer.
+#include "support/trees/FakeIllustrator.h"
+#include "tests/platform/placing/PlacingWorld.h"
+
+namespace placing {
+namespace {
+
+using Outcome = ElevatedRun::Outcome;
+
+class BatchTest : public ::testing::Test {
+ protected:
+  BatchTest() {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Q(world.root / "data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Q(world.root / "config")));
+    // The running manager, as the first-run setup finds it.
+    world.installer.managerBundle = Q(world.root / "Downloads/Tarnwick Manager.app");
+    trees::MakeIllustratorApp(world.installer.managerBundle, {{"CFBundleIdentifier", "app.tarnwick.manager"},
+                                                              {"CFBundleExecutable", "Tarnwick Manager"}});
+    realtrees::WriteFile((world.installer.managerBundle + "/Contents/MacOS/Tarnwick Manager").toStdString(), "new", 0755);
+    QDir().mkpath(Q(world.root / "Applications"));
+  }
+
+  QString managerPlace() const { return Q(world.root / "Applications/Tarnwick Manager.app"); }
+  QString entry() const { return Q(world.root / "data/applications/app.tarnwick.manager.desktop"); }
+  QString privateTemp() const { return Q(world.root / "tmp") + QString("/tarnwick-%1").arg(::getuid()); }
+
+  static QString Installed(const Installer::ManyResult& result, const QString& id) {
+    const auto found = result.results.find(id);
+    if (found == result.results.end() || !std::holds_alternative<QString>(found->second)) return "<not installed>";
+    return std::get<QString>(found->second);
+  }
+  static InstallError ErrorOf(const Installer::ManyResult& result, const QString& id) {
+    const auto found = result.results.find(id);
+    if (found == result.results.end() || !std::holds_alternative<InstallError>(found->second)) {
+      ADD_FAILURE() << "no error for " << id.toStdString();
+      return InstallError::noFile();
+    }
+    return std::get<InstallError>(found->second);
+  }
+  static QString ManagerFile(const QString& app) {
+    QFile file(app + "/Contents/MacOS/Tarnwick Manager");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : "<missing>";
+  }
+
+  PlacingWorld world;
+};
+
+TEST_F(BatchTest, EverythingWritableInstallsEachPlainlyAndOneFailureStopsNoOther) {
+  const IllustratorApp a = world.illustrator("2025");
+  const IllustratorApp b = world.illustrator("2026");
+  PlacingWorld::copyIn(a.pluginsFolder(), "old a");
+  Installer::Prepared broken = world.build(b);
+  QDir(broken.bundle).removeRecursively();  // its copy step fails
+  const std::vector<Installer::Prepared> builds = {world.build(a), broken};
+
+  const Installer::ManyResult result = world.installer.placeMany(builds, std::nullopt, {});
+
+  EXPECT_EQ(Installed(result, a.id()), a.pluginsFolder() + "/Tarnwick.aip");
+  EXPECT_EQ(LabelOf(world.backup(a.name) + "/1/Tarnwick.aip"), "old a");
+  EXPECT_EQ(ErrorOf(result, b.id()), InstallError::failed(true));
+  EXPECT_NE(world.records().find(a.appURL.toStdString()), std::string::npos);
+  EXPECT_EQ(world.records().find(b.appURL.toStdString()), std::string::npos);
+  EXPECT_FALSE(result.managerPlaced);
+  EXPECT_TRUE(world.elevator->requests().empty());
+  for (const Installer::Prepared& build : builds) EXPECT_FALSE(Exists(build.folder));
+}
+
+TEST_F(BatchTest, OneUnwritableFolderPutsEveryInstallAndTheManagerBehindOnePrompt) {
+  const IllustratorApp a = world.illustrator("2025");
+  const IllustratorApp b = world.illustrator("2026");
+  PlacingWorld::copyIn(b.pluginsFolder(), "old b");
+  world.access->lock(b.pluginsFolder());
+  Installer::ManyResult earlier;
+  earlier.results.insert_or_assign("/elsewhere/Adobe Illustrator.app", InstallError::damaged());
+
+  const Installer::ManyResult result =
+      world.installer.placeMany({world.build(a), world.build(b)}, managerPlace(), earlier);
+
+  EXPECT_EQ(Installed(result, a.id()), a.pluginsFolder() + "/Tarnwick.aip");
+  EXPECT_EQ(Installed(result, b.id()), b.pluginsFolder() + "/Tarnwick.aip");
+  EXPECT_EQ(ErrorOf(result, "/elsewhere/Adobe Illustrator.app"), InstallError::damaged());
+  EXPECT_EQ(LabelOf(world.backup(b.name) + "/1/Tarnwick.aip"), "old b");
+  EXPECT_TRUE(result.managerPlaced);
+  EXPECT_EQ(ManagerFile(managerPlace()), "new");
+
+  const auto requests = world.elevator->requests();
+  ASSERT_EQ(requests.size(), 1u);
+  const std::string& command = requests[0].command;
+  const std::size_t first = command.find("/install-0.sh'");
+  const std::size_t second = command.find("/install-1.sh'");
+  const std::size_t manager = command.find("/manager.sh'");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  ASSERT_NE(manager, std::string::npos);
+  EXPECT_LT(first, second);
+  EXPECT_LT(second, manager);
+  EXPECT_NE(world.records().find(b.appURL.toStdString()), std::string::npos);
+  EXPECT_TRUE(QDir(privateTemp()).entryList({"Tarnwick-many-*"}, QDir::Dirs).isEmpty());
+}
+
+TEST_F(BatchTest, ACancelledPromptInstallsNothingAndKeepsEarlierErrors) {
+  const IllustratorApp a = world.illustrator("2025");
+  const IllustratorApp b = world.illustrator("2026");
+  PlacingWorld::copyIn(a.pluginsFolder(), "old a");
+  world.access->lock(a.pluginsFolder());
+  world.elevator->answer = Outcome::cancelled;
+  Installer::ManyResult earlier;
+  earlier.results.insert_or_assign("/elsewhere/Adobe Illustrator.app", InstallError::unzip());
+  const realtrees::Snapshot before = realtrees::TakeSnapshot(world.applications().toStdString());
+
+  const Installer::ManyResult result =
+      world.installer.placeMany({world.build(a), world.build(b)}, managerPlace(), earlier);
+
+  EXPECT_EQ(ErrorOf(result, a.id()), InstallError::cancelled());
+  EXPECT_EQ(ErrorOf(result, b.id()), InstallError::cancelled());
+  EXPECT_EQ(ErrorOf(result, "/elsewhere/Adobe Illustrator.app"), InstallError::unzip());
+  EXPECT_FALSE(result.managerPlaced);
+  EXPECT_EQ(realtrees::TakeSnapshot(world.applications().toStdString()), before);
+  EXPECT_EQ(world.records(), "<missing>");
+  EXPECT_TRUE(QDir(privateTemp()).entryList({"Tarnwick-many-*"}, QDir::Dirs).isEmpty());
+}
+
+TEST_F(BatchTest, StatusesReadByPositionDecideEachIllustratorAndTheManager) {
+  const IllustratorApp a = world.illustrator("2024");
+  const IllustratorApp b = world.illustrator("2025");
+  const IllustratorApp c = world.illustrator("2026");
+  PlacingWorld::copyIn(a.pluginsFolder(), "old a");
+  QDir().mkpath(world.backup(a.name));
+  const Unremovable pinned(world.backup(a.name));  // a's script ends with 2 where this works
+  world.access->lock(c.pluginsFolder());
+  world.elevator->keptLines = 2;  // the run was cut off after the second script
+
+  const Installer::ManyResult result =
+      world.installer.placeMany({world.build(a), world.build(b), world.build(c)}, managerPlace(), {});
+
+  EXPECT_EQ(Installed(result, a.id()), a.pluginsFolder() + "/Tarnwick.aip");
+  EXPECT_NE(world.records().find(a.appURL.toStdString()), std::string::npos);
+  EXPECT_EQ(Installed(result, b.id()), b.pluginsFolder() + "/Tarnwick.aip");
+  EXPECT_EQ(ErrorOf(result, c.id()), InstallError::failed(true));
+  EXPECT_EQ(world.records().find(c.appURL.toStdString()), std::string::npos);
+  EXPECT_FALSE(result.managerPlaced) << "not every script reported";
+  EXPECT_FALSE(QFileInfo::exists(entry()));
+}
+
+TEST_F(BatchTest, TheManagerAloneIsCopiedPlainlyOrBehindAPromptAndRegistered) {
+  for (const bool elevated : {false, true}) {
+    // An older manager is already in place; the new one replaces it whole.
+    realtrees::WriteFile((managerPlace() + "/Contents/MacOS/Tarnwick Manager").toStdString(), "old", 0755);
+    realtrees::WriteFile((managerPlace() + "/Contents/Resources/gone").toStdString(), "x");
+    if (elevated) world.access->lock(Q(world.root / "Applications"));
+
+    const Installer::ManyResult result = world.installer.placeMany({}, managerPlace(), {});
+
+    EXPECT_TRUE(result.managerPlaced);
+    EXPECT_TRUE(result.results.empty());
+    EXPECT_EQ(ManagerFile(managerPlace()), "new");
+    EXPECT_FALSE(Exists(managerPlace() + "/Contents/Resources/gone"));
+    EXPECT_EQ(QDir(Q(world.root / "Applications")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Tarnwick Manager.app"})
+        << "no sibling left behind";
+    EXPECT_EQ(world.elevator->requests().size(), elevated ? 1u : 0u);
+    QFile file(entry());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("\nMimeType=x-scheme-handler/tarnwick-manager;\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Exec=\"" + managerPlace() + "/Contents/MacOS/Tarnwick Manager\" %u\n"))
+        << text.toStdString();
+    QFile::remove(entry());
+  }
+}
+
+TEST_F(BatchTest, NothingToDoAsksNothing) {
+  // No Illustrator and no manager; and a manager place that is the running manager itself.
+  for (const std::optional<QString>& place : {std::optional<QString>(), std::optional<QString>(world.installer.managerBundle + "/")}) {
+    world.access->lock(Q(world.root.path()));
+    const Installer::ManyResult result = world.installer.placeMany({}, place, {});
+    EXPECT_TRUE(result.results.empty());
+    EXPECT_FALSE(result.managerPlaced);
+  }
+  EXPECT_TRUE(world.elevator->requests().empty());
+  EXPECT_FALSE(QFileInfo::exists(entry()));
+}
+
+TEST_F(BatchTest, AnIllustratorStartedDuringTheDownloadsIsLeftAlone) {
+  const IllustratorApp a = world.illustrator("2025");
+  const IllustratorApp b = world.illustrator("2026");
+  PlacingWorld::copyIn(b.pluginsFolder(), "in use");
+  PlacingWorld::copyIn(world.backup(b.name) + ".incoming/1", "staged");
+  const Installer::Prepared late = world.build(b);
+  const trees::FakeIllustrator running(b.appURL);
+  const realtrees::Snapshot before = realtrees::TakeSnapshot(b.folder.toStdString());
+
+  const Installer::ManyResult result = world.installer.placeMany({world.build(a), late}, std::nullopt, {});
+
+  EXPECT_EQ(ErrorOf(result, b.id()), InstallError::running(b.name));
+  EXPECT_EQ(Installed(result, a.id()), a.pluginsFolder() + "/Tarnwick.aip");
+  EXPECT_EQ(realtrees::TakeSnapshot(b.folder.toStdString()), before);
+  EXPECT_TRUE(Exists(world.backup(b.name) + ".incoming")) << "not even recovered";
+  EXPECT_FALSE(Exists(late.folder));
+}
+
+}  // namespace
+}  // namespace placing
