@@ -1,5 +1,9 @@
 #include "main/design/brand/Symbols.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmap>
+#include <cmath>
 #include <utility>
 
 #include "main/design/brand/Brand.h"
@@ -60,6 +64,32 @@ QFont font(double size) {
   f.setPointSizeF(Brand::qtPoints(size * 1.25));
   f.setHintingPreference(QFont::PreferNoHinting);
   return f;
+}
+
+double side(double size) { return std::ceil(size * 1.25); }
+
+void paint(QPainter& painter, const QString& name, double size, const QColor& colour, const QRectF& box) {
+  const auto code = glyph(name);
+  if (!code) return;
+  const char32_t ucs4[] = {*code};
+  painter.save();
+  painter.setFont(font(size));
+  painter.setPen(colour);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.drawText(box, Qt::AlignCenter, QString::fromUcs4(ucs4, 1));
+  painter.restore();
+}
+
+QIcon icon(const QString& name, double size, const QColor& colour) {
+  if (!glyph(name)) return {};
+  const int px = static_cast<int>(side(size));
+  QPixmap pixmap(px * 2, px * 2);
+  pixmap.setDevicePixelRatio(2);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  paint(painter, name, size, colour, QRectF(0, 0, px, px));
+  painter.end();
+  return QIcon(pixmap);
 }
 
 }  // namespace Symbols

@@ -1,0 +1,92 @@
+#include "main/design/controls/IconButton.h"
+
+#include <QPainter>
+
+#include "main/design/brand/Brand.h"
+#include "main/design/brand/Symbols.h"
+#include "main/design/text/LineBreaker.h"
+
+IconButton::IconButton(const QString& symbol, Look look, const QString& help, QWidget* parent)
+    : QAbstractButton(parent), symbol_(symbol), look_(look) {
+  setAttribute(Qt::WA_Hover);
+  setFocusPolicy(Qt::TabFocus);
+  setFixedSize(sizeHint());
+  setHelp(help);
+}
+
+void IconButton::setHelp(const QString& help) {
+  setToolTip(help);
+  setAccessibleName(help);
+}
+
+QSize IconButton::sizeHint() const { return {static_cast<int>(look_.side), static_cast<int>(look_.side)}; }
+
+TWButtonStyle IconButton::buttonStyle() const { return {ButtonLook::ghost, look_.side, false, look_.color, std::nullopt}; }
+
+void IconButton::paintEvent(QPaintEvent*) {
+  const Palette& p = paletteOf(this);
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF bounds(rect());
+  if (const auto fill = buttonStyle().fill(p, {isEnabled(), isDown(), hovering_}))
+    painter.fillPath(ButtonShape{}.path(bounds), *fill);
+  if (look_.avatar) {
+    const QRectF circle(bounds.center() - QPointF(12, 12), QSizeF(24, 24));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::c(p.avatar));
+    painter.drawEllipse(circle);
+  }
+  // The symbol keeps its own colour, also while disabled.
+  Symbols::paint(painter, symbol_, look_.size, look_.color.on(p), bounds);
+}
+
+void IconButton::enterEvent(QEnterEvent* event) {
+  hovering_ = true;
+  update();
+  QAbstractButton::enterEvent(event);
+}
+
+void IconButton::leaveEvent(QEvent* event) {
+  hovering_ = false;
+  update();
+  QAbstractButton::leaveEvent(event);
+}
+
+LinkWords::LinkWords(const QString& text, double size, QWidget* parent) : QAbstractButton(parent), size_(size) {
+  setAttribute(Qt::WA_Hover);
+  setFocusPolicy(Qt::TabFocus);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setWords(text);
+}
+
+void LinkWords::setWords(const QString& text) {
+  setText(text);
+  setAccessibleName(text);
+  updateGeometry();
+  update();
+}
+
+QSize LinkWords::sizeHint() const {
+  return {static_cast<int>(Brand::textWidth(text(), size_)), static_cast<int>(TextLayoutBreaker::lineHeight(size_, false))};
+}
+
+void LinkWords::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QFont font = Brand::font(size_);
+  font.setUnderline(hovering_);
+  painter.setFont(font);
+  painter.setPen(Palette::c(paletteOf(this).link));
+  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+}
+
+void LinkWords::enterEvent(QEnterEvent* event) {
+  hovering_ = true;
+  update();
+  QAbstractButton::enterEvent(event);
+}
+
+void LinkWords::leaveEvent(QEvent* event) {
+  hovering_ = false;
+  update();
+  QAbstractButton::leaveEvent(event);
+}

@@ -1,0 +1,163 @@
+// Button fills and words by state, borders, the lift rule, shapes, and the small controls.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "main/design/brand/Brand.h"
+#include "main/design/brand/Symbols.h"
+#include "main/design/controls/ButtonStyle.h"
+#include "main/design/controls/Glyph.h"
+#include "main/design/controls/IconButton.h"
+#include "main/design/controls/Motion.h"
+#include "main/design/controls/TWButton.h"
+
+namespace {
+
+const Palette& L = Palette::light;
+const Palette& D = Palette::darkTheme;
+
+std::optional<QRgb> rgba(const std::optional<QColor>& c) {
+  if (!c) return std::nullopt;
+  return c->rgba();
+}
+
+TEST(ButtonStyle, FillByLookAndStateInPrecedence) {
+  using S = TWButtonStyle::State;
+  struct Case {
+    ButtonLook look;
+    S state;
+    std::optional<QColor> fill;
+  };
+  const S disabledPressedHovered{false, true, true};
+  const S pressedHovered{true, true, true};
+  const S hovered{true, false, true};
+  const S rest{true, false, false};
+  const Case cases[] = {
+      {ButtonLook::primary, disabledPressedHovered, Palette::c(L.disabled)},
+      {ButtonLook::primary, pressedHovered, Palette::c(L.accentDown)},
+      {ButtonLook::primary, hovered, Palette::c(L.accentHover)},
+      {ButtonLook::primary, rest, Palette::c(L.accent)},
+      {ButtonLook::secondary, disabledPressedHovered, Palette::c(L.disabled)},
+      {ButtonLook::secondary, pressedHovered, Palette::c(L.standardDown)},
+      {ButtonLook::secondary, hovered, Palette::c(L.standardHover)},
+      {ButtonLook::secondary, rest, Palette::c(L.standard)},
+      {ButtonLook::ghost, disabledPressedHovered, std::nullopt},
+      {ButtonLook::ghost, pressedHovered, Palette::c(L.quiet, L.quietDownAlpha)},
+      {ButtonLook::ghost, hovered, Palette::c(L.quiet, L.quietAlpha)},
+      {ButtonLook::ghost, rest, std::nullopt},
+      {ButtonLook::dark, disabledPressedHovered, Palette::c(L.disabled)},
+      {ButtonLook::dark, pressedHovered, Palette::c(L.ink, 0.78)},
+      {ButtonLook::dark, hovered, Palette::c(L.ink, 0.88)},
+      {ButtonLook::dark, rest, Palette::c(L.ink)},
+  };
+  for (const Case& c : cases) {
+    TWButtonStyle style{c.look};
+    EXPECT_EQ(rgba(style.fill(L, c.state)), rgba(c.fill)) << int(c.look) << c.state.enabled << c.state.pressed;
+  }
+}
+
+TEST(ButtonStyle, WordsColourDangerAndGhostWords) {
+  struct Case {
+    TWButtonStyle style;
+    bool enabled;
+    QColor words;
+  };
+  const Case cases[] = {
+      {{ButtonLook::primary}, true, Palette::c(D.onAccent)},
+      {{ButtonLook::primary, 32, true, Tint(&Palette::link)}, true, Palette::c(D.onAccent)},
+      {{ButtonLook::secondary}, true, Palette::c(D.ink)},
+      {{ButtonLook::secondary, 32, true}, true, Palette::c(D.error)},
+      {{ButtonLook::secondary, 32, true}, false, Palette::c(D.disabledWords)},
+      {{ButtonLook::ghost}, true, Palette::c(D.ink)},
+      {{ButtonLook::ghost, 32, true, Tint(&Palette::link)}, true, Palette::c(D.link)},
+      {{ButtonLook::ghost, 32, false, Tint(&Palette::link)}, false, Palette::c(D.disabledWords)},
+      {{ButtonLook::dark, 32, true}, true, Palette::c(D.card)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.style.wordsColour(D, c.enabled).rgba(), c.words.rgba()) << int(c.style.look);
+}
+
+TEST(ButtonStyle, BorderAndLift) {
+  EXPECT_TRUE(TWButtonStyle{ButtonLook::secondary}.bordered(true));
+  EXPECT_FALSE(TWButtonStyle{ButtonLook::secondary}.bordered(false));
+  EXPECT_FALSE(TWButtonStyle{ButtonLook::primary}.bordered(true));
+  const TWButtonStyle primary{ButtonLook::primary};
+  // enabled, hovered, focused, reduce motion
+  EXPECT_TRUE(primary.lifted(true, true, false, false));
+  EXPECT_TRUE(primary.lifted(true, false, true, false));
+  EXPECT_FALSE(primary.lifted(true, false, false, false));
+  EXPECT_FALSE(primary.lifted(false, true, true, false));
+  EXPECT_FALSE(primary.lifted(true, true, true, true));
+  EXPECT_FALSE(TWButtonStyle{ButtonLook::ghost}.lifted(true, true, true, false));
+}
+
+TEST(ButtonShape, Corners) {
+  const QRectF square(0, 0, 32, 32);
+  const QRectF wide(0, 0, 120, 32);
+  EXPECT_EQ(ButtonShape{}.corner(square), 16);
+  EXPECT_EQ(ButtonShape{}.corner(wide), 16);
+  EXPECT_EQ(ButtonShape{40.0}.corner(wide), ButtonShape{}.corner(wide));
+  EXPECT_EQ(ButtonShape{6.0}.corner(wide), 6);
+  EXPECT_EQ((ButtonShape{8.0, 8}.corner(wide)), 0);
+  EXPECT_EQ(ButtonShape{8.0}.insetBy(8).inset, 8);
+  EXPECT_EQ(ButtonShape{}.path(square).boundingRect(), square);
+}
+
+TEST(ButtonWords, PaddingAndSymbolSizes) {
+  ButtonWords trailing{"Next", 13, false, "chevron.right", true};
+  EXPECT_EQ(trailing.symbolSize(), 12);
+  ButtonWords leading{"Copy", 13, false, "doc.on.doc"};
+  EXPECT_EQ(leading.symbolSize(), 13);
+  ButtonWords wide{"Install", 13, true, std::nullopt, false, true, 30};
+  EXPECT_EQ(wide.sidePadding(), 8);
+  EXPECT_EQ(ButtonWords{"Install"}.naturalWidth(), Brand::textWidth("Install", 13) + 28);
+  EXPECT_EQ(leading.naturalWidth(), Brand::textWidth("Copy", 13) + 28 + Symbols::side(13) + 6);
+}
+
+TEST(TWButton, RisesOnHoverOnlyWhileEnabledAndMotionIsOn) {
+  QWidget host;
+  auto* button = new TWButton({"Install"}, {ButtonLook::primary}, &host);
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  EXPECT_EQ(button->height(), 32);
+  QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+  QApplication::sendEvent(button, &enter);
+  EXPECT_TRUE(button->hovering());
+  EXPECT_TRUE(button->liftedNow());
+  QTRY_COMPARE(button->risen(), 1.0);
+  button->setEnabled(false);
+  EXPECT_FALSE(button->liftedNow());
+  QTRY_COMPARE(button->risen(), 0.0);
+  button->setEnabled(true);
+  setReduceMotion(true);
+  EXPECT_FALSE(button->liftedNow());
+  setReduceMotion(false);
+  button->setStyle({ButtonLook::ghost});
+  EXPECT_FALSE(button->liftedNow());
+}
+
+TEST(TWButton, ClickRunsAndDisabledDoesNot) {
+  TWButton button({"Install"}, {ButtonLook::secondary, 26});
+  QSignalSpy clicked(&button, &QAbstractButton::clicked);
+  button.resize(button.sizeHint());
+  QTest::mouseClick(&button, Qt::LeftButton);
+  button.setEnabled(false);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(clicked.count(), 1);
+  EXPECT_EQ(button.height(), 26);
+  EXPECT_EQ(button.accessibleName(), "Install");
+}
+
+TEST(SmallControls, IconButtonGlyphAndDivider) {
+  IconButton back("chevron.left", {14, &Palette::ink, 32}, "Back");
+  EXPECT_EQ(back.size(), QSize(32, 32));
+  EXPECT_EQ(back.toolTip(), "Back");
+  EXPECT_EQ(back.accessibleName(), "Back");
+  EXPECT_EQ(back.buttonStyle().look, ButtonLook::ghost);
+  EXPECT_FALSE(back.buttonStyle().radius.has_value());
+  EXPECT_EQ(Glyph("info.circle", 12, &Palette::link, 20).size(), QSize(20, 20));
+  EXPECT_EQ(Glyph("info.circle", 12).size(), QSize(int(Symbols::side(12)), int(Symbols::side(12))));
+  EXPECT_EQ(Divider1().height(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Menus from entry lists, and the round menu button that opens one on mouse down.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "main/design/menus/MenuEntry.h"
+#include "main/design/menus/RoundMenuButton.h"
+
+namespace {
+
+QStringList shape(const QMenu* menu) {
+  QStringList out;
+  for (const QAction* action : menu->actions()) out << (action->isSeparator() ? QString("|") : action->text());
+  return out;
+}
+
+TEST(MenuEntry, SeparatorsCollapse) {
+  const MenuEntry sep = MenuEntry::separator();
+  std::unique_ptr<QMenu> menu(MenuEntry::menu({sep, MenuEntry::item("A", [] {}), sep, sep, MenuEntry::item("B", [] {}), sep}));
+  EXPECT_EQ(shape(menu.get()), (QStringList{"A", "|", "B"}));
+  std::unique_ptr<QMenu> empty(MenuEntry::menu({sep, sep}));
+  EXPECT_TRUE(empty->actions().isEmpty());
+}
+
+TEST(MenuEntry, HeadingsChecksSubmenusAndActions) {
+  int ran = 0;
+  MenuEntry checkedWithChildren = MenuEntry::submenu("More", {MenuEntry::item("Inner", [] {})});
+  checkedWithChildren.checked = true;
+  checkedWithChildren.symbol = "globe";
+  std::unique_ptr<QMenu> menu(MenuEntry::menu({
+      MenuEntry::heading("Signed in as a@b.c"),
+      MenuEntry::item("Checked", [&] { ++ran; }, true, true),
+      MenuEntry::item("Plain", [] {}, true, false, "trash"),
+      MenuEntry::item("Off", [] {}, false),
+      checkedWithChildren,
+  }));
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 5);
+  EXPECT_FALSE(actions[0]->isEnabled());
+  EXPECT_EQ(actions[0]->text(), "Signed in as a@b.c");
+  EXPECT_TRUE(actions[1]->isCheckable());
+  EXPECT_TRUE(actions[1]->isChecked());
+  EXPECT_FALSE(actions[2]->isCheckable());
+  EXPECT_FALSE(actions[2]->icon().isNull());
+  EXPECT_FALSE(actions[3]->isEnabled());
+  ASSERT_NE(actions[4]->menu(), nullptr);
+  EXPECT_FALSE(actions[4]->isCheckable());
+  EXPECT_TRUE(actions[4]->icon().isNull());
+  actions[1]->trigger();
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(RoundMenuButton, MenuOriginAndToolTip) {
+  EXPECT_EQ(RoundMenuButton::menuOrigin(true, QSize(32, 32), 200), QPoint(-168, 36));
+  EXPECT_EQ(RoundMenuButton::menuOrigin(false, QSize(32, 32), 200), QPoint(0, 36));
+  RoundMenuButton::Look look;
+  look.label = "Language";
+  EXPECT_EQ(RoundMenuButton::toolTipFor(look), "");
+  look.symbol = "globe";
+  EXPECT_EQ(RoundMenuButton::toolTipFor(look), "Language");
+  look.tip = "Signed in";
+  EXPECT_EQ(RoundMenuButton::toolTipFor(look), "Signed in");
+}
+
+TEST(RoundMenuButton, OpensOnPressAskingForEntriesOnce) {
+  int asked = 0;
+  RoundMenuButton::Look look;
+  look.symbol = "globe";
+  look.label = "Language";
+  RoundMenuButton button(look, [&] {
+    ++asked;
+    return QList<MenuEntry>{MenuEntry::item("English", [] {})};
+  });
+  button.resize(32, 32);
+  button.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+  EXPECT_EQ(asked, 0);
+  QTest::mousePress(&button, Qt::LeftButton);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(button.pressed());
+  ASSERT_NE(button.openMenu(), nullptr);
+  EXPECT_EQ(shape(button.openMenu()), QStringList{"English"});
+  button.openMenu()->hide();
+  EXPECT_FALSE(button.pressed());
+  QTest::mousePress(&button, Qt::LeftButton);
+  EXPECT_EQ(asked, 2);
+  button.openMenu()->hide();
+}
+
+}  // namespace
