@@ -10,6 +10,8 @@
 
 #include "main/platform/discovery/IllustratorApp.h"
 #include "main/platform/discovery/ProcessTable.h"
+#include "main/platform/installer/Elevator.h"
+#include "main/platform/installer/FileAccess.h"
 #include "main/platform/seams/Clipboard.h"
 #include "main/platform/seams/Clock.h"
 #include "main/platform/seams/Desktop.h"
@@ -33,6 +35,12 @@ struct ManagerSetup {
   // Whether this run is the first-run setup; none: the installer decides from where the
   // program was started.
   std::optional<bool> runsAsSetup;
+  // The installer's administrator rights and its answer to "may this user write here"; none:
+  // the system's.
+  std::shared_ptr<Elevator> elevator;
+  std::shared_ptr<FileAccess> fileAccess;
+  // The manager application the first-run setup copies into place; empty: the running one.
+  QString managerBundle;
 
   // The build's settings, the user's folders and the real seams (no clipboard).
   static ManagerSetup production();

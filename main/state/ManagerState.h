@@ -9,7 +9,6 @@
 // an attempt that has ended is dropped.
 #pragma once
 
-#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -18,6 +17,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +44,7 @@ class InstallError;
 class LoopbackListener;
 class HeldCallback;
 class QTimer;
+class LanguageChoice;
 struct ReleaseResult;
 
 // The long job that runs now: 0 none, 1 install, 2 update, 3 removal.
@@ -62,6 +63,8 @@ class ManagerState : public QObject {
   Q_OBJECT
 
  public:
+  using WallTime = std::chrono::system_clock::time_point;
+
   // The production state: the build's settings and the real seams.
   ManagerState();
   // A state on the given settings and seams (tests, the demo).
@@ -160,7 +163,7 @@ class ManagerState : public QObject {
   Installer& installer();
   bool setupMode() const { return setupMode_; }
   bool releaseAsked() const { return releaseAsked_; }
-  const std::optional<QDateTime>& lastRefresh() const { return lastRefresh_; }
+  const std::optional<WallTime>& lastRefresh() const { return lastRefresh_; }
   double refreshGap() const { return refreshGap_; }
   bool finishingSwitch() const { return finishingSwitch_; }
   const QSet<QString>& setupTouched() const { return setupTouched_; }
@@ -284,19 +287,27 @@ class ManagerState : public QObject {
   void callBack(const std::function<void()>& callback) const;
 
   // Posts a body to a path off the main thread; done gets the facade's reading on the main thread.
-  void ask(const QString& path, const std::optional<std::string>& body, std::function<void(TWAnswer)> done);
-  // Calls done on the main thread after the given seconds of the clock, unless the task was cancelled.
-  void sleep(double seconds, const std::shared_ptr<Task>& task, std::function<void()> done);
-  QDateTime now() const;
+  // Without a body nothing is sent and done gets the reading of no answer.
+  void ask(const QString& path, const std::optional<std::string>& body, std::function<void(const TWAnswer&)> done);
+  void serverRelease(std::function<void(const ReleaseResult&)> done);
+  // Calls done on the main thread after the span of the clock, unless the task was cancelled.
+  void sleep(std::chrono::milliseconds span, const std::shared_ptr<Task>& task, std::function<void()> done);
+  WallTime now() const;
+  void copyText(const QString& text);
+  // Opens a link in the program the desktop names for it; false when none took it.
+  bool openLink(const QString& link);
+  LanguageChoice languages() const;
 
+  void watchIllustrators();
+  QSet<QString> runningIllustrators() const;
   void settleRowNotes();
   void refreshSearchNotes();
   void settleSetupTicks();
   void publishRelease(const ReleaseResult& result);
 
-  void waitForBrowser(const std::shared_ptr<LoopbackListener>& listener, const QString& state);
-  void readBrowserCallback(const std::shared_ptr<LoopbackListener>& listener,
-                           const std::shared_ptr<HeldCallback>& held, int port);
+  void waitForBrowser(const std::shared_ptr<LoopbackListener>& listener, const std::string& state, std::int32_t port);
+  void readBrowserCallback(const std::shared_ptr<LoopbackListener>& listener, const std::shared_ptr<HeldCallback>& held,
+                           std::int32_t port, const std::string& cancelledPage);
   void finishSignIn(const std::string& code, const std::string& verifier);
   void handleSignIn(const TWAnswer& answer, std::optional<std::int32_t> attemptNumber);
   void answerBrowser(const std::optional<QString>& error);
@@ -304,11 +315,12 @@ class ManagerState : public QObject {
   void handleSwitchSignIn(const TWAnswer& answer, std::int32_t attemptNumber);
   void noteSwitchEnd(std::int32_t end, const QString& from, const QString& to, const QString& reason);
   void pollCode(std::int32_t attemptNumber, const std::shared_ptr<Task>& task);
-  void pollLoop(std::int32_t attemptNumber, const std::shared_ptr<Task>& task, const TWAnswer& start,
-                double wait, QDateTime deadline, int serverErrors);
+  void pollLoop(std::int32_t attemptNumber, const std::shared_ptr<Task>& task, const TWAnswer& start, int waitSeconds,
+                Clock::Instant deadline, int serverErrors);
   void openAccountPage(const QUrl& address);
 
   ManagerSetup setup_;
+  std::shared_ptr<const IllustratorPlaces> places_;
   std::shared_ptr<TWManagerCore> core_;
   std::unique_ptr<Installer> installer_;
   TWSignInAttempt attempt_;
@@ -319,14 +331,14 @@ class ManagerState : public QObject {
   std::shared_ptr<LoopbackListener> listener_;
   std::shared_ptr<HeldCallback> heldBrowser_;
   std::shared_ptr<Task> pollTask_;
-  std::optional<QDateTime> lastRefresh_;
+  std::optional<WallTime> lastRefresh_;
   double refreshGap_ = 300;
 
   TWReleaseOutcome lastSignOutOutcome_ = 2;
   QString lastSignOutReason_;
 
   bool releaseAsked_ = false;
-  std::optional<QDateTime> releaseFetched_;
+  std::optional<WallTime> releaseFetched_;
 
   std::optional<QString> installingRow_;
   bool busyIsUpdate_ = false;
@@ -346,4 +358,7 @@ class ManagerState : public QObject {
   std::function<void()> onWantsFront_;
   std::function<void()> onLanguageChange_;
   std::function<void()> onIdle_;
+
+  QTimer* watchTimer_ = nullptr;
+  QSet<QString> watchedIllustrators_;
 };

@@ -1,0 +1,155 @@
+// The manager state's object: construction, the published properties with their two observers,
+// the callbacks of the application frame, and the answers about busy work and closing.
+#include "main/state/ManagerState.h"
+#include "main/state/Texts.h"
+
+#include <QDir>
+#include <QSysInfo>
+#include <QTimer>
+#include <QUrl>
+
+#include "main/platform/installer/Installer.h"
+#include "main/platform/server/ServerClient.h"
+#include "main/platform/signin/LoopbackListener.h"
+#include "main/state/Task.h"
+
+namespace {
+
+
+}  // namespace
+
+ManagerState::ManagerState() : ManagerState(ManagerSetup::production()) {}
+
+ManagerState::ManagerState(ManagerSetup setup, QObject* parent)
+    : QObject(parent),
+      setup_(std::move(setup)),
+      places_(setup_.places()),
+      core_(std::make_shared<TWManagerCore>(setup_.settings.facade())) {
+  if (!setup_.clock) setup_.clock = systemClock();
+  ServerClient::configure(setup_.settings, setup_.clock);
+  if (setup_.notifier) core_->setOpenRequestNotifier(setup_.notifier->asFunction());
+  refreshGap_ = static_cast<double>(setup_.settings.refreshGap.count());
+  setupMode_ = setup_.runsAsSetup ? *setup_.runsAsSetup : Installer::runsAsSetup();
+  readSignIn();
+  screen_ = signedIn_ ? homeScreen() : Screen::signIn;
+  if (screen_ == Screen::signIn) signInLine_ = fromUtf8(TWManagerCore::signInStripLine(core_->signInReasonAtStart()));
+}
+
+ManagerState::~ManagerState() {
+  if (listener_) listener_->close();
+  if (pollTask_) pollTask_->cancel();
+}
+
+Installer& ManagerState::installer() {
+  if (installer_) return *installer_;
+  installer_ = std::make_unique<Installer>(*core_, InstallerSettings::from(setup_.settings));
+  if (setup_.elevator) installer_->elevator = setup_.elevator;
+  if (setup_.fileAccess) installer_->fileAccess = setup_.fileAccess;
+  if (!setup_.managerBundle.isEmpty()) installer_->managerBundle = setup_.managerBundle;
+  return *installer_;
+}
+
+void ManagerState::setInstallingRow(std::optional<QString> row) {
+  installingRow_ = std::move(row);
+  announce("installingRow");
+  if (!installingRow_) setCloseWarned(false);
+}
+
+void ManagerState::setSetupInstalling(bool installing) {
+  setupInstalling_ = installing;
+  announce("setupInstalling");
+  if (!setupInstalling_) setCloseWarned(false);
+}
+
+void ManagerState::setError(const QString& key, const ShownError& error) {
+  ErrorCards cards = errors_;
+  cards.insert(key, error);
+  setErrors(std::move(cards));
+}
+
+void ManagerState::removeError(const QString& key) {
+  ErrorCards cards = errors_;
+  cards.remove(key);
+  setErrors(std::move(cards));
+}
+
+void ManagerState::setRowNote(const QString& rowId, const RowNote& note) {
+  RowNotes notes = rowNotes_;
+  notes.insert(rowId, note);
+  setRowNotes(std::move(notes));
+}
+
+void ManagerState::readSignIn() {
+  setSignedIn(core_->hasKey());
+  setAccountEmail(fromUtf8(core_->accountEmail()));
+}
+
+void ManagerState::callBack(const std::function<void()>& callback) const {
+  if (callback) callback();
+}
+
+ManagerState::WallTime ManagerState::now() const { return setup_.clock->wallNow(); }
+
+Screen ManagerState::homeScreen() const {
+  if (!setupMode_) return Screen::home;
+  return setupFinished_ ? Screen::setupDone : Screen::setup;
+}
+
+// ---- Busy work and closing --------------------------------------------------------------------
+
+TWBusyWork ManagerState::busyWork() const {
+  if (removal_ && removal_->running) return 3;
+  if (installingRow_) return busyIsUpdate_ ? 2 : 1;
+  if (setupInstalling_) return 1;
+  return 0;
+}
+
+bool ManagerState::installing() const { return installingRow_ || setupInstalling_ || holderFlow_; }
+
+bool ManagerState::closeAllowed() {
+  const TWCloseDecision decision = TWManagerCore::decideCloseForWork(busyWork());
+  if (!decision.allowed()) setCloseWarned(true);
+  return decision.allowed();
+}
+
+QString ManagerState::closeLine() const {
+  const TWCloseDecision decision = TWManagerCore::decideCloseForWork(busyWork());
+  if (closeWarned_ && !decision.allowed()) return fromUtf8(decision.line());
+  return {};
+}
+
+bool ManagerState::releaseQuiet() const {
+  return !release_ && sameText(releaseLine_, fromUtf8(TWManagerCore::releaseNotYetLine()));
+}
+
+QString ManagerState::browserName() const {
+  if (!setup_.desktop) return {};
+  QString name = fromUtf8(setup_.desktop->defaultBrowserName());
+  if (name.endsWith(QStringLiteral(".app"))) name.chop(4);
+  return name;
+}
+
+std::optional<TWFailure> installFailure(const InstallError& error) {
+  switch (error.kind()) {
+    case InstallError::Kind::running: return 14;
+    case InstallError::Kind::download:
+    case InstallError::Kind::noFile:
+    case InstallError::Kind::linkExpired: return 15;
+    case InstallError::Kind::damaged: return 16;
+    case InstallError::Kind::signature: return 17;
+    case InstallError::Kind::failed:
+    case InstallError::Kind::unzip: return 18;
+    case InstallError::Kind::cancelled: return std::nullopt;
+  }
+  return 18;
+}
+
+// ---- Error cards --------------------------------------------------------------------------------
+
+ShownError ManagerState::shownError(TWFailure failure, int status) const {
+  // The running system by its distribution's name and version, where the card names the system.
+  const std::string system = QSysInfo::prettyProductName().toStdString();
+  const TWErrorView view = TWManagerCore::errorViewForFailure(failure, core_->appVersion(), system, status);
+  return ShownError{fromUtf8(view.code),    fromUtf8(view.codeLine),     fromUtf8(view.action),
+                    fromUtf8(view.details), fromUtf8(view.detailsLabel), fromUtf8(view.copiedLine)};
+}

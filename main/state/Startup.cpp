@@ -1,0 +1,81 @@
+// Start-up once launching has finished, the watch on Illustrator launches and quits, and what the
+// state does whenever the window comes to the front.
+#include <QPromise>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+
+#include "main/platform/installer/Installer.h"
+#include "main/state/ManagerState.h"
+
+namespace {
+
+// How often the process table is compared for Illustrator launches and quits: the desktop sends
+// no notice of other programs starting or ending, so the watch looks.
+constexpr std::chrono::seconds kWatchEvery{2};
+
+const QString kIllustratorId = QStringLiteral("com.adobe.illustrator");
+const QString kBetaId = QStringLiteral("com.adobe.illustratorBeta");
+
+}  // namespace
+
+void ManagerState::started() {
+  watchIllustrators();
+
+  QPointer<ManagerState> self(this);
+  installer().relink = [self] {
+    auto promise = std::make_shared<QPromise<std::optional<TWRelease>>>();
+    QFuture<std::optional<TWRelease>> future = promise->future();
+    promise->start();
+    if (!self) {
+      promise->addResult(std::nullopt);
+      promise->finish();
+      return future;
+    }
+    self->fetchRelease([self, promise] {
+      promise->addResult(self ? self->release_ : std::nullopt);
+      promise->finish();
+    });
+    return future;
+  };
+
+  for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app);
+  reloadRows();
+  refreshIfDue(true);
+  finishSwitch();
+}
+
+void ManagerState::cameToFront() {
+  reloadLicence();
+  reloadRows();
+  refreshIfDue(false);
+  finishSwitch();
+}
+
+QSet<QString> ManagerState::runningIllustrators() const {
+  QSet<QString> running;
+  if (!setup_.processes) return running;
+  for (const ProcessTable::Running& process : setup_.processes->running()) {
+    // Exact identifiers only: another letter case is another program.
+    if (process.bundleId == kIllustratorId || process.bundleId == kBetaId) {
+      running.insert(QString::number(process.pid) + QLatin1Char(':') + process.bundle);
+    }
+  }
+  return running;
+}
+
+void ManagerState::watchIllustrators() {
+  if (watchTimer_ || !setup_.processes) return;
+  watchedIllustrators_ = runningIllustrators();
+  watchTimer_ = new QTimer(this);
+  watchTimer_->setInterval(setup_.clock->timerMs(kWatchEvery));
+  connect(watchTimer_, &QTimer::timeout, this, [this] {
+    QSet<QString> running = runningIllustrators();
+    if (running == watchedIllustrators_) return;
+    watchedIllustrators_ = std::move(running);
+    reloadRows();
+  });
+  watchTimer_->start();
+}
