@@ -45,8 +45,9 @@ struct ServiceFault {
   std::string message;            // "message" member; none when empty
   int retryAfter = -1;            // when 0 or more: "retry_after" member and a Retry-After header
   std::optional<std::string> body;  // sent exactly instead of the JSON answer (non-JSON answers)
-  bool silent = false;            // read the request and never answer until the fault is cleared
-                                  // or the service stops (then the connection is closed unanswered)
+  bool silent = false;            // read the request and never answer: the connection stays open
+                                  // until clearFault()/clearFaults() (each lets every held
+                                  // connection go) or stop(), then closes unanswered
   int times = -1;                 // how many requests it answers before the usual answers return;
                                   // -1 for as long as it is set
 };
