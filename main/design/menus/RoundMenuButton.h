@@ -41,6 +41,8 @@ class RoundMenuButton : public QWidget {
   static QPoint menuOrigin(bool trailing, QSize button, int menuWidth);
   // The tool tip: the tip when given, else the label when a symbol is drawn, else none.
   static QString toolTipFor(const Look& look);
+  // 32 × 32 unless the using view frames it otherwise.
+  QSize sizeHint() const override { return {32, 32}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
