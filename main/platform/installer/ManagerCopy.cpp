@@ -4,13 +4,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <filesystem>
 
 #include "core/install/InstallScript.h"
 #include "facade/PosixInstallFileSystem.h"
+#include "main/platform/discovery/PropertyList.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/Installer.h"
+#include "main/platform/installer/PrivateTemp.h"
+#include "main/platform/installer/Unpacking.h"
 
 namespace {
 
@@ -20,6 +24,24 @@ bool SomethingAt(const QString& path) {
 }
 
 std::string Quoted(const QString& path) { return brindle::ShellQuote(path.toStdString()); }
+
+std::optional<QString> BundleId(const QString& app) {
+  const std::optional<PropertyList> info = PropertyList::readDictionary(app + "/Contents/Info.plist");
+  if (!info) return std::nullopt;
+  return info->text("CFBundleIdentifier");
+}
+
+// The one application directly inside the folder, when it is the manager.
+std::optional<QString> OnlyManagerIn(const QString& folder, const QString& managerBundle) {
+  QDir listing(folder);
+  if (!listing.exists()) return std::nullopt;
+  const QStringList apps = listing.entryList({"*.app"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::CaseSensitive);
+  if (apps.size() != 1) return std::nullopt;
+  const QString app = folder + "/" + apps.first();
+  const std::optional<QString> running = BundleId(managerBundle);
+  if (!running || !QFileInfo(app).isDir() || BundleId(app) != running) return std::nullopt;
+  return app;
+}
 
 }  // namespace
 
@@ -40,6 +62,21 @@ bool Installer::runsAsSetup(const QString& bundle, const QString& home) {
   const QString path = QDir::cleanPath(bundle);
   if (path.startsWith("/Applications/")) return false;
   return !path.startsWith(QDir::cleanPath(home) + "/Applications/");
+}
+
+std::optional<QString> Installer::unpackedManager(const QString& archive) const {
+  QString folder;
+  try {
+    folder = PrivateTempBase(settings.tempBase) + "/Tarnwick-manager-" +
+             QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (UnpackZip(archive, folder, settings.unpackLimits)) {
+    if (const std::optional<QString> app = OnlyManagerIn(folder, managerBundle)) return app;
+  }
+  RemoveFolderQuietly(folder);
+  return std::nullopt;
 }
 
 Installer::ManagerSiblings Installer::managerSiblings(const QString& place) {

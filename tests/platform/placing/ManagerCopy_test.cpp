@@ -1,0 +1,83 @@
+// The manager's own copy: an unpacked update, its fixed place, and whether the running copy is
+// a first-run setup copy.
+#include <unistd.h>
+
+#include "support/trees/BuildZips.h"
+#include "tests/platform/placing/PlacingWorld.h"
+
+namespace placing {
+namespace {
+
+class UnpackedManagerTest : public ::testing::Test {
+ protected:
+  UnpackedManagerTest() {
+    world.installer.managerBundle = app(Q(world.root / "running/Tarnwick Manager.app"));
+  }
+
+  QString app(const QString& path, const QString& bundleId = "app.tarnwick.manager") {
+    return trees::MakeIllustratorApp(path, {{"CFBundleIdentifier", bundleId}, {"CFBundleExecutable", "Tarnwick Manager"}});
+  }
+  QString zipOf(const std::vector<QString>& bundles) {
+    const QString zip = Q(world.root / "update.zip");
+    QFile::remove(zip);
+    EXPECT_TRUE(trees::MakeBuildZip(zip, bundles));
+    return zip;
+  }
+  QStringList managerFolders() const {
+    return QDir(Q(world.root / "tmp") + QString("/tarnwick-%1").arg(::getuid()))
+        .entryList({"Tarnwick-manager-*"}, QDir::Dirs);
+  }
+
+  PlacingWorld world;
+};
+
+TEST_F(UnpackedManagerTest, TheOneApplicationOfTheRunningManagersIdentifierIsKeptWhereItWasUnpacked) {
+  const QString zip = zipOf({app(Q(world.root / "new/Tarnwick Manager.app"))});
+  const std::optional<QString> unpacked = world.installer.unpackedManager(zip);
+  ASSERT_TRUE(unpacked);
+  EXPECT_TRUE(unpacked->endsWith("/Tarnwick Manager.app"));
+  EXPECT_TRUE(QFileInfo::exists(*unpacked + "/Contents/Info.plist"));
+  EXPECT_EQ(managerFolders().size(), 1);
+}
+
+TEST_F(UnpackedManagerTest, AnythingElseGivesNothingAndLeavesNoFolder) {
+  realtrees::WriteFile((world.root / "junk.zip"), "not a zip");
+  const struct {
+    const char* what;
+    QString archive;
+  } cases[] = {
+      {"two applications", zipOf({app(Q(world.root / "a/Tarnwick Manager.app")), app(Q(world.root / "b/Other.app"))})},
+      {"another identifier", zipOf({app(Q(world.root / "c/Tarnwick Manager.app"), "app.tarnwick.other")})},
+      {"no application", zipOf({app(Q(world.root / "d/Tarnwick Manager.bundle"))})},
+      {"not an archive", Q(world.root / "junk.zip")},
+      {"no archive", Q(world.root / "missing.zip")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(world.installer.unpackedManager(c.archive)) << c.what;
+    EXPECT_TRUE(managerFolders().isEmpty()) << c.what;
+  }
+  world.installer.managerBundle = Q(world.root / "unbundled");
+  EXPECT_FALSE(world.installer.unpackedManager(zipOf({app(Q(world.root / "e/Tarnwick Manager.app"))})))
+      << "a running copy without an identifier accepts none";
+}
+
+TEST(ManagerPlace, OnlyCopiesInAnApplicationsFolderAreNotSetupCopies) {
+  EXPECT_EQ(Installer::managerPlace(), "/Applications/Tarnwick Manager.app");
+  const struct {
+    QString bundle;
+    bool setup;
+  } cases[] = {
+      {"/Applications/Tarnwick Manager.app", false},
+      {"/Applications/Tools/Tarnwick Manager.app", false},
+      {"/home/ada/Applications/Tarnwick Manager.app", false},
+      {"/home/ada/Applications/../Downloads/Tarnwick Manager.app", true},
+      {"/media/ada/Tarnwick/Tarnwick Manager.app", true},
+      {"/home/ada/Downloads/Tarnwick Manager.app", true},
+      {"/tmp/tarnwick-1000/Tarnwick-manager-X/Tarnwick Manager.app", true},
+      {"/ApplicationsX/Tarnwick Manager.app", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Installer::runsAsSetup(c.bundle, "/home/ada"), c.setup) << c.bundle.toStdString();
+}
+
+}  // namespace
+}  // namespace placing
