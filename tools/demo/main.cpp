@@ -18,7 +18,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <cstdio>
 
 #include "core/encoding/Base64Url.h"
@@ -40,8 +39,8 @@ constexpr Illustrator kIllustrators[] = {{"2025", "29.0", "2.0.0"}, {"2026", "30
 
 bool WriteJson(const QString& path, const QJsonObject& object) {
   QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-         file.write(QJsonDocument(object).toJson()) > 0 && file.flush();
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(QJsonDocument(object).toJson()) > 0 &&
+         file.flush();
 }
 
 int Fail(const QString& what) {
@@ -63,7 +62,8 @@ int main(int argc, char** argv) {
   const QString applications = root.filePath("Applications");
   const QString home = root.filePath("home");
   const QString staging = root.filePath(".staging");
-  for (const QString& folder : {service + "/builds", applications, home + "/support", home + "/config", home + "/tmp"}) {
+  for (const QString& folder :
+       {service + "/builds", applications, home + "/support", home + "/config", home + "/tmp"}) {
     if (!QDir().mkpath(folder)) return Fail("cannot make " + folder);
   }
 
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     const QString app = trees::MakeIllustrator(applications, year, trees::kIllustratorId, illustrator.version);
     if (*illustrator.oldPlugin != '\0' &&
         !trees::MakeSignedPluginBundle(QFileInfo(app).path() + "/Plug-ins.localized/Tarnwick.aip", key,
-                                       trees::kTestTeam, illustrator.oldPlugin, "Tarnwick " + QString(illustrator.oldPlugin))) {
+                                       trees::kTestTeam, illustrator.oldPlugin,
+                                       "Tarnwick " + QString(illustrator.oldPlugin))) {
       return Fail("cannot sign the old plug-in for Illustrator " + year);
     }
     const QString bundle = staging + "/" + year + "/Tarnwick.aip";
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
     return Fail("cannot write the service data");
   }
 
-  const std::string bundleKey = brindle::Base64UrlEncode(key.publicKey.publicKey.data(), key.publicKey.publicKey.size());
+  const std::string bundleKey =
+      brindle::Base64UrlEncode(key.publicKey.publicKey.data(), key.publicKey.publicKey.size());
   const QJsonObject settings{
       {"teamID", trees::kTestTeam},
       {"bundleSignerKeys", QJsonArray{QJsonObject{{"id", key.id}, {"key", QString::fromStdString(bundleKey)}}}},

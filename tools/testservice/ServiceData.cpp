@@ -30,8 +30,8 @@ bool StaysInside(const std::string& path) {
 }
 
 // Reads the archive an entry's "file" names; its name is the path's last part.
-bool ReadArchive(const std::string& folder, const brindle::LicenseJson& entry, std::string& name,
-                 std::string& content, std::string& error) {
+bool ReadArchive(const std::string& folder, const brindle::LicenseJson& entry, std::string& name, std::string& content,
+                 std::string& error) {
   const std::string file = entry.Text("file");
   if (!StaysInside(file)) {
     error = "archive path not inside the data folder: \"" + file + "\"";

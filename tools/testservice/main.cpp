@@ -87,11 +87,10 @@ int main(int argc, char** argv) {
                    status == 0 ? "no answer" : std::to_string(status).c_str());
     });
   }
-  const std::string lines = "base_url=" + service.baseUrl() + "\nca_file=" + service.caFile() +
-                            "\ndownload_prefix=" + service.downloadPrefix() +
-                            "\nconnect_page=" + service.connectPageUrl() +
-                            "\nrelease_key_id=" + service.releaseKeyId() +
-                            "\nrelease_key=" + service.releasePublicKey() + "\n";
+  const std::string lines =
+      "base_url=" + service.baseUrl() + "\nca_file=" + service.caFile() +
+      "\ndownload_prefix=" + service.downloadPrefix() + "\nconnect_page=" + service.connectPageUrl() +
+      "\nrelease_key_id=" + service.releaseKeyId() + "\nrelease_key=" + service.releasePublicKey() + "\n";
   std::cout << lines << std::flush;
   if (!info.empty() && !WriteFileWhole(info, lines)) {
     std::cerr << "testservice: cannot write " << info << "\n";

@@ -83,8 +83,8 @@ class TestServiceTest : public testing::Test {
   Reply Get(const std::string& url) { return Send(service.caFile(), url); }
 
   std::string TokenBody(const std::string& code, const std::string& verifier, const std::string& switchFrom = "") {
-    std::string body = "{\"code\":\"" + code + "\",\"code_verifier\":\"" + verifier +
-                       "\",\"machine_id\":\"m1\",\"platform\":\"mac\"";
+    std::string body =
+        "{\"code\":\"" + code + "\",\"code_verifier\":\"" + verifier + "\",\"machine_id\":\"m1\",\"platform\":\"mac\"";
     if (!switchFrom.empty()) body += ",\"switch_from\":{\"key\":\"" + switchFrom + "\"}";
     return body + "}";
   }
@@ -115,9 +115,10 @@ TEST_F(TestServiceTest, AnswersOverTlsTrustedThroughItsAuthorityFileAndLogsTheEx
 TEST_F(TestServiceTest, TokenExchangeChecksTheCodeVerifierAndSpendsTheCode) {
   const std::string verifier = "verifier-0123456789-0123456789-0123456789";
   service.setBrowserAccount("grace@example.com");
-  const std::string connect = service.connectPageUrl() +
-                              "?redirect_uri=http%3A%2F%2F127.0.0.1%3A50000%2Fcb&state=s%201&code_challenge=" +
-                              Challenge(verifier) + "&code_challenge_method=S256&machine_id=m1&platform=mac";
+  const std::string connect =
+      service.connectPageUrl() +
+      "?redirect_uri=http%3A%2F%2F127.0.0.1%3A50000%2Fcb&state=s%201&code_challenge=" + Challenge(verifier) +
+      "&code_challenge_method=S256&machine_id=m1&platform=mac&app_version=1.0.0&lang=de";
   // The connect page sends the browser to the loopback callback with the state and a code.
   const Reply page = Get(connect);
   ASSERT_EQ(page.status, 302);
@@ -139,12 +140,17 @@ TEST_F(TestServiceTest, TokenExchangeChecksTheCodeVerifierAndSpendsTheCode) {
   EXPECT_EQ(answer["account"].Text("email"), "grace@example.com");
   EXPECT_EQ(service.keyState(answer.Text("key")), ServiceKeyState::active);
 
-  // Addresses that are not a loopback sign-in request are refused.
-  for (const char* query : {
-           "redirect_uri=http%3A%2F%2Fevil.example%2Fcb&state=s&code_challenge=c&code_challenge_method=S256",
-           "redirect_uri=http%3A%2F%2F127.0.0.1%3A50000%2Fother&state=s&code_challenge=c&code_challenge_method=S256",
-           "redirect_uri=http%3A%2F%2F127.0.0.1%3A50000%2Fcb&state=s&code_challenge=c&code_challenge_method=plain",
-           "redirect_uri=http%3A%2F%2F127.0.0.1%3A50000%2Fcb&code_challenge=c&code_challenge_method=S256",
+  // Addresses that are not a complete loopback sign-in request are refused.
+  const std::string computer = "&machine_id=m1&platform=mac&app_version=1.0.0";
+  for (const std::string& query : {
+           "redirect_uri=http%3A%2F%2Fevil.example%2Fcb&state=s&code_challenge=c&code_challenge_method=S256" + computer,
+           "redirect_uri=http%3A%2F%2F127.0.0.1%3A50000%2Fother&state=s&code_challenge=c&code_challenge_method=S256" +
+               computer,
+           "redirect_uri=http%3A%2F%2F127.0.0.1%3A50000%2Fcb&state=s&code_challenge=c&code_challenge_method=plain" +
+               computer,
+           "redirect_uri=http%3A%2F%2F127.0.0.1%3A50000%2Fcb&code_challenge=c&code_challenge_method=S256" + computer,
+           std::string(
+               "redirect_uri=http%3A%2F%2F127.0.0.1%3A50000%2Fcb&state=s&code_challenge=c&code_challenge_method=S256"),
        }) {
     EXPECT_EQ(service.callbackFor(service.connectPageUrl() + "?" + query), "") << query;
   }
@@ -181,14 +187,16 @@ TEST_F(TestServiceTest, ScriptedFaultsReplaceTheAnswerOfTheirPath) {
 TEST_F(TestServiceTest, ReleaseVerifiesUnderItsKeyAndItsBuildLinksExpireToGone) {
   ServiceRelease release;
   release.version = "2.1.0";
-  release.builds = {{"2025", "mac", "Tarnwick-2025.zip", "build 2025"}, {"2026", "mac", "Tarnwick-2026.zip", "build 2026"}};
+  release.builds = {{"2025", "mac", "Tarnwick-2025.zip", "build 2025"},
+                    {"2026", "mac", "Tarnwick-2026.zip", "build 2026"}};
   service.publishRelease(release);
   const std::string key = service.issueKey("ada@example.com");
   const Reply reply = Post("/v1/release", "{\"key\":\"" + key + "\",\"machine_id\":\"m1\"}");
   ASSERT_EQ(reply.status, 200);
 
   brindle::ReleaseManifest manifest;
-  const std::vector<brindle::LicensePublicKey> keys = {TWReleaseKey(service.releaseKeyId(), service.releasePublicKey())};
+  const std::vector<brindle::LicensePublicKey> keys = {
+      TWReleaseKey(service.releaseKeyId(), service.releasePublicKey())};
   ASSERT_EQ(brindle::VerifyRelease(Read(reply.body).Text("release"), keys, manifest), brindle::SignedTextVerdict{0});
   EXPECT_EQ(manifest.version, "2.1.0");
   ASSERT_EQ(manifest.files.size(), 2u);
@@ -272,7 +280,7 @@ TEST_F(TestServiceTest, FakeBrowserDeliversTheCallbackToTheLoopbackListener) {
 
   std::future<BrowserVisit> visit = service.visitConnect(
       service.connectPageUrl() + "?redirect_uri=http%3A%2F%2F127.0.0.1%3A" + port +
-      "%2Fcb&state=abc&code_challenge=xyz&code_challenge_method=S256");
+      "%2Fcb&state=abc&code_challenge=xyz&code_challenge_method=S256&machine_id=m1&platform=mac&app_version=1.0.0");
   const int client = accept(listener, nullptr, nullptr);
   char buffer[2048] = {};
   const ssize_t got = recv(client, buffer, sizeof buffer - 1, 0);

@@ -76,7 +76,8 @@ bool ReadMore(SSL* ssl, std::string& buffer) {
 }
 
 bool WriteAll(SSL* ssl, const std::string& bytes) {
-  return bytes.empty() || SSL_write(ssl, bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
+  return bytes.empty() ||
+         SSL_write(ssl, bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
 }
 
 // Reads one request; an HTTP error status when it cannot be read as one, 0 when it was read, -1

@@ -84,7 +84,8 @@ std::map<std::string, std::string> QueryItems(const std::string& query) {
     if (!piece.empty()) {
       const auto equals = piece.find('=');
       const std::string name = brindle::UrlDecode(piece.substr(0, equals));
-      const std::string value = equals == std::string::npos ? std::string() : brindle::UrlDecode(piece.substr(equals + 1));
+      const std::string value =
+          equals == std::string::npos ? std::string() : brindle::UrlDecode(piece.substr(equals + 1));
       items.emplace(name, value);
     }
     start = end + 1;
@@ -338,8 +339,8 @@ std::string ServiceModel::connectCallback(const std::string& query) {
   const std::string redirect = item("redirect_uri");
   const std::string state = item("state");
   const std::string challenge = item("code_challenge");
-  if (!IsLoopbackCallback(redirect) || state.empty() || challenge.empty() ||
-      item("code_challenge_method") != "S256") {
+  if (!IsLoopbackCallback(redirect) || state.empty() || challenge.empty() || item("code_challenge_method") != "S256" ||
+      item("machine_id").empty() || item("platform").empty() || item("app_version").empty()) {
     return {};
   }
   if (connectDenied_) return redirect + "?error=access_denied&state=" + brindle::UrlEncode(state);
@@ -521,9 +522,9 @@ HttpAnswer ServiceModel::devicePage(const ServiceRequest& request) {
     denyDevice(known->userCode);
     return Page(200, "Declined", "<p>Nothing was connected.</p>");
   }
-  return Page(200, "Connect " + known->userCode,
-              "<p><a href=\"/device/approve" + query + "\">Approve</a> <a href=\"/device/deny" + query +
-                  "\">Decline</a></p>");
+  return Page(
+      200, "Connect " + known->userCode,
+      "<p><a href=\"/device/approve" + query + "\">Approve</a> <a href=\"/device/deny" + query + "\">Decline</a></p>");
 }
 
 HttpAnswer ServiceModel::accountPage() {

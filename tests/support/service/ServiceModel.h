@@ -58,7 +58,8 @@ class ServiceModel {
   void expireLink(const std::string& url);
 
   // The loopback address a connect page with this query sends the browser to, or empty when
-  // the query is not a valid sign-in request.
+  // the query is not a valid sign-in request (a loopback "/cb" redirect, a state, an S256
+  // challenge, the machine id, platform and application version).
   std::string connectCallback(const std::string& query);
 
  private:
@@ -127,7 +128,7 @@ class ServiceModel {
   std::optional<ServiceRelease> release_;
   std::int64_t lastIssuedAt_;
   std::int64_t urlExpiresAt_ = 0;
-  std::map<std::string, Link> links_;               // link id -> link
+  std::map<std::string, Link> links_;                // link id -> link
   std::map<std::string, std::string> currentLinks_;  // archive name -> link id
   int accountCount_ = 0;
 };

@@ -202,8 +202,8 @@ std::string TestService::releasePublicKey() const { return state_->model.signer(
 
 const TestSigner& TestService::signer() const { return state_->model.signer(); }
 
-#define WITH_MODEL(expression)                             \
-  std::lock_guard<std::mutex> lock(state_->mutex);         \
+#define WITH_MODEL(expression)                     \
+  std::lock_guard<std::mutex> lock(state_->mutex); \
   return state_->model.expression
 
 void TestService::setBrowserAccount(const std::string& email, bool privateRelay) {
@@ -299,8 +299,7 @@ void TestService::clearRequests() {
   state_->log.clear();
 }
 
-bool TestService::waitForRequests(const std::string& path, std::size_t count,
-                                  std::chrono::milliseconds timeout) const {
+bool TestService::waitForRequests(const std::string& path, std::size_t count, std::chrono::milliseconds timeout) const {
   std::unique_lock<std::mutex> lock(state_->mutex);
   return state_->logChanged.wait_for(lock, timeout, [&] {
     std::size_t seen = 0;

@@ -26,13 +26,13 @@ struct TestSigner;
 
 // One request as it reached the service.
 struct ServiceRequest {
-  std::string method;      // "POST", "GET", ...
-  std::string target;      // the request target as sent, query included
-  std::string path;        // the target before any "?"
-  std::string query;       // the target after the first "?", empty without one
-  std::string headerBlock; // every byte between the request line and the blank line, as sent
+  std::string method;       // "POST", "GET", ...
+  std::string target;       // the request target as sent, query included
+  std::string path;         // the target before any "?"
+  std::string query;        // the target after the first "?", empty without one
+  std::string headerBlock;  // every byte between the request line and the blank line, as sent
   std::vector<std::pair<std::string, std::string>> headers;  // in order; values without outer blanks
-  std::string body;        // the body bytes exactly as sent
+  std::string body;                                          // the body bytes exactly as sent
 
   // The value of the first header with this name (letter case ignored), or empty.
   std::string header(const std::string& name) const;
@@ -40,35 +40,35 @@ struct ServiceRequest {
 
 // A scripted answer that replaces the service's own for one path.
 struct ServiceFault {
-  int status = 500;               // HTTP status of the answer
-  std::string error;              // "error" member of the JSON answer; none when empty
-  std::string message;            // "message" member; none when empty
-  int retryAfter = -1;            // when 0 or more: "retry_after" member and a Retry-After header
+  int status = 500;                 // HTTP status of the answer
+  std::string error;                // "error" member of the JSON answer; none when empty
+  std::string message;              // "message" member; none when empty
+  int retryAfter = -1;              // when 0 or more: "retry_after" member and a Retry-After header
   std::optional<std::string> body;  // sent exactly instead of the JSON answer (non-JSON answers)
-  bool silent = false;            // read the request and never answer: the connection stays open
-                                  // until clearFault()/clearFaults() (each lets every held
-                                  // connection go) or stop(), then closes unanswered
-  int times = -1;                 // how many requests it answers before the usual answers return;
-                                  // -1 for as long as it is set
+  bool silent = false;              // read the request and never answer: the connection stays open
+                                    // until clearFault()/clearFaults() (each lets every held
+                                    // connection go) or stop(), then closes unanswered
+  int times = -1;                   // how many requests it answers before the usual answers return;
+                                    // -1 for as long as it is set
 };
 
 // A downloadable build of the published release.
 struct ServiceBuild {
-  std::string illustrator;      // the Illustrator year, e.g. "2026"
+  std::string illustrator;  // the Illustrator year, e.g. "2026"
   std::string platform = "mac";
-  std::string name;             // archive file name, e.g. "Tarnwick-2.1.0-AI2026.zip"
-  std::string content;          // the archive bytes; size and SHA-256 are computed from them
+  std::string name;     // archive file name, e.g. "Tarnwick-2.1.0-AI2026.zip"
+  std::string content;  // the archive bytes; size and SHA-256 are computed from them
 };
 
 // The manager's own update, carried by the release when set.
 struct ServiceManagerUpdate {
   std::string version;
-  std::string name;             // archive file name
+  std::string name;  // archive file name
   std::string content;
 };
 
 struct ServiceRelease {
-  std::string version;          // e.g. "2.1.0"
+  std::string version;  // e.g. "2.1.0"
   std::int64_t releasedAt = 0;
   std::string notesUrl;
   std::string channel = "stable";
@@ -89,9 +89,9 @@ enum class ServiceKeyState {
 
 // What the fake browser saw when it followed a connect address.
 struct BrowserVisit {
-  int status = 0;               // the loopback callback's HTTP status; 0 when it could not be reached
-  std::string body;             // the page the callback answered
-  std::string callbackUrl;      // where the connect page sent the browser; empty when it refused
+  int status = 0;           // the loopback callback's HTTP status; 0 when it could not be reached
+  std::string body;         // the page the callback answered
+  std::string callbackUrl;  // where the connect page sent the browser; empty when it refused
 };
 
 class TestService {
@@ -120,8 +120,8 @@ class TestService {
   std::string connectPageUrl() const;
 
   // The Ed25519 key that signs the release answers, as a client's settings name it.
-  std::string releaseKeyId() const;       // "test-release"
-  std::string releasePublicKey() const;   // unpadded Base64url of the 32-byte public key
+  std::string releaseKeyId() const;      // "test-release"
+  std::string releasePublicKey() const;  // unpadded Base64url of the 32-byte public key
   const TestSigner& signer() const;
 
   // --- accounts and credentials ---

@@ -54,14 +54,13 @@ Certificate MakeCertificate(const char* subjectName, EVP_PKEY* key, X509* issuer
   const bool serialSet = number != nullptr && BN_to_ASN1_INTEGER(number, X509_get_serialNumber(cert)) != nullptr;
   BN_free(number);
   X509_NAME* name = X509_get_subject_name(cert);
-  const bool ok =
-      serialSet && X509_set_version(cert, 2) == 1 &&
-      X509_gmtime_adj(X509_getm_notBefore(cert), -3600) != nullptr &&
-      X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600) != nullptr &&
-      X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                 reinterpret_cast<const unsigned char*>(subjectName), -1, -1, 0) == 1 &&
-      X509_set_issuer_name(cert, issuer != nullptr ? X509_get_subject_name(issuer) : name) == 1 &&
-      X509_set_pubkey(cert, key) == 1;
+  const bool ok = serialSet && X509_set_version(cert, 2) == 1 &&
+                  X509_gmtime_adj(X509_getm_notBefore(cert), -3600) != nullptr &&
+                  X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600) != nullptr &&
+                  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                             reinterpret_cast<const unsigned char*>(subjectName), -1, -1, 0) == 1 &&
+                  X509_set_issuer_name(cert, issuer != nullptr ? X509_get_subject_name(issuer) : name) == 1 &&
+                  X509_set_pubkey(cert, key) == 1;
   if (!ok) return Certificate(nullptr, X509_free);
   for (const auto& [nid, value] : extensions) {
     if (!AddExtension(cert, issuer != nullptr ? issuer : cert, nid, value)) return Certificate(nullptr, X509_free);
@@ -93,22 +92,20 @@ bool MakeTlsCertificates(TlsCertificates& out, std::string& error) {
     error = OpenSslError("key generation");
     return false;
   }
-  Certificate authority = MakeCertificate(
-      "Local test authority", authorityKey.get(), nullptr, authorityKey.get(),
-      {{NID_basic_constraints, "critical,CA:TRUE"},
-       {NID_key_usage, "critical,keyCertSign,cRLSign"},
-       {NID_subject_key_identifier, "hash"}});
+  Certificate authority = MakeCertificate("Local test authority", authorityKey.get(), nullptr, authorityKey.get(),
+                                          {{NID_basic_constraints, "critical,CA:TRUE"},
+                                           {NID_key_usage, "critical,keyCertSign,cRLSign"},
+                                           {NID_subject_key_identifier, "hash"}});
   if (!authority) {
     error = OpenSslError("authority certificate");
     return false;
   }
-  Certificate server = MakeCertificate(
-      "127.0.0.1", serverKey.get(), authority.get(), authorityKey.get(),
-      {{NID_basic_constraints, "critical,CA:FALSE"},
-       {NID_key_usage, "critical,digitalSignature"},
-       {NID_ext_key_usage, "serverAuth"},
-       {NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"},
-       {NID_authority_key_identifier, "keyid:always"}});
+  Certificate server = MakeCertificate("127.0.0.1", serverKey.get(), authority.get(), authorityKey.get(),
+                                       {{NID_basic_constraints, "critical,CA:FALSE"},
+                                        {NID_key_usage, "critical,digitalSignature"},
+                                        {NID_ext_key_usage, "serverAuth"},
+                                        {NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"},
+                                        {NID_authority_key_identifier, "keyid:always"}});
   if (!server) {
     error = OpenSslError("server certificate");
     return false;
@@ -116,8 +113,7 @@ bool MakeTlsCertificates(TlsCertificates& out, std::string& error) {
   std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
   if (!context || SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
       SSL_CTX_use_certificate(context.get(), server.get()) != 1 ||
-      SSL_CTX_use_PrivateKey(context.get(), serverKey.get()) != 1 ||
-      SSL_CTX_check_private_key(context.get()) != 1) {
+      SSL_CTX_use_PrivateKey(context.get(), serverKey.get()) != 1 || SSL_CTX_check_private_key(context.get()) != 1) {
     error = OpenSslError("server context");
     return false;
   }

@@ -7,7 +7,7 @@
 struct ssl_ctx_st;
 
 struct TlsCertificates {
-  std::string authorityPem;                 // the authority's certificate, for the client to trust
+  std::string authorityPem;                   // the authority's certificate, for the client to trust
   std::shared_ptr<ssl_ctx_st> serverContext;  // a TLS server context holding the server's key
 };
 
