@@ -66,7 +66,8 @@ struct TestService::State {
   std::map<std::string, ServiceFault> faults;
   std::vector<ServiceRequest> log;
   std::function<void(const ServiceRequest&, int)> observer;
-  std::unique_ptr<HttpsListener> listener;  // made by start(); used only by the owning thread
+  std::mutex lifecycle;                     // start() and stop() run one at a time
+  std::unique_ptr<HttpsListener> listener;  // guarded by `mutex`; stopped outside it
   std::string folder;
   bool ownsFolder = false;
   std::string caFile;
@@ -121,11 +122,12 @@ TestService::~TestService() {
 }
 
 bool TestService::start(const std::string& folder) {
-  if (state_->listener) return true;
+  std::lock_guard<std::mutex> running(state_->lifecycle);
   std::string where = folder;
   bool ownsFolder = false;
   {
     std::lock_guard<std::mutex> lock(state_->mutex);
+    if (state_->listener) return true;
     if (where.empty() && state_->ownsFolder) {
       where = state_->folder;  // a restart keeps the folder it made before
       ownsFolder = true;
@@ -153,10 +155,10 @@ bool TestService::start(const std::string& folder) {
   }
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->error = error;
-  if (!listener) return false;
   state_->folder = where;
   state_->ownsFolder = ownsFolder;
   state_->caFile = caFile;
+  if (!listener) return false;
   state_->port = listener->port();
   state_->base = "https://127.0.0.1:" + std::to_string(state_->port);
   state_->model.setBase(state_->base);
@@ -165,8 +167,14 @@ bool TestService::start(const std::string& folder) {
 }
 
 void TestService::stop() {
-  if (state_->listener) state_->listener->stop();
-  state_->listener.reset();
+  std::lock_guard<std::mutex> running(state_->lifecycle);
+  std::unique_ptr<HttpsListener> listener;
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    listener = std::move(state_->listener);
+  }
+  // Outside the lock: the connections still being answered need it.
+  if (listener) listener->stop();
 }
 
 std::string TestService::error() const {
@@ -260,18 +268,14 @@ void TestService::setFault(const std::string& path, const ServiceFault& fault) {
 }
 
 void TestService::clearFault(const std::string& path) {
-  {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    state_->faults.erase(path);
-  }
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->faults.erase(path);
   if (state_->listener) state_->listener->releaseHeld();
 }
 
 void TestService::clearFaults() {
-  {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    state_->faults.clear();
-  }
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->faults.clear();
   if (state_->listener) state_->listener->releaseHeld();
 }
 
