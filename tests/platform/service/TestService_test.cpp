@@ -266,6 +266,25 @@ TEST_F(TestServiceTest, CredentialsFollowSignOutSwitchAndDeviceCodes) {
   EXPECT_TRUE(service.openSwitches().empty());
 }
 
+TEST_F(TestServiceTest, StopClosesHeldConnectionsAndRefusesUntilStartedAgain) {
+  const std::string body = "{\"machine_id\":\"m1\"}";
+  ServiceFault silence;
+  silence.silent = true;
+  service.setFault("/v1/device/start", silence);
+  std::future<Reply> held = std::async(std::launch::async, [&] { return Post("/v1/device/start", body, 60000); });
+  ASSERT_TRUE(service.waitForRequests("/v1/device/start", 1));
+  const std::string before = service.baseUrl();
+  service.stop();
+  const CURLcode ended = held.get().code;
+  EXPECT_NE(ended, CURLE_OK);
+  EXPECT_NE(ended, CURLE_OPERATION_TIMEDOUT) << "stopping lets the held connection go";
+  EXPECT_EQ(Send(service.caFile(), before + "/v1/device/start", &body).code, CURLE_COULDNT_CONNECT);
+
+  ASSERT_TRUE(service.start()) << service.error();
+  service.clearFaults();
+  EXPECT_EQ(Post("/v1/device/start", body).status, 200);
+}
+
 // The fake browser follows the connect page to the loopback callback and reads its page.
 TEST_F(TestServiceTest, FakeBrowserDeliversTheCallbackToTheLoopbackListener) {
   const int listener = socket(AF_INET, SOCK_STREAM, 0);
