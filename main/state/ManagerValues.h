@@ -31,7 +31,7 @@ struct RowNote {
   bool retry = false;  // the row offers to try again
   // The row's state stamp when the note was made; a note without one is stamped at the next rebuild
   // and dropped once the stamp changes.
-  std::optional<QString> stamp;
+  std::optional<QString> stamp = std::nullopt;
 
   friend bool operator==(const RowNote& a, const RowNote& b);
 };
@@ -55,7 +55,7 @@ struct SwitchNote {
   QString line;
   NoteTone tone = NoteTone::info;
   Retry retry = Retry::none;
-  QString placeOf;  // e-mail of the account that was replaced, when the note needs it
+  QString placeOf = {};  // e-mail of the account that was replaced, when the note needs it
 
   friend bool operator==(const SwitchNote& a, const SwitchNote& b);
 };
@@ -97,8 +97,8 @@ struct RemovalScreen {
   QString primary;
   QString secondary;
   bool finished = false;
-  QString title;
-  QString hint;
+  QString title = {};
+  QString hint = {};
 
   friend bool operator==(const RemovalScreen& a, const RemovalScreen& b);
 };
