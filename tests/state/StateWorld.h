@@ -158,4 +158,9 @@ inline std::vector<std::string> paths(const TestService& service) {
   return result;
 }
 
+// Runs the event loop until the service logged at least `count` requests to the path.
+inline bool waitForRequests(const TestService& service, const std::string& path, std::size_t count) {
+  return waitUntil([&] { return service.requests(path).size() >= count; });
+}
+
 }  // namespace statetest
