@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -58,7 +60,33 @@ double fitted(const QString& text, double width, double size, bool bold, bool sy
 
 QColor windowGround(bool dark) { return Palette::c(dark ? Palette::darkTheme.ground : Palette::light.ground); }
 
+namespace {
+
+// Our own mark: a rounded square in the name's gradient with a white "T".
+QPixmap logoMark() {
+  QPixmap pixmap(96, 96);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient gradient(QPointF(0, 0), QPointF(96, 96));
+  gradient.setColorAt(0, Palette::c(0x3A52F4));
+  gradient.setColorAt(1, Palette::c(0x6748EF));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(gradient);
+  painter.drawRoundedRect(QRectF(0, 0, 96, 96), 22, 22);
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(QRectF(22, 24, 52, 12), 6, 6);
+  painter.drawRoundedRect(QRectF(42, 24, 12, 50), 6, 6);
+  return pixmap;
+}
+
+}  // namespace
+
 std::optional<QPixmap> image(const QString& name) {
+  if (name == QLatin1String("LogoMark")) {
+    static const QPixmap mark = logoMark();
+    return mark;
+  }
   const QString path = QStringLiteral(":/images/") + name;
   if (name.isEmpty() || !QFile::exists(path)) return std::nullopt;
   QPixmap pixmap(path);

@@ -39,7 +39,8 @@ double qtPoints(double size);
 
 // The window background: the ground of the dark set or of the light set.
 QColor windowGround(bool dark);
-// The application's image of that name (a resource under ":/images/"), or none.
+// The application's image of that name ("LogoMark", our own mark, or a resource under
+// ":/images/"), or none.
 std::optional<QPixmap> image(const QString& name);
 
 // The CJK face for an interface language code ("ja", "ko", "zh-hans", "zh-hant", others).

@@ -1,0 +1,27 @@
+// The numbered strip "Sign in", "Install", "Open in Illustrator" with the finished steps ticked;
+// joined by bars when wide enough, its names smaller or on two lines when narrow.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+struct StepsPlan {
+  bool bars = false;
+  double size = 12;
+  bool stacked = false;
+
+  // The room each step needs at a size: circle, gap and name (the current one measured bold).
+  static double need(const QStringList& names, int done, double size);
+  static StepsPlan at(const QStringList& names, int done, double width);
+};
+
+class Steps : public QWidget {
+  Q_OBJECT
+ public:
+  Steps(double width, int done = 0, QWidget* parent = nullptr);
+  static QStringList names();
+  const StepsPlan& plan() const { return plan_; }
+
+ private:
+  StepsPlan plan_;
+};
