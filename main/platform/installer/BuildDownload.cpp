@@ -67,6 +67,7 @@ BuildDownload::Result BuildDownload::run() const {
   std::string address = url;
   for (int hop = 0;; ++hop) {
     if (!allowed || !allowed(address)) {
+      removeFile();  // what an earlier redirect's answer left
       result.outcome = Outcome::refused;
       result.error = "address refused: " + address;
       return result;

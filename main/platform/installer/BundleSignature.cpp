@@ -70,6 +70,17 @@ bool ResolvesInside(const fs::path& root, const fs::path& link) {
   return rootEnd == root.end();
 }
 
+bool Verifies(const brindle::LicensePublicKey& key, const std::vector<unsigned char>& signature,
+              const QByteArray& body) {
+  PKey publicKey(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.publicKey.data(), key.publicKey.size()),
+                 &EVP_PKEY_free);
+  DigestContext context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  return publicKey && context &&
+         EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, publicKey.get()) == 1 &&
+         EVP_DigestVerify(context.get(), signature.data(), signature.size(),
+                          reinterpret_cast<const unsigned char*>(body.constData()), static_cast<size_t>(body.size())) == 1;
+}
+
 QByteArray SignedBody(const QString& team, const QByteArray& list) { return "team " + team.toUtf8() + "\n" + list; }
 
 }  // namespace
@@ -190,19 +201,13 @@ std::optional<QString> BundleSignature::signedTeam(const QString& bundle,
   if (!keyLine.startsWith("key ") || !signatureLine.startsWith("signature ")) return std::nullopt;
 
   const std::string keyId = keyLine.mid(4).toStdString();
-  const auto key = std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return k.id == keyId; });
   std::vector<unsigned char> signature;
-  if (key == keys.end() || !brindle::Base64UrlDecode(signatureLine.mid(10).toStdString(), signature) ||
-      signature.size() != 64)
+  if (!brindle::Base64UrlDecode(signatureLine.mid(10).toStdString(), signature) || signature.size() != 64)
     return std::nullopt;
-
-  PKey publicKey(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key->publicKey.data(), key->publicKey.size()),
-                 &EVP_PKEY_free);
-  DigestContext context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!publicKey || !context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, publicKey.get()) != 1 ||
-      EVP_DigestVerify(context.get(), signature.data(), signature.size(),
-                       reinterpret_cast<const unsigned char*>(body.constData()), static_cast<size_t>(body.size())) != 1)
-    return std::nullopt;
+  const bool verified = std::any_of(keys.begin(), keys.end(), [&](const brindle::LicensePublicKey& key) {
+    return key.id == keyId && Verifies(key, signature, body);
+  });
+  if (!verified) return std::nullopt;
 
   const qsizetype teamEnd = body.indexOf('\n');
   if (!body.startsWith("team ") || teamEnd < 0) return std::nullopt;

@@ -20,9 +20,10 @@ namespace {
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
 
+// Entries are written at absolute paths made here from names already checked, so libarchive's
+// refusal of absolute names is not among the flags.
 constexpr int kWriteFlags = ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                            ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS | ARCHIVE_EXTRACT_NO_OVERWRITE |
-                            ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME;
+                            ARCHIVE_EXTRACT_NO_OVERWRITE | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME;
 
 // The name's parts, when it is a plain relative name: not empty, not absolute, no "\", no ".."
 // part and no control character. "." parts and empty parts ("a//b", a trailing "/") are dropped.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/trees/QtPrinting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

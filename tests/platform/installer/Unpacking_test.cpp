@@ -1,0 +1,141 @@
+#include "main/platform/installer/Unpacking.h"
+
+#include <gtest/gtest.h>
+
+#include "support/trees/QtPrinting.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "main/platform/installer/BundleSignature.h"
+#include "support/RealTrees.h"
+#include "support/trees/BuildZips.h"
+#include "support/trees/PluginBundles.h"
+
+namespace {
+
+using trees::ZipEntry;
+using Kind = ZipEntry::Kind;
+
+ZipEntry File(const QString& name, const QByteArray& data = "data") { return {Kind::file, name, data, {}, 0, -1}; }
+ZipEntry Folder(const QString& name) { return {Kind::folder, name, {}, {}, 0, -1}; }
+ZipEntry Link(const QString& name, const QString& target) { return {Kind::link, name, {}, target, 0, -1}; }
+ZipEntry HardLink(const QString& name, const QString& target) { return {Kind::hardLink, name, {}, target, 0, -1}; }
+
+class Unpacking : public testing::Test {
+ protected:
+  QString path(const QString& relative) const { return root.path() + "/" + relative; }
+  // Unpacks entries written to an archive; whether it worked.
+  bool unpack(const std::vector<ZipEntry>& entries, const UnpackLimits& limits = {}) {
+    const QString zip = path("build.zip");
+    QFile::remove(zip);
+    EXPECT_TRUE(trees::WriteZip(zip, entries));
+    return UnpackZip(zip, path("work/unpacked"), limits, &why);
+  }
+
+  QTemporaryDir root;
+  QString why;
+};
+
+TEST_F(Unpacking, ASignedBundleUnpacksWholeWithItsModesAndLinks) {
+  trees::BundleKey key;
+  ASSERT_TRUE(trees::MakeSignedPluginBundle(path("source/Tarnwick.aip"), key));
+  ASSERT_TRUE(trees::MakeBuildZip(path("build.zip"), {path("source/Tarnwick.aip")}));
+  ASSERT_TRUE(UnpackZip(path("build.zip"), path("unpacked"), {}, &why)) << why.toStdString();
+  EXPECT_EQ(BundleSignature::signedTeam(path("unpacked/Tarnwick.aip"), {key.publicKey}), QString(trees::kTestTeam));
+  EXPECT_EQ(realtrees::TakeSnapshot(path("unpacked").toStdString()),
+            realtrees::TakeSnapshot(path("source").toStdString()));
+  struct stat info {};
+  ASSERT_EQ(stat(QFile::encodeName(path("unpacked")).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0700u);
+}
+
+TEST_F(Unpacking, RefusesEntriesThatReachOutsideOrAreNoPlainItems) {
+  struct Case {
+    const char* label;
+    std::vector<ZipEntry> entries;
+  };
+  const std::vector<Case> cases{
+      {"parent folder", {File("Tarnwick.aip/ok"), File("../escaped")}},
+      {"parent folder inside the name", {File("Tarnwick.aip/../../escaped")}},
+      {"absolute name", {File(QDir::cleanPath(QDir::tempPath()) + "/tw-unpack-escaped")}},
+      {"backslash", {File("Tarnwick.aip\\..\\escaped")}},
+      {"only a slash", {Folder("/")}},
+      {"link leaving the tree", {Folder("Tarnwick.aip"), Link("Tarnwick.aip/out", "../../escaped")}},
+      {"absolute link", {Link("Tarnwick.aip", "/etc")}},
+      {"link with a backslash", {Link("Tarnwick.aip/l", "..\\..\\x")}},
+      {"file written through a link", {Folder("Tarnwick.aip/real"), Link("Tarnwick.aip/via", "real"), File("Tarnwick.aip/via/f")}},
+      {"the same name twice", {File("Tarnwick.aip/f", "one"), File("Tarnwick.aip/f", "two")}},
+      {"no entries", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QDir(path("work")).removeRecursively();
+    QDir().mkpath(path("work"));
+    const auto before = realtrees::TakeSnapshot(root.path().toStdString());
+    EXPECT_FALSE(unpack(c.entries));
+    EXPECT_FALSE(QFileInfo::exists(path("work/unpacked")));
+    auto after = realtrees::TakeSnapshot(root.path().toStdString());
+    after.erase("build.zip");
+    auto expected = before;
+    expected.erase("build.zip");
+    EXPECT_EQ(realtrees::Describe(after), realtrees::Describe(expected));
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/tw-unpack-escaped"));
+  }
+}
+
+// Zip has no hard links: an entry written as one arrives as a plain file of its own, never as a
+// second name of another file inside or outside the build.
+TEST_F(Unpacking, AHardLinkEntryNeverLinksToAnotherFile) {
+  QDir().mkpath(path("work"));
+  const QString outside = path("outside.txt");
+  QFile target(outside);
+  ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+  target.write("keep");
+  target.close();
+  const bool unpacked = unpack({File("Tarnwick.aip/f"), HardLink("Tarnwick.aip/inside", "Tarnwick.aip/f"),
+                                HardLink("Tarnwick.aip/outside", outside)});
+  for (const QString name : {"inside", "outside"}) {
+    struct stat info {};
+    if (!unpacked) break;
+    ASSERT_EQ(lstat(QFile::encodeName(path("work/unpacked/Tarnwick.aip/") + name).constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_nlink, 1u);
+  }
+  EXPECT_EQ(trees::ReadAll(outside), "keep");
+  struct stat info {};
+  ASSERT_EQ(stat(QFile::encodeName(outside).constData(), &info), 0);
+  EXPECT_EQ(info.st_nlink, 1u);
+}
+
+TEST_F(Unpacking, StopsAtTheLimitsAndLeavesNothing) {
+  const QByteArray zeros(2 * 1024 * 1024, '\0');
+  QDir().mkpath(path("work"));
+  EXPECT_FALSE(unpack({Folder("Tarnwick.aip"), File("Tarnwick.aip/zeros", zeros)}, {1024 * 1024, 100}));
+  EXPECT_TRUE(why.contains("more bytes")) << why.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("work/unpacked")));
+  EXPECT_TRUE(unpack({Folder("Tarnwick.aip"), File("Tarnwick.aip/zeros", zeros)}, {2 * 1024 * 1024, 100}))
+      << why.toStdString();
+  QDir(path("work/unpacked")).removeRecursively();
+
+  std::vector<ZipEntry> many{Folder("Tarnwick.aip")};
+  for (int i = 0; i < 9; ++i) many.push_back(File(QString("Tarnwick.aip/f%1").arg(i)));
+  EXPECT_TRUE(unpack(many, {1024, 10})) << why.toStdString();
+  QDir(path("work/unpacked")).removeRecursively();
+  many.push_back(File("Tarnwick.aip/one-too-many"));
+  EXPECT_FALSE(unpack(many, {1024, 10}));
+  EXPECT_TRUE(why.contains("entries")) << why.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("work/unpacked")));
+}
+
+TEST_F(Unpacking, AnExistingDestinationIsNeverWrittenInto) {
+  QDir().mkpath(path("work/unpacked"));
+  EXPECT_FALSE(unpack({File("Tarnwick.aip/f")}));
+  EXPECT_TRUE(QFileInfo::exists(path("work/unpacked")));
+  EXPECT_FALSE(QFileInfo::exists(path("work/unpacked/Tarnwick.aip")));
+}
+
+}  // namespace
