@@ -217,6 +217,9 @@ constexpr const char* kManagerTextKeys[] = {
     "Tarnwick is being removed. Please wait.",
     "This computer may still count in your account.",
     "Details",
+    "Download arrived damaged",
+    "Download stopped",
+    "Everything was put back.",
 };
 static_assert(std::size(kManagerTextKeys) == kManagerTextCount);
 

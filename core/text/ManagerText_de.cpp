@@ -215,6 +215,9 @@ constexpr const char* kTexts[] = {
     "Tarnwick wird entfernt. Bitte warten.",  // Tarnwick is being removed. Please wait.
     "Dieser Computer zählt eventuell noch in deinem Konto.",  // This computer may still count in your account.
     "Details",  // Details
+    "Der Download ist beschädigt angekommen",  // Download arrived damaged
+    "Download abgebrochen",  // Download stopped
+    "Alles wurde wiederhergestellt.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

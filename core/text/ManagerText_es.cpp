@@ -216,6 +216,9 @@ constexpr const char* kTexts[] = {
     "Se está quitando Tarnwick. Espera un momento.",  // Tarnwick is being removed. Please wait.
     "Puede que este ordenador siga contando en tu cuenta.",  // This computer may still count in your account.
     "Detalles",  // Details
+    "La descarga llegó dañada",  // Download arrived damaged
+    "La descarga se detuvo",  // Download stopped
+    "Se ha restaurado todo.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

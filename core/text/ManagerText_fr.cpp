@@ -215,6 +215,9 @@ constexpr const char* kTexts[] = {
     "Suppression de Tarnwick en cours. Veuillez patienter.",  // Tarnwick is being removed. Please wait.
     "Cet ordinateur est peut-être encore comptabilisé dans votre compte.",  // This computer may still count in your account.
     "Détails",  // Details
+    "Le téléchargement est arrivé endommagé",  // Download arrived damaged
+    "Téléchargement interrompu",  // Download stopped
+    "Tout a été remis en place.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

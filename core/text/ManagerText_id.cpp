@@ -214,6 +214,9 @@ constexpr const char* kTexts[] = {
     "Tarnwick sedang dihapus. Harap tunggu.",  // Tarnwick is being removed. Please wait.
     "Komputer ini mungkin masih memakai slot di akun Anda.",  // This computer may still count in your account.
     "Detail",  // Details
+    "Unduhan rusak",  // Download arrived damaged
+    "Unduhan terhenti",  // Download stopped
+    "Semuanya sudah dikembalikan.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

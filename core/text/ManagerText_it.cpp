@@ -215,6 +215,9 @@ constexpr const char* kTexts[] = {
     "Rimozione di Tarnwick in corso. Attendi.",  // Tarnwick is being removed. Please wait.
     "Questo computer potrebbe risultare ancora nel tuo account.",  // This computer may still count in your account.
     "Dettagli",  // Details
+    "Il download è arrivato danneggiato",  // Download arrived damaged
+    "Download interrotto",  // Download stopped
+    "È stato ripristinato tutto.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

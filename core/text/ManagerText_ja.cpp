@@ -216,6 +216,9 @@ constexpr const char* kTexts[] = {
     "Tarnwick を削除しています。しばらくお待ちください。",  // Tarnwick is being removed. Please wait.
     "このコンピュータが、まだアカウントの枠を使用している可能性があります。",  // This computer may still count in your account.
     "詳細",  // Details
+    "ダウンロードしたファイルが破損していました",  // Download arrived damaged
+    "ダウンロードが中断されました",  // Download stopped
+    "すべて元に戻しました。",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

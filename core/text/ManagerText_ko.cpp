@@ -216,6 +216,9 @@ constexpr const char* kTexts[] = {
     "Tarnwick를 제거하는 중입니다. 잠시 기다려 주세요.",  // Tarnwick is being removed. Please wait.
     "이 컴퓨터가 아직 계정에 포함되어 있을 수 있습니다.",  // This computer may still count in your account.
     "세부 정보",  // Details
+    "다운로드 파일 손상",  // Download arrived damaged
+    "다운로드 중단됨",  // Download stopped
+    "모든 항목을 원래대로 복원했습니다.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

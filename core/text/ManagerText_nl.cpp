@@ -214,6 +214,9 @@ constexpr const char* kTexts[] = {
     "Tarnwick wordt verwijderd. Even geduld.",  // Tarnwick is being removed. Please wait.
     "Deze computer telt mogelijk nog mee in je account.",  // This computer may still count in your account.
     "Details",  // Details
+    "De download is beschadigd aangekomen",  // Download arrived damaged
+    "Download gestopt",  // Download stopped
+    "Alles is teruggezet.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -215,6 +215,9 @@ constexpr const char* kTexts[] = {
     "Trwa usuwanie Tarnwick. Zaczekaj.",  // Tarnwick is being removed. Please wait.
     "Ten komputer może nadal być liczony na Twoim koncie.",  // This computer may still count in your account.
     "Szczegóły",  // Details
+    "Pobrany plik jest uszkodzony",  // Download arrived damaged
+    "Pobieranie przerwane",  // Download stopped
+    "Wszystko zostało przywrócone.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

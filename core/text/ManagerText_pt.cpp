@@ -214,6 +214,9 @@ constexpr const char* kTexts[] = {
     "O Tarnwick está sendo removido. Aguarde.",  // Tarnwick is being removed. Please wait.
     "Este computador ainda pode ocupar uma vaga na sua conta.",  // This computer may still count in your account.
     "Detalhes",  // Details
+    "O download chegou danificado",  // Download arrived damaged
+    "O download foi interrompido",  // Download stopped
+    "Tudo foi restaurado.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -215,6 +215,9 @@ constexpr const char* kTexts[] = {
     "Tarnwick kaldırılıyor. Lütfen bekleyin.",  // Tarnwick is being removed. Please wait.
     "Bu bilgisayar hesabınızda hâlâ sayılıyor olabilir.",  // This computer may still count in your account.
     "Ayrıntılar",  // Details
+    "İndirilen dosya hasarlı",  // Download arrived damaged
+    "İndirme durdu",  // Download stopped
+    "Her şey eski haline getirildi.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

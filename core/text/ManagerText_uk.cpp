@@ -215,6 +215,9 @@ constexpr const char* kTexts[] = {
     "Tarnwick видаляється. Зачекайте.",  // Tarnwick is being removed. Please wait.
     "Цей комп’ютер може досі враховуватися у вашому обліковому записі.",  // This computer may still count in your account.
     "Подробиці",  // Details
+    "Завантажений файл пошкоджено",  // Download arrived damaged
+    "Завантаження перервано",  // Download stopped
+    "Усе відновлено.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

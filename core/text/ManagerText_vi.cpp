@@ -214,6 +214,9 @@ constexpr const char* kTexts[] = {
     "Đang gỡ bỏ Tarnwick. Vui lòng chờ.",  // Tarnwick is being removed. Please wait.
     "Máy tính này có thể vẫn chiếm chỗ trong tài khoản của bạn.",  // This computer may still count in your account.
     "Chi tiết",  // Details
+    "Tệp tải về bị hỏng",  // Download arrived damaged
+    "Đã dừng tải về",  // Download stopped
+    "Mọi thứ đã được khôi phục.",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -216,6 +216,9 @@ constexpr const char* kTexts[] = {
     "正在移除 Tarnwick，请稍候。",  // Tarnwick is being removed. Please wait.
     "你的账户可能仍将此电脑计入名额。",  // This computer may still count in your account.
     "详细信息",  // Details
+    "下载的文件已损坏",  // Download arrived damaged
+    "下载已中断",  // Download stopped
+    "所有内容均已恢复原样。",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -216,6 +216,9 @@ constexpr const char* kTexts[] = {
     "正在移除 Tarnwick，請稍候。",  // Tarnwick is being removed. Please wait.
     "這台電腦可能仍計入您帳號的名額。",  // This computer may still count in your account.
     "詳細資訊",  // Details
+    "下載的檔案已損毀",  // Download arrived damaged
+    "下載已中斷",  // Download stopped
+    "所有項目皆已還原。",  // Everything was put back.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 
