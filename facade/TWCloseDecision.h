@@ -1,8 +1,12 @@
 // Whether the window may close and the application quit now.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
+
+// The long job running now: 0 none, 1 install, 2 update, 3 removal.
+using TWBusyWork = std::int32_t;
 
 class TWCloseDecision {
  public:
