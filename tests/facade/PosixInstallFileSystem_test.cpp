@@ -30,6 +30,13 @@ class PosixInstallFileSystemTest : public ::testing::Test {
     ASSERT_EQ(symlink((root_ / "missing").c_str(), (root_ / "dangling").c_str()), 0);
   }
 
+  // The other root was made and lies on another file system than root_.
+  bool OnAnotherFileSystem(const realtrees::TempRoot& other) const {
+    struct stat here {}, there {};
+    return other.ok() && stat(root_.path().c_str(), &here) == 0 && stat(other.path().c_str(), &there) == 0 &&
+           here.st_dev != there.st_dev;
+  }
+
   realtrees::TempRoot root_;
   PosixInstallFileSystem fs_;
 };
@@ -72,11 +79,7 @@ TEST_F(PosixInstallFileSystemTest, MoveNeverReplacesWhatStandsAtTheTarget) {
 
 TEST_F(PosixInstallFileSystemTest, MoveAcrossFileSystemsCopiesThenRemoves) {
   realtrees::TempRoot other("/dev/shm");
-  struct stat here {}, there {};
-  if (!other.ok() || stat(root_.path().c_str(), &here) != 0 || stat(other.path().c_str(), &there) != 0 ||
-      here.st_dev == there.st_dev) {
-    GTEST_SKIP() << "no second file system at /dev/shm";
-  }
+  if (!OnAnotherFileSystem(other)) GTEST_SKIP() << "no second file system at /dev/shm";
   const Snapshot bundle = realtrees::Below(TakeSnapshot(root_.path()), "a/Tarnwick.aip");
   realtrees::WriteFile(other / "taken", "keep");
   EXPECT_FALSE(fs_.Move(root_ / "a/Tarnwick.aip", other / "taken"));
@@ -119,11 +122,7 @@ std::vector<std::string> BundlesBelow(const std::string& folder) {
 
 TEST_F(PosixInstallFileSystemTest, AMoveAcrossFileSystemsWhoseRemovalStopsLeavesNoDamagedOriginal) {
   realtrees::TempRoot other("/dev/shm");
-  struct stat here {}, there {};
-  if (!other.ok() || stat(root_.path().c_str(), &here) != 0 || stat(other.path().c_str(), &there) != 0 ||
-      here.st_dev == there.st_dev) {
-    GTEST_SKIP() << "no second file system at /dev/shm";
-  }
+  if (!OnAnotherFileSystem(other)) GTEST_SKIP() << "no second file system at /dev/shm";
   const Snapshot bundle = realtrees::Below(TakeSnapshot(root_.path()), "a/Tarnwick.aip");
   RemovalStopsPartWay fs(root_ / "a");
   // The data is at the destination, whole; nothing that looks like the bundle is left behind.
