@@ -6,8 +6,6 @@
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 QString LabelOf(const QString& bundle) {
   QFile file(bundle + "/Contents/Resources/label.txt");
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
