@@ -55,8 +55,22 @@ bool usableAddress(const std::string& address) {
   return usable;
 }
 
+// An answer is read up to this many bytes, far above what the facade's JSON reader takes
+// (262,144 bytes); a longer one stops the transfer and counts as no usable answer.
+constexpr std::size_t kMaxAnswerBytes = 1024 * 1024;
+
+struct Answer {
+  std::string body;
+  bool tooLong = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
+  auto* answer = static_cast<Answer*>(target);
+  if (answer->body.size() + size * count > kMaxAnswerBytes) {
+    answer->tooLong = true;
+    return 0;
+  }
+  answer->body.append(data, size * count);
   return size * count;
 }
 
@@ -81,7 +95,7 @@ PostResult send(const std::string& address, const std::string& body, const std::
   easy.header("Accept-Language: " + acceptLanguage);
   easy.header("User-Agent: " + userAgent);
   easy.header("Expect:");  // the body goes out with the request, never after a 100 Continue
-  std::string answer;
+  Answer answer;
   const long timeoutMs = static_cast<long>(std::max<long long>(1, transport.clock->real(transport.timeout).count()));
   curl_easy_setopt(h, CURLOPT_URL, address.c_str());
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
@@ -94,10 +108,12 @@ PostResult send(const std::string& address, const std::string& body, const std::
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &answer);
   if (!transport.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, transport.caFile.c_str());
-  if (curl_easy_perform(h) != CURLE_OK) return {};
+  const CURLcode code = curl_easy_perform(h);
   long status = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-  return {static_cast<std::int32_t>(status), std::move(answer)};
+  if (answer.tooLong) return {static_cast<std::int32_t>(status), std::nullopt};
+  if (code != CURLE_OK) return {};
+  return {static_cast<std::int32_t>(status), std::move(answer.body)};
 }
 
 }  // namespace
