@@ -214,5 +214,31 @@ TEST_F(Prepare, ABuildThatDoesNotUnpackToOneSignedBundleOfOurTeamIsRefused) {
   }
 }
 
+TEST_F(Prepare, ABuildThatUnpacksPastTheLimitsFailsAsUnpackingAndLeavesNothing) {
+  // A signed bundle holding 3 MiB of zeros, which pack into a few kilobytes.
+  const QString bundle = path("large/Tarnwick.aip");
+  trees::MakePluginBundle(bundle);
+  QFile zeros(bundle + "/Contents/Resources/zeros");
+  ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+  zeros.write(QByteArray(3 * 1024 * 1024, '\0'));
+  zeros.close();
+  ASSERT_TRUE(trees::SignBundle(bundle, key));
+  const TWRelease release = publish(zipOf({bundle}));
+
+  InstallerSettings limited = installer->settings;
+  for (const UnpackLimits limits : {UnpackLimits{2 * 1024 * 1024, 1000}, UnpackLimits{1024 * 1024 * 1024, 5}}) {
+    limited.unpackLimits = limits;
+    installer = std::make_unique<Installer>(*core, limited);
+    EXPECT_EQ(ErrorOf(prepareOffMain(release)), InstallError::unzip());
+    EXPECT_EQ(InstallError::unzip().line(), "Download couldn't be unpacked. Nothing was changed.");
+    EXPECT_TRUE(leftFolders().isEmpty());
+  }
+  limited.unpackLimits = UnpackLimits{};
+  installer = std::make_unique<Installer>(*core, limited);
+  const Outcome outcome = prepareOffMain(release);
+  ASSERT_TRUE(std::holds_alternative<Installer::Prepared>(outcome)) << Describe(outcome);
+  RemoveFolderQuietly(std::get<Installer::Prepared>(outcome).folder);
+}
+
 }  // namespace
 }  // namespace preparetest
