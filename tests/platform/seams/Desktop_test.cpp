@@ -1,48 +1,95 @@
-// The Linux desktop's Trash: an item moved there is gone from its place, also when the user's
-// data folder did not exist yet (Qt then reports success but moves it into "./files/").
+// The Linux desktop with stand-in xdg tools on the PATH: addresses go to xdg-open only when the
+// desktop names a program for their scheme, the default browser's name comes from its desktop
+// entry, and the Trash works also when the user's data folder did not exist yet (Qt then reports
+// success but moves the item into "./files/").
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdlib>
 
 #include "main/platform/seams/Desktop.h"
 
 namespace {
 
-class DesktopTrashTest : public testing::Test {
- protected:
-  void SetUp() override {
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    if (saved) saved_ = saved;
-    hadSaved_ = saved != nullptr;
-    ::setenv("XDG_DATA_HOME", (root.path() + "/data").toLocal8Bit().constData(), 1);
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QString& value) : name_(name) {
+    const char* saved = std::getenv(name);
+    had_ = saved != nullptr;
+    if (had_) saved_ = saved;
+    ::setenv(name, value.toLocal8Bit().constData(), 1);
   }
-  void TearDown() override {
-    if (hadSaved_) {
-      ::setenv("XDG_DATA_HOME", saved_.c_str(), 1);
+  ~ScopedEnv() {
+    if (had_) {
+      ::setenv(name_, saved_.c_str(), 1);
     } else {
-      ::unsetenv("XDG_DATA_HOME");
+      ::unsetenv(name_);
     }
   }
 
-  QString made(const QString& name) {
+ private:
+  const char* name_;
+  std::string saved_;
+  bool had_ = false;
+};
+
+class DesktopTest : public testing::Test {
+ protected:
+  QString made(const QString& name, const QByteArray& contents = "x",
+               QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner) {
+    QDir().mkpath(QFileInfo(root.path() + "/" + name).absolutePath());
     QFile file(root.path() + "/" + name);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x");
+    file.write(contents);
+    file.close();
+    file.setPermissions(permissions);
     return file.fileName();
+  }
+  // Stand-in xdg-mime (answers the handler of https only) and xdg-open (notes its arguments).
+  void fakeTools() {
+    const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    made("bin/xdg-mime",
+         "#!/bin/sh\n[ \"$3\" = x-scheme-handler/https ] && echo test-browser.desktop\nexit 0\n", executable);
+    made("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + root.path().toLocal8Bit() + "/opened\"\n",
+         executable);
+  }
+  // What the stand-in xdg-open was given, once it has run.
+  QString opened() {
+    QFile file(root.path() + "/opened");
+    for (int i = 0; i < 200 && !file.exists(); ++i) QThread::msleep(10);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
   }
 
   QTemporaryDir root;
+  ScopedEnv data{"XDG_DATA_HOME", root.path() + "/data"};
+  ScopedEnv path{"PATH", root.path() + "/bin:/usr/bin:/bin"};
   LinuxDesktop desktop;
-
- private:
-  std::string saved_;
-  bool hadSaved_ = false;
 };
 
-TEST_F(DesktopTrashTest, AnItemGoesToTheUsersTrashEvenWithoutADataFolderYet) {
+TEST_F(DesktopTest, TheDefaultBrowsersNameComesFromItsDesktopEntry) {
+  EXPECT_EQ(desktop.defaultBrowserName(), "");  // no xdg-mime at all
+  fakeTools();
+  EXPECT_EQ(desktop.defaultBrowserName(), "");  // no such entry
+  made("data/applications/test-browser.desktop",
+       "[Desktop Action new]\nName=New Window\n[Desktop Entry]\nType=Application\nName[fr]=Navigateur\n"
+       "Name=Test Browser\nExec=tb %u\n");
+  EXPECT_EQ(desktop.defaultBrowserName(), "Test Browser");
+}
+
+TEST_F(DesktopTest, AnAddressGoesToXdgOpenOnlyWhenItsSchemeHasAProgram) {
+  fakeTools();
+  EXPECT_FALSE(desktop.openUrl("mailto:support@tarnwick.app"));
+  EXPECT_FALSE(desktop.openUrl(""));
+  EXPECT_TRUE(desktop.openUrl("https://tarnwick.app/account?lang=de"));
+  EXPECT_EQ(opened(), "https://tarnwick.app/account?lang=de\n");
+}
+
+TEST_F(DesktopTest, AnItemGoesToTheUsersTrashEvenWithoutADataFolderYet) {
   ASSERT_FALSE(QDir(root.path() + "/data").exists());
   const QString item = made("Tarnwick Manager.app");
   const QString cwdFiles = QDir::currentPath() + "/files/Tarnwick Manager.app";
@@ -52,7 +99,7 @@ TEST_F(DesktopTrashTest, AnItemGoesToTheUsersTrashEvenWithoutADataFolderYet) {
   EXPECT_FALSE(QFile::exists(cwdFiles));
 }
 
-TEST_F(DesktopTrashTest, AMissingItemIsNotReportedAsTrashed) {
+TEST_F(DesktopTest, AMissingItemIsNotReportedAsTrashed) {
   EXPECT_FALSE(desktop.moveToTrash((root.path() + "/nothing here").toStdString()));
 }
 
