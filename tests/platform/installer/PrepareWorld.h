@@ -41,7 +41,8 @@ class PrepareWorld : public testing::Test {
     facade.server = service.baseUrl();
     facade.releaseKeys = {TWReleaseKey(service.releaseKeyId(), service.releasePublicKey())};
     facade.platform = "mac";
-    facade.supportFolder = path("support").toStdString();
+    // Named as in production: the install plan keeps backups only under ".../Tarnwick/Backup".
+    facade.supportFolder = path("Tarnwick").toStdString();
     facade.sourceId = "test-source";
     facade.computerName = "Test Computer";
     core = std::make_unique<TWManagerCore>(facade);

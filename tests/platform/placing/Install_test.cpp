@@ -15,17 +15,6 @@ class Install : public preparetest::PrepareWorld {
  protected:
   void SetUp() override {
     PrepareWorld::SetUp();
-    // Backups live in a support folder named "Tarnwick", as the plan check requires.
-    const InstallerSettings settings = installer->settings;
-    installer.reset();
-    TWSettings facade;
-    facade.server = service.baseUrl();
-    facade.releaseKeys = {TWReleaseKey(service.releaseKeyId(), service.releasePublicKey())};
-    facade.platform = "mac";
-    facade.supportFolder = path("Tarnwick").toStdString();
-    facade.sourceId = "test-source";
-    core = std::make_unique<TWManagerCore>(facade);
-    installer = std::make_unique<Installer>(*core, settings);
     installer->elevator = elevator;
     installer->fileAccess = access;
   }

@@ -16,33 +16,19 @@
 namespace placing {
 namespace {
 
-// System calls that change the file system or start a tool that does.
+// System calls that change the file system or start a tool that does (x86-64 numbers).
 bool ChangesFiles(const __ptrace_syscall_info& info) {
-  const long number = static_cast<long>(info.entry.nr);
-  for (const long changing : {
-#ifdef SYS_mkdir
-           static_cast<long>(SYS_mkdir),
-#endif
-#ifdef SYS_rename
-           static_cast<long>(SYS_rename),
-#endif
-#ifdef SYS_unlink
-           static_cast<long>(SYS_unlink),
-#endif
-#ifdef SYS_rmdir
-           static_cast<long>(SYS_rmdir),
-#endif
-#ifdef SYS_vfork
-           static_cast<long>(SYS_vfork),
-#endif
-#ifdef SYS_clone3
-           static_cast<long>(SYS_clone3),
-#endif
-           static_cast<long>(SYS_mkdirat), static_cast<long>(SYS_renameat), static_cast<long>(SYS_renameat2),
-           static_cast<long>(SYS_unlinkat), static_cast<long>(SYS_clone)}) {
+#if defined(__x86_64__)
+  const auto number = static_cast<long>(info.entry.nr);
+  for (const long changing : {SYS_mkdir, SYS_mkdirat, SYS_rename, SYS_renameat, SYS_renameat2, SYS_unlink,
+                              SYS_unlinkat, SYS_rmdir, SYS_clone, SYS_clone3, SYS_vfork}) {
     if (number == changing) return true;
   }
   return number == SYS_openat && (info.entry.args[2] & O_CREAT) != 0;
+#else
+  (void)info;
+  return false;
+#endif
 }
 
 // How a traced run ended.
@@ -103,8 +89,8 @@ TracedRun RunKilledAt(int killAt, const std::function<bool()>& work) {
 class InterruptedTest : public ::testing::Test {
  protected:
   void SetUp() override {
-#if !defined(__linux__)
-    GTEST_SKIP() << "needs ptrace";
+#if !defined(__x86_64__)
+    GTEST_SKIP() << "counts x86-64 system calls";
 #endif
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   }
