@@ -23,6 +23,16 @@ ServiceRelease Release(const std::string& version) {
   return release;
 }
 
+ServiceFault Fault(int status, const std::string& error, int retryAfter = -1,
+                   std::optional<std::string> body = std::nullopt) {
+  ServiceFault fault;
+  fault.status = status;
+  fault.error = error;
+  fault.retryAfter = retryAfter;
+  fault.body = std::move(body);
+  return fault;
+}
+
 // A running test service, a facade on a temporary support folder pointed at it, and the debug
 // log lines the facade was handed.
 class ServerClientTest : public testing::Test {
@@ -99,23 +109,11 @@ TEST_F(ServerClientTest, EveryStatusComesBackWithItsBodyAfterExactlyOneRequest) 
     ServiceFault fault;
     const char* bodyHolds;
   };
-  ServiceFault serverError;
-  serverError.status = 500;
-  serverError.error = "server_error";
-  ServiceFault rateLimited;
-  rateLimited.status = 429;
-  rateLimited.error = "rate_limited";
-  rateLimited.retryAfter = 30;
-  ServiceFault notJson;
-  notJson.status = 502;
-  notJson.body = "<html>Bad gateway</html>";
-  ServiceFault refused;
-  refused.status = 404;
-  refused.error = "not_activated";
-  const std::vector<Case> cases = {{"500 with a JSON error", serverError, "\"server_error\""},
-                                   {"429 with retry_after", rateLimited, "\"retry_after\""},
-                                   {"502 that is not JSON", notJson, "<html>Bad gateway</html>"},
-                                   {"404 with an error word", refused, "\"not_activated\""}};
+  const std::vector<Case> cases = {
+      {"500 with a JSON error", Fault(500, "server_error"), "\"server_error\""},
+      {"429 with retry_after", Fault(429, "rate_limited", 30), "\"retry_after\""},
+      {"502 that is not JSON", Fault(502, "", -1, "<html>Bad gateway</html>"), "<html>Bad gateway</html>"},
+      {"404 with an error word", Fault(404, "not_activated"), "\"not_activated\""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     service.clearRequests();
@@ -141,8 +139,7 @@ TEST_F(ServerClientTest, SilenceEndsAtTheDeadlineWithNoAnswer) {
 }
 
 TEST_F(ServerClientTest, OnlyTheSixAccountPathsAreLogged) {
-  ServiceFault unavailable;
-  unavailable.status = 503;
+  const ServiceFault unavailable = Fault(503, "");
   const std::vector<std::string> paths = {"/v1/token",   "/v1/device/start",   "/v1/device/poll",
                                           "/v1/refresh", "/v1/deactivate",     "/v1/switch/confirm",
                                           "/v1/release", "/v1/switch/abort"};
