@@ -1,0 +1,174 @@
+// preparebench: how fast a build is prepared, against the local HTTPS test service.
+//
+//  1. Download of a 100 MB build: the installer's download (hashing as it receives) against the
+//     curl program fetching the same address into the same folder, ratio of the medians
+//     (goal: at most 1.2).
+//  2. The whole preparation (download, digest check, unpacking, signature check) of a 100 MB,
+//     2,000-file build, as a ratio to downloading that build alone.
+//
+//   preparebench [runs]      (5 runs of each by default)
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "facade/TWManagerCore.h"
+#include "main/platform/installer/BuildDownload.h"
+#include "main/platform/installer/Installer.h"
+#include "main/platform/installer/PrivateTemp.h"
+#include "support/service/TestService.h"
+#include "support/trees/BuildZips.h"
+#include "support/trees/IllustratorTrees.h"
+#include "support/trees/PluginBundles.h"
+
+namespace {
+
+constexpr qint64 kBuildBytes = 100 * 1000 * 1000;
+constexpr int kManyFiles = 2000;
+
+QByteArray RandomBytes(qint64 size) {
+  QByteArray bytes(size, Qt::Uninitialized);
+  QRandomGenerator generator(42);
+  generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+  return bytes;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double Seconds(const std::function<bool()>& run) {
+  QElapsedTimer timer;
+  timer.start();
+  if (!run()) {
+    std::fprintf(stderr, "preparebench: a run failed\n");
+    std::exit(1);
+  }
+  return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// A signed bundle of `files` random files adding up to kBuildBytes, zipped without compression.
+std::string MakeBuild(const QString& root, int files, const trees::BundleKey& key) {
+  const QString bundle = root + "/source-" + QString::number(files) + "/Tarnwick.aip";
+  trees::MakePluginBundle(bundle);
+  const QByteArray bytes = RandomBytes(kBuildBytes);
+  const qint64 each = kBuildBytes / files;
+  for (int i = 0; i < files; ++i) {
+    const QString folder = bundle + QString("/Contents/Resources/part%1").arg(i / 100);
+    QDir().mkpath(folder);
+    QFile file(folder + QString("/data%1.bin").arg(i));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(bytes.constData() + i * each, each);
+  }
+  if (!trees::SignBundle(bundle, key)) return {};
+  const QString zip = root + "/build-" + QString::number(files) + ".zip";
+  if (!trees::MakeBuildZip(zip, {bundle}, true)) return {};
+  QDir(bundle).removeRecursively();
+  const QByteArray content = trees::ReadAll(zip);
+  QFile::remove(zip);
+  return content.toStdString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  QTemporaryDir root;
+  TestService service;
+  if (!root.isValid() || !service.start()) {
+    std::fprintf(stderr, "preparebench: cannot start the test service: %s\n", service.error().c_str());
+    return 1;
+  }
+
+  trees::BundleKey key;
+  std::printf("making a 100 MB build of one file and one of %d files...\n", kManyFiles);
+  std::fflush(stdout);
+  const std::string single = MakeBuild(root.path(), 1, key);
+  const std::string many = MakeBuild(root.path(), kManyFiles, key);
+  if (single.empty() || many.empty()) {
+    std::fprintf(stderr, "preparebench: cannot make the builds\n");
+    return 1;
+  }
+  service.addBuild({"2025", "mac", "Tarnwick-single.zip", single});
+  service.addBuild({"2026", "mac", "Tarnwick-many.zip", many});
+
+  TWSettings facade;
+  facade.server = service.baseUrl();
+  facade.releaseKeys = {TWReleaseKey(service.releaseKeyId(), service.releasePublicKey())};
+  facade.platform = "mac";
+  facade.supportFolder = (root.path() + "/support").toStdString();
+  facade.sourceId = "bench";
+  TWManagerCore core(facade);
+  const auto release = core.releaseFromText(service.releaseText());
+  if (!release) {
+    std::fprintf(stderr, "preparebench: the release does not read\n");
+    return 1;
+  }
+  InstallerSettings settings;
+  settings.tempBase = root.path();
+  settings.caFile = QString::fromStdString(service.caFile());
+  settings.teamID = trees::kTestTeam;
+  settings.signerKeys = {key.publicKey};
+  Installer installer(core, settings);
+  auto places = std::make_shared<IllustratorPlaces>();
+  places->applications = root.path() + "/Applications";
+  const QString app = trees::MakeIllustrator(places->applications, "2026", trees::kIllustratorId, "30.0");
+  const auto illustrator = IllustratorApp::made(QFileInfo(app).path(), app, places);
+
+  const QString folder = root.path() + "/downloads";
+  QDir().mkpath(folder);
+  const auto ours = [&](const TWReleaseFile& file) {
+    BuildDownload download;
+    download.url = file.url;
+    download.destination = folder + "/ours.zip";
+    download.maxBytes = file.size;
+    download.caFile = settings.caFile;
+    download.allowed = [&](const std::string& address) { return core.downloadUrlAllowed(address); };
+    const auto result = download.run();
+    return result.outcome == BuildDownload::Outcome::answered && result.status == 200 && result.sha256 == file.sha256;
+  };
+  const auto curl = [&](const TWReleaseFile& file) {
+    return QProcess::execute("/usr/bin/curl", {"--silent", "--fail", "--cacert", settings.caFile, "--output",
+                                               folder + "/curl.zip", QString::fromStdString(file.url)}) == 0;
+  };
+
+  const TWReleaseFile singleFile = *release->fileForIllustratorVersion("29.0");
+  const TWReleaseFile manyFile = *release->fileForIllustratorVersion("30.0");
+  std::vector<double> oursTimes, curlTimes, downloadTimes, prepareTimes;
+  for (int run = 0; run < runs; ++run) {
+    curlTimes.push_back(Seconds([&] { return curl(singleFile); }));
+    oursTimes.push_back(Seconds([&] { return ours(singleFile); }));
+    downloadTimes.push_back(Seconds([&] { return ours(manyFile); }));
+    prepareTimes.push_back(Seconds([&] {
+      try {
+        const Installer::Prepared prepared = installer.prepare(*release, *illustrator);
+        RemoveFolderQuietly(prepared.folder);
+        return true;
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "preparebench: %s\n", error.what());
+        return false;
+      }
+    }));
+  }
+
+  const double download = Median(oursTimes);
+  const double reference = Median(curlTimes);
+  std::printf("download of 100 MB:  ours %.3f s, curl %.3f s  ratio %.2fx (goal <= 1.2x)\n", download, reference,
+              download / reference);
+  const double alone = Median(downloadTimes);
+  const double whole = Median(prepareTimes);
+  std::printf("prepare of 100 MB in %d files: %.3f s, its download alone %.3f s  ratio %.2fx\n", kManyFiles, whole,
+              alone, whole / alone);
+  return 0;
+}
