@@ -7,11 +7,9 @@
 #include <QThread>
 #include <QUrl>
 
-#include <filesystem>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <sys/xattr.h>
 #include <fcntl.h>
 
 #include "core/release/ReleaseDownload.h"
@@ -19,12 +17,12 @@
 #include "main/platform/installer/BundleSignature.h"
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
+#include "main/platform/installer/Quarantine.h"
 #include "main/platform/installer/Unpacking.h"
 
 namespace {
 
 const QString kFolderPrefix = "Tarnwick-install-";
-constexpr char kQuarantine[] = "user.com.apple.quarantine";
 
 // The download as it arrived: its size and digest, taken while it was written.
 struct Downloaded {
@@ -49,16 +47,6 @@ std::optional<TWRelease> AskRelink(const Installer::Relink& relink) {
   future.waitForFinished();
   if (future.isCanceled() || future.resultCount() == 0) return std::nullopt;
   return future.result();
-}
-
-void RemoveQuarantine(const QString& bundle) {
-  const std::filesystem::path root(QFile::encodeName(bundle).toStdString());
-  lremovexattr(root.c_str(), kQuarantine);
-  std::error_code error;
-  for (std::filesystem::recursive_directory_iterator walk(root, error), end; !error && walk != end;
-       walk.increment(error)) {
-    lremovexattr(walk->path().c_str(), kQuarantine);
-  }
 }
 
 Downloaded FetchBuild(Installer& installer, const TWReleaseFile& file, const QString& folder, bool relinked);
