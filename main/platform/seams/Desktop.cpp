@@ -56,7 +56,7 @@ QString entryName(const QString& path) {
 }  // namespace
 
 bool LinuxDesktop::openUrl(const std::string& url) {
-  const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+  const QUrl address(QString::fromStdString(url), QUrl::TolerantMode);
   if (!address.isValid() || address.scheme().isEmpty()) return false;
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (tool.isEmpty()) return false;
@@ -88,7 +88,7 @@ bool LinuxDesktop::reveal(const std::string& path) {
     if (reply.type() == QDBusMessage::ReplyMessage) return true;
   }
   // No file manager on the bus: open the folder that holds the item.
-  return openUrl(QUrl::fromLocalFile(item.absolutePath()).toString().toStdString());
+  return openUrl(QUrl::fromLocalFile(item.absolutePath()).toString(QUrl::FullyEncoded).toStdString());
 }
 
 bool LinuxDesktop::moveToTrash(const std::string& path) {

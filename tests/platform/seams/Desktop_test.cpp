@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 #include <cstdlib>
 
 #include "main/platform/seams/Desktop.h"
@@ -87,6 +88,15 @@ TEST_F(DesktopTest, AnAddressGoesToXdgOpenOnlyWhenItsSchemeHasAProgram) {
   EXPECT_FALSE(desktop.openUrl(""));
   EXPECT_TRUE(desktop.openUrl("https://tarnwick.app/account?lang=de"));
   EXPECT_EQ(opened(), "https://tarnwick.app/account?lang=de\n");
+}
+
+TEST_F(DesktopTest, WithoutAFileManagerOnTheBusRevealOpensTheFolderThatHoldsTheItem) {
+  fakeTools();
+  const QString item = made("Backup/Adobe Illustrator 2026/Tarnwick.aip");
+  EXPECT_FALSE(desktop.reveal((root.path() + "/Backup/missing").toStdString()));
+  EXPECT_TRUE(desktop.reveal(item.toStdString()));
+  EXPECT_EQ(opened(), QUrl::fromLocalFile(root.path() + "/Backup/Adobe Illustrator 2026").toString(QUrl::FullyEncoded) +
+                          "\n");
 }
 
 TEST_F(DesktopTest, AnItemGoesToTheUsersTrashEvenWithoutADataFolderYet) {
