@@ -1,0 +1,12 @@
+// tarnwick-manager: the application, with the build's settings only.
+#include <QApplication>
+
+#include "main/screens/app/ManagerApplication.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  return runManager(ManagerSetup::production(), arguments);
+}

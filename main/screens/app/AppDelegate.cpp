@@ -1,0 +1,235 @@
+#include "main/screens/app/AppDelegate.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSessionManager>
+#include <QTimer>
+
+#include "facade/TWManagerCore.h"
+#include "main/design/palette/Appearance.h"
+#include "main/platform/language/L.h"
+#include "main/screens/app/MainMenu.h"
+#include "main/screens/app/MainWindow.h"
+#include "main/screens/app/LaunchArguments.h"
+#include "main/screens/root/RootView.h"
+#include "main/state/ManagerState.h"
+
+AppDelegate::AppDelegate(ManagerSetup setup, std::optional<bool> forcedDark, QObject* parent)
+    : QObject(parent),
+      clock_(setup.clock ? setup.clock : systemClock()),
+      state_(std::make_unique<ManagerState>(std::move(setup))),
+      appearance_(std::make_unique<Appearance>(forcedDark)) {
+  terminator_ = [] { QCoreApplication::quit(); };
+  QCoreApplication::instance()->installEventFilter(this);
+  if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    application->setQuitOnLastWindowClosed(false);
+    // Logging out asks the same question as any other request to end.
+    connect(application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+      if (!shouldTerminate()) manager.cancel();
+    });
+    connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState now) {
+      if (now == Qt::ApplicationActive) QTimer::singleShot(0, this, &AppDelegate::cameActive);
+    });
+  }
+}
+
+AppDelegate::~AppDelegate() {
+  // The window's views read the state: they go first.
+  delete window_.data();
+}
+
+MainWindow* AppDelegate::window() const { return window_.data(); }
+
+bool AppDelegate::windowVisible() const { return window_ && window_->isVisible(); }
+
+void AppDelegate::after(std::chrono::milliseconds span, std::function<void()> work) {
+  QTimer::singleShot(clock_->timerMs(span), this, std::move(work));
+}
+
+// ---- Launch -------------------------------------------------------------------------------------------
+
+void AppDelegate::applicationDidFinishLaunching(const QStringList& arguments, bool defaultLaunch) {
+  buildMainMenu();
+  QPointer<AppDelegate> self(this);
+  state_->setOnLanguageChange([self] {
+    if (self) self->buildMainMenu();
+  });
+  state_->setOnWantsFront([self] {
+    if (self) self->showWindow();
+  });
+  state_->setOnIdle([self] {
+    if (self && self->endWhenIdle_) self->terminate();
+  });
+  state_->started();
+  launched_ = true;
+
+  if (pending_) {
+    const ManagerRequest request = *pending_;
+    pending_.reset();
+    handle(request);
+    return;
+  }
+  if (const std::optional<ManagerRequest> request = ManagerRequest::from(arguments)) {
+    handle(*request);
+    return;
+  }
+  if (defaultLaunch) {
+    showWindow();
+    return;
+  }
+  // Started to open an address that named nothing to serve: show the window unless something
+  // else did meanwhile.
+  after(fallbackWait, [this] {
+    if (!window_ && !pending_) showWindow();
+  });
+}
+
+void AppDelegate::openUrls(const QList<QUrl>& urls) {
+  for (const QUrl& url : urls) {
+    const std::optional<ManagerRequest> request = ManagerRequest::from(url);
+    if (!request) continue;
+    if (launched_)
+      handle(*request);
+    else
+      pending_ = request;
+  }
+}
+
+void AppDelegate::serveLaunch(const QStringList& arguments) {
+  const LaunchArguments launch = LaunchArguments::split(arguments);
+  if (!launch.addresses.isEmpty()) {
+    openUrls(launch.addresses);
+    return;
+  }
+  if (const std::optional<ManagerRequest> request = ManagerRequest::from(launch.rest)) {
+    handle(*request);
+    return;
+  }
+  shouldHandleReopen();
+}
+
+// ---- Ending ---------------------------------------------------------------------------------------------
+
+bool AppDelegate::shouldHandleReopen() {
+  showWindow();
+  return true;
+}
+
+bool AppDelegate::shouldTerminate() {
+  if (state_->closeAllowed()) return true;
+  showWindow();
+  return false;
+}
+
+bool AppDelegate::windowShouldClose() { return state_->closeAllowed(); }
+
+void AppDelegate::windowWillClose() {
+  if (state_->installing()) {
+    endWhenIdle_ = true;
+    return;
+  }
+  QTimer::singleShot(0, this, &AppDelegate::terminate);
+}
+
+void AppDelegate::terminate() {
+  if (terminator_) terminator_();
+}
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit && !shouldTerminate()) return true;
+  return QObject::eventFilter(watched, event);
+}
+
+// ---- Menu and window ------------------------------------------------------------------------------------
+
+void AppDelegate::buildMainMenu() {
+  MainMenuActions actions;
+  actions.about = [this] {
+    const QString name = QString::fromStdString(TWManagerCore::name());
+    QMessageBox::about(window_, QString::fromStdString(L("About {app}", {{"app", TWManagerCore::name()}})),
+                       name + QStringLiteral("\n") + QString::fromStdString(state_->core().appVersion()));
+  };
+  actions.checkForUpdates = [this] { checkForUpdatesFromMenu(); };
+  actions.hide = [this] {
+    if (window_) window_->hide();
+  };
+  actions.quit = [this] { terminate(); };
+  actions.close = [this] {
+    if (window_) window_->close();
+  };
+  actions.minimize = [this] {
+    if (window_) window_->showMinimized();
+  };
+  menu_ = makeMainMenu(actions);
+  if (window_)
+    for (QMenu* menu : menu_->findChildren<QMenu*>()) window_->addActions(menu->actions());
+}
+
+void AppDelegate::showWindow() {
+  if (!window_) {
+    window_ = new MainWindow(*state_, appearance_->dark());
+    window_->shouldClose = [this] { return windowShouldClose(); };
+    window_->willClose = [this] { windowWillClose(); };
+    connect(appearance_.get(), &Appearance::changed, window_->root(), &RootView::setDark);
+    if (menu_)
+      for (QMenu* menu : menu_->findChildren<QMenu*>()) window_->addActions(menu->actions());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
+    }
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  state_->cameToFront();
+}
+
+void AppDelegate::cameActive() {
+  if (windowVisible()) state_->cameToFront();
+}
+
+void AppDelegate::checkForUpdatesFromMenu() {
+  showWindow();
+  state_->checkForUpdates();
+}
+
+// ---- Requests --------------------------------------------------------------------------------------------
+
+void AppDelegate::handle(const ManagerRequest& request) {
+  state_->setHost(request.illustrator);
+  switch (request.screen) {
+    case ManagerRequest::Screen::signIn:
+      showWindow();
+      if (state_->signedIn() && state_->screen() == Screen::signIn) state_->backHome();
+      return;
+    case ManagerRequest::Screen::account:
+      showWindow();
+      if (state_->signedIn()) state_->showProfile();
+      return;
+    case ManagerRequest::Screen::update:
+      showWindow();
+      if (state_->signedIn()) state_->backHome();
+      return;
+    case ManagerRequest::Screen::checkUpdate:
+      break;
+  }
+  if (windowVisible()) {
+    state_->refreshIfDue(true);
+    return;
+  }
+  endBehindAtTheLatest();
+  QPointer<AppDelegate> self(this);
+  QTimer::singleShot(0, this, [this, self] {
+    state_->lookForUpdatesBehind([self] {
+      if (self && !self->windowVisible()) self->terminate();
+    });
+  });
+}
+
+void AppDelegate::endBehindAtTheLatest() {
+  after(behindLimit, [this] {
+    if (!windowVisible() && !state_->installing()) terminate();
+  });
+}

@@ -1,0 +1,31 @@
+// The one window: fixed at the brand's width, as high as the root view's content, not
+// resizable, titled with the product name. Closing asks first and reports once it closed.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class ManagerState;
+class RootView;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  MainWindow(ManagerState& state, bool dark, QWidget* parent = nullptr);
+
+  RootView* root() const { return root_; }
+  // Asked before the window closes; false keeps it open.
+  std::function<bool()> shouldClose;
+  // Told after the window closed.
+  std::function<void()> willClose;
+
+  // Fits the height to the content at the fixed width.
+  void fit();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  RootView* root_;
+};

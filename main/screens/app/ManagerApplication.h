@@ -1,0 +1,15 @@
+// Runs the manager in a QApplication: one process per user (a later launch hands its arguments
+// over and ends), the interface language from the preferred languages, the delegate, and the
+// event loop. Both programs (the production one and the test build) end here.
+#pragma once
+
+#include <QStringList>
+
+#include "main/state/ManagerSetup.h"
+
+// `arguments`: the launch arguments after the program path. Returns the exit status.
+int runManager(ManagerSetup setup, const QStringList& arguments);
+
+// The languages to hand to the core, best first: the language chosen in the application (its own
+// "AppleLanguages"), then the system's.
+std::vector<std::string> preferredLanguages(const UserDefaults* defaults);

@@ -1,0 +1,106 @@
+#include "main/screens/root/RootView.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include "main/design/brand/Brand.h"
+#include "main/design/palette/Palette.h"
+#include "main/screens/kit/Boxes.h"
+#include "main/screens/kit/Slot.h"
+#include "main/screens/kit/StateView.h"
+#include "main/screens/root/ScreenTable.h"
+#include "main/screens/root/SupportAddressOverlay.h"
+#include "main/screens/root/TitleBar.h"
+#include "main/state/ManagerState.h"
+
+RootView::RootView(ManagerState& state, bool dark, QWidget* parent) : QWidget(parent), state_(state), dark_(dark) {
+  carryPalette(this, dark_);
+  columnOn(this);
+  connect(&state_, &ManagerState::changed, this, &RootView::schedule);
+  overlay_ = new SupportAddressOverlay(state_, this);
+  rebuild();
+}
+
+void RootView::setDark(bool dark) {
+  if (dark == dark_) return;
+  dark_ = dark;
+  carryPalette(this, dark_);
+  update();
+  for (QWidget* child : findChildren<QWidget*>()) child->update();
+}
+
+QWidget* RootView::screenView() const { return screen_->child(); }
+QWidget* RootView::supportFoot() const { return foot_->child(); }
+QWidget* RootView::closeNote() const { return closeNote_->child(); }
+
+void RootView::schedule() {
+  if (scheduled_) return;
+  scheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (scheduled_) refreshNow();
+  });
+}
+
+void RootView::rebuild() {
+  delete content_;
+  content_ = new QWidget(this);
+  layout()->addWidget(content_);
+  QVBoxLayout* column = columnOn(content_);
+  titleBar_ = new TitleBar(state_);
+  column->addWidget(titleBar_);
+  closeNote_ = new Slot(pad(16, 8, 16, 0));
+  column->addWidget(closeNote_);
+  screen_ = new Slot;
+  column->addWidget(screen_);
+  foot_ = new Slot;
+  column->addWidget(foot_);
+  column->addStretch(1);
+  builtTick_ = state_.languageTick();
+  plan_ = screenPlan(state_.screen(), state_.switching(), state_.browserWaiting());
+  screen_->put(makeScreenView(plan_.content, state_));
+  if (plan_.supportFoot) foot_->put(makeSupportFoot(state_));
+  overlay_->raise();
+}
+
+void RootView::refreshNow() {
+  scheduled_ = false;
+  if (state_.languageTick() != builtTick_) {
+    rebuild();
+  } else {
+    const ScreenPlan plan = screenPlan(state_.screen(), state_.switching(), state_.browserWaiting());
+    if (plan.content != plan_.content) screen_->put(makeScreenView(plan.content, state_));
+    if (plan.supportFoot != plan_.supportFoot) {
+      if (plan.supportFoot)
+        foot_->put(makeSupportFoot(state_));
+      else
+        foot_->clear();
+    }
+    plan_ = plan;
+  }
+  const QString line = state_.closeLine();
+  if (line.isEmpty()) {
+    closeNote_->clear();
+  } else if (!closeNote_->child() || line != closeLineShown_) {
+    closeNote_->put(makeCloseNote(line));
+  }
+  closeLineShown_ = line;
+  refreshTree(content_);
+  refreshTree(overlay_);
+  emit laidOut();
+}
+
+int RootView::contentHeight() const {
+  const int width = static_cast<int>(Brand::windowWidth);
+  const int height = layout()->hasHeightForWidth() ? layout()->heightForWidth(width) : -1;
+  return height > 0 ? height : layout()->sizeHint().height();
+}
+
+void RootView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Palette::c(paletteOf(this).ground));
+}
+
+void RootView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  overlay_->setGeometry(rect());
+}

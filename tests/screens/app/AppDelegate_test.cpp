@@ -1,0 +1,230 @@
+// The application frame: open requests before and after launch, what each request shows, the
+// windowless update check and its latest end, closing and quitting through the state's close
+// decision, and the main menu following the interface language.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+
+#include "main/screens/app/AppDelegate.h"
+#include "main/screens/app/MainWindow.h"
+#include "main/state/ManagerState.h"
+#include "state/StateWorld.h"
+
+using statetest::StateWorld;
+using statetest::spin;
+using statetest::waitUntil;
+
+namespace {
+
+// A delegate on a test world whose clock runs 1000 times faster, counting termination requests
+// and the hosts the requests set.
+struct Frame {
+  explicit Frame(bool signedIn = false) : world(1000) {
+    if (signedIn) world.storeSignIn();
+    delegate = std::make_unique<AppDelegate>(world.setup(), false);
+    delegate->setTerminator([this] { ++terminations; });
+    QObject::connect(&delegate->state(), &ManagerState::changed, [this](const QString& property) {
+      if (property == "host") hosts.append(delegate->state().host());
+    });
+  }
+  ManagerState& state() { return delegate->state(); }
+  bool windowShown() const { return delegate->windowVisible(); }
+
+  StateWorld world;
+  std::unique_ptr<AppDelegate> delegate;
+  int terminations = 0;
+  QStringList hosts;
+};
+
+QUrl request(const QString& screen, const QString& illustrator) {
+  return QUrl(QStringLiteral("tarnwick-manager://open?screen=%1&illustrator=%2").arg(screen, illustrator));
+}
+
+TEST(AppDelegate, RequestsBeforeLaunchLeaveOnlyTheLastOneAndLaterOnesAreServedInOrder) {
+  Frame frame;
+  frame.delegate->openUrls({request("signin", "/A/Ai.app"), QUrl("https://example.com/?screen=signin"),
+                            request("signin", "/B/Ai.app"), request("nothing", "/C/Ai.app")});
+  EXPECT_FALSE(frame.delegate->launched());
+  ASSERT_TRUE(frame.delegate->pending().has_value());
+  EXPECT_TRUE(frame.hosts.isEmpty());
+
+  frame.delegate->applicationDidFinishLaunching({}, false);
+  EXPECT_FALSE(frame.delegate->pending().has_value());
+  EXPECT_EQ(frame.hosts, QStringList({"/B/Ai.app"}));
+  EXPECT_TRUE(frame.windowShown());
+
+  frame.delegate->openUrls({request("signin", "/D/Ai.app"), request("update", "/E/Ai.app")});
+  EXPECT_EQ(frame.hosts, QStringList({"/B/Ai.app", "/D/Ai.app", "/E/Ai.app"}));
+}
+
+TEST(AppDelegate, LaunchShowsTheWindowAtOnceOrAfterTheFallbackWhenStartedToOpenNothingUseful) {
+  {
+    Frame frame;
+    frame.delegate->applicationDidFinishLaunching({}, true);
+    EXPECT_TRUE(frame.windowShown());
+  }
+  {
+    Frame frame;
+    frame.delegate->applicationDidFinishLaunching({}, false);
+    EXPECT_EQ(frame.delegate->window(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return frame.windowShown(); }, 5000));
+  }
+  {
+    Frame frame;  // launch arguments name a request
+    frame.delegate->applicationDidFinishLaunching({"--illustrator", "/X/Ai.app", "--signin"}, true);
+    EXPECT_EQ(frame.hosts, QStringList({"/X/Ai.app"}));
+    EXPECT_TRUE(frame.windowShown());
+  }
+}
+
+struct RequestCase {
+  const char* name;
+  bool signedIn;
+  Screen before;
+  ManagerRequest::Screen request;
+  Screen after;
+};
+
+void PrintTo(const RequestCase& c, std::ostream* out) { *out << c.name; }
+
+class Requests : public testing::TestWithParam<RequestCase> {};
+
+TEST_P(Requests, ShowTheWindowAndMoveOnlyWhenSignedIn) {
+  const RequestCase& c = GetParam();
+  Frame frame(c.signedIn);
+  frame.delegate->applicationDidFinishLaunching({}, true);
+  frame.state().setScreen(c.before);
+  ManagerRequest made;
+  made.screen = c.request;
+  frame.delegate->handle(made);
+  EXPECT_TRUE(frame.windowShown());
+  EXPECT_EQ(frame.state().screen(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppDelegate, Requests,
+    testing::Values(
+        RequestCase{"account signed out", false, Screen::signIn, ManagerRequest::Screen::account, Screen::signIn},
+        RequestCase{"account signed in", true, Screen::home, ManagerRequest::Screen::account, Screen::profile},
+        RequestCase{"signin on profile", true, Screen::profile, ManagerRequest::Screen::signIn, Screen::profile},
+        RequestCase{"signin while signed in", true, Screen::signIn, ManagerRequest::Screen::signIn, Screen::home},
+        RequestCase{"update from profile", true, Screen::profile, ManagerRequest::Screen::update, Screen::home},
+        RequestCase{"update signed out", false, Screen::signIn, ManagerRequest::Screen::update, Screen::signIn}),
+    [](const testing::TestParamInfo<RequestCase>& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+TEST(AppDelegate, CheckUpdateWithAVisibleWindowOnlyRefreshes) {
+  Frame frame(true);
+  frame.delegate->applicationDidFinishLaunching({}, true);
+  waitUntil([&] { return !frame.world.service.requests().empty(); }, 3000);
+  spin(200);
+  const std::size_t before = frame.world.service.requests().size();
+  ManagerRequest check;
+  check.screen = ManagerRequest::Screen::checkUpdate;
+  frame.delegate->handle(check);
+  EXPECT_TRUE(waitUntil([&] { return frame.world.service.requests().size() > before; }, 5000));
+  spin(300);
+  EXPECT_EQ(frame.terminations, 0);
+  EXPECT_TRUE(frame.windowShown());
+}
+
+TEST(AppDelegate, CheckUpdateWithoutAWindowLooksBehindAndThenEnds) {
+  Frame frame(true);
+  frame.delegate->openUrls({request("check-update", "")});
+  frame.delegate->applicationDidFinishLaunching({}, false);
+  EXPECT_TRUE(waitUntil([&] { return frame.terminations > 0; }, 10000));
+  EXPECT_EQ(frame.delegate->window(), nullptr);
+  const auto paths = statetest::paths(frame.world.service);
+  EXPECT_FALSE(paths.empty());
+}
+
+TEST(AppDelegate, TheLatestEndOfAWindowlessRequestSparesAVisibleWindowAndAnInstall) {
+  {
+    Frame frame;
+    frame.delegate->endBehindAtTheLatest();
+    EXPECT_TRUE(waitUntil([&] { return frame.terminations == 1; }, 5000));
+  }
+  {
+    Frame frame;
+    frame.delegate->endBehindAtTheLatest();
+    frame.delegate->showWindow();
+    spin(400);
+    EXPECT_EQ(frame.terminations, 0);
+  }
+  {
+    Frame frame;
+    frame.state().setInstallingRow(QStringLiteral("/Applications/Ai.app"));
+    frame.delegate->endBehindAtTheLatest();
+    spin(400);
+    EXPECT_EQ(frame.terminations, 0);
+  }
+}
+
+TEST(AppDelegate, ARefusedQuitShowsTheWindowWithTheCloseLine) {
+  Frame frame;
+  frame.delegate->applicationDidFinishLaunching({}, false);
+  frame.state().setInstallingRow(QStringLiteral("/Applications/Ai.app"));
+  QEvent quit(QEvent::Quit);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+  EXPECT_TRUE(frame.windowShown());
+  EXPECT_FALSE(frame.state().closeLine().isEmpty());
+  EXPECT_FALSE(frame.delegate->shouldTerminate());
+
+  frame.state().setInstallingRow(std::nullopt);
+  EXPECT_TRUE(frame.delegate->shouldTerminate());
+}
+
+TEST(AppDelegate, ClosingTheWindowEndsTheApplicationUnlessAnInstallRuns) {
+  {
+    Frame frame;
+    frame.delegate->applicationDidFinishLaunching({}, true);
+    frame.delegate->window()->close();
+    EXPECT_FALSE(frame.windowShown());
+    EXPECT_EQ(frame.terminations, 0);  // not inside the close
+    EXPECT_TRUE(waitUntil([&] { return frame.terminations == 1; }, 2000));
+  }
+  {
+    Frame frame;
+    frame.delegate->applicationDidFinishLaunching({}, true);
+    frame.state().setHolderPrompt(HolderPrompt{});
+    frame.delegate->windowWillClose();
+    EXPECT_TRUE(frame.delegate->endWhenIdle());
+    spin(200);
+    EXPECT_EQ(frame.terminations, 0);
+    // Shown again, the same window comes back.
+    MainWindow* window = frame.delegate->window();
+    frame.delegate->shouldHandleReopen();
+    EXPECT_EQ(frame.delegate->window(), window);
+  }
+  {
+    Frame frame;  // a refused close keeps the window
+    frame.delegate->applicationDidFinishLaunching({}, true);
+    frame.state().setInstallingRow(QStringLiteral("/Applications/Ai.app"));
+    frame.delegate->window()->close();
+    EXPECT_TRUE(frame.windowShown());
+    spin(100);
+    EXPECT_EQ(frame.terminations, 0);
+  }
+}
+
+TEST(AppDelegate, ALanguageChangeRebuildsTheMainMenu) {
+  Frame frame;
+  frame.delegate->applicationDidFinishLaunching({}, true);
+  auto titles = [&] {
+    QStringList all;
+    for (QAction* action : frame.delegate->mainMenu()->actions()) all.append(action->text());
+    return all;
+  };
+  const QStringList english = titles();
+  ASSERT_EQ(english.size(), 3);
+  EXPECT_EQ(english.at(1), "Edit");
+  frame.state().changeLanguage(QStringLiteral("de"));
+  EXPECT_TRUE(waitUntil([&] { return titles().at(1) != "Edit"; }, 5000));
+  frame.state().changeLanguage(std::nullopt);
+}
+
+}  // namespace
