@@ -9,12 +9,6 @@
 
 namespace {
 
-std::vector<std::string> Texts(const QStringList& list) {
-  std::vector<std::string> texts;
-  for (const QString& item : list) texts.push_back(item.toStdString());
-  return texts;
-}
-
 bool SomethingAt(const QString& path) {
   struct stat info {};
   return ::lstat(path.toStdString().c_str(), &info) == 0;
@@ -31,7 +25,8 @@ void Installer::recoverInterrupted(const IllustratorApp& illustrator) {
     if (!mayWrite) break;
     mayWrite = writable(folder, *fileAccess);
   }
-  core.recoverInstallWithCopies(Texts(illustrator.copies()), Texts(scan), illustrator.pluginsFolder().toStdString(),
+  core.recoverInstallWithCopies(pathTexts(illustrator.copies()), pathTexts(scan),
+                                QDir::cleanPath(illustrator.pluginsFolder()).toStdString(),
                                 backupFolder(illustrator).toStdString(), mayWrite);
 }
 

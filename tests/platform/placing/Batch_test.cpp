@@ -1,5 +1,6 @@
 // Installing into several Illustrators at once, with the manager copy: all plainly, or all
 // behind one prompt, each Illustrator with its own answer.
+#include "main/platform/installer/DesktopEntry.h"
 #include "support/trees/FakeIllustrator.h"
 #include "tests/platform/placing/PlacingWorld.h"
 
@@ -18,10 +19,12 @@ class BatchTest : public ::testing::Test {
     trees::MakeIllustratorApp(world.installer.managerBundle, {{"CFBundleIdentifier", "app.tarnwick.manager"},
                                                               {"CFBundleExecutable", "Tarnwick Manager"}});
     realtrees::WriteFile((world.installer.managerBundle + "/Contents/MacOS/Tarnwick Manager").toStdString(), "new", 0755);
-    QDir().mkpath(Q(world.root / "Applications"));
+    QDir().mkpath(managerFolder());
   }
 
-  QString managerPlace() const { return Q(world.root / "Applications/Tarnwick Manager.app"); }
+  // A folder name that needs every kind of shell quoting.
+  QString managerFolder() const { return Q(world.root / "Apps \"quoted\" it's $HOME `id`\nfor all"); }
+  QString managerPlace() const { return managerFolder() + "/Tarnwick Manager.app"; }
   QString entry() const { return Q(world.root / "data/applications/app.tarnwick.manager.desktop"); }
   QString privateTemp() const { return Q(world.root / "tmp") + QString("/tarnwick-%1").arg(::getuid()); }
 
@@ -148,7 +151,7 @@ TEST_F(BatchTest, TheManagerAloneIsCopiedPlainlyOrBehindAPromptAndRegistered) {
     // An older manager is already in place; the new one replaces it whole.
     realtrees::WriteFile((managerPlace() + "/Contents/MacOS/Tarnwick Manager").toStdString(), "old", 0755);
     realtrees::WriteFile((managerPlace() + "/Contents/Resources/gone").toStdString(), "x");
-    if (elevated) world.access->lock(Q(world.root / "Applications"));
+    if (elevated) world.access->lock(managerFolder());
 
     const Installer::ManyResult result = world.installer.placeMany({}, managerPlace(), {});
 
@@ -156,7 +159,7 @@ TEST_F(BatchTest, TheManagerAloneIsCopiedPlainlyOrBehindAPromptAndRegistered) {
     EXPECT_TRUE(result.results.empty());
     EXPECT_EQ(ManagerFile(managerPlace()), "new");
     EXPECT_FALSE(Exists(managerPlace() + "/Contents/Resources/gone"));
-    EXPECT_EQ(QDir(Q(world.root / "Applications")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(managerFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"Tarnwick Manager.app"})
         << "no sibling left behind";
     EXPECT_EQ(world.elevator->requests().size(), elevated ? 1u : 0u);
@@ -164,8 +167,7 @@ TEST_F(BatchTest, TheManagerAloneIsCopiedPlainlyOrBehindAPromptAndRegistered) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.contains("\nMimeType=x-scheme-handler/tarnwick-manager;\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Exec=\"" + managerPlace() + "/Contents/MacOS/Tarnwick Manager\" %u\n"))
-        << text.toStdString();
+    EXPECT_EQ(text, desktopentry::EntryText(managerPlace() + "/Contents/MacOS/Tarnwick Manager"));
     QFile::remove(entry());
   }
 }

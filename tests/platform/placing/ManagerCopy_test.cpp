@@ -2,6 +2,7 @@
 // a first-run setup copy.
 #include <unistd.h>
 
+#include "main/platform/installer/DesktopEntry.h"
 #include "support/trees/BuildZips.h"
 #include "tests/platform/placing/PlacingWorld.h"
 
@@ -59,6 +60,14 @@ TEST_F(UnpackedManagerTest, AnythingElseGivesNothingAndLeavesNoFolder) {
   world.installer.managerBundle = Q(world.root / "unbundled");
   EXPECT_FALSE(world.installer.unpackedManager(zipOf({app(Q(world.root / "e/Tarnwick Manager.app"))})))
       << "a running copy without an identifier accepts none";
+}
+
+TEST(DesktopEntry, TheExecLineQuotesTheProgramAsTheDesktopReadsIt) {
+  const QString text = desktopentry::EntryText("/opt/a \"b\" $c `d` e\\f g%h\ni/Tarnwick Manager");
+  EXPECT_TRUE(text.startsWith("[Desktop Entry]\nType=Application\nName=Tarnwick Manager\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\nExec=\"/opt/a \\\\\"b\\\\\" \\\\$c \\\\`d\\\\` e\\\\\\\\f g%%h\\ni/Tarnwick Manager\" %u\n"))
+      << text.toStdString();
+  EXPECT_TRUE(text.endsWith("\nMimeType=x-scheme-handler/tarnwick-manager;\n")) << text.toStdString();
 }
 
 TEST(ManagerPlace, OnlyCopiesInAnApplicationsFolderAreNotSetupCopies) {
