@@ -44,7 +44,6 @@ class InstallError;
 class LoopbackListener;
 class HeldCallback;
 class QTimer;
-class LanguageChoice;
 struct ReleaseResult;
 
 // The long job that runs now: 0 none, 1 install, 2 update, 3 removal.
@@ -296,7 +295,6 @@ class ManagerState : public QObject {
   void copyText(const QString& text);
   // Opens a link in the program the desktop names for it; false when none took it.
   bool openLink(const QString& link);
-  LanguageChoice languages() const;
 
   void watchIllustrators();
   QSet<QString> runningIllustrators() const;
