@@ -58,12 +58,15 @@ class DesktopTest : public testing::Test {
     made("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + root.path().toLocal8Bit() + "/opened\"\n",
          executable);
   }
-  // What the stand-in xdg-open was given, once it has run.
+  // What the stand-in xdg-open was given, once it has written a whole line.
   QString opened() {
-    QFile file(root.path() + "/opened");
-    for (int i = 0; i < 200 && !file.exists(); ++i) QThread::msleep(10);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll());
+    QString text;
+    for (int i = 0; i < 1000 && !text.endsWith('\n'); ++i) {
+      QThread::msleep(10);
+      QFile file(root.path() + "/opened");
+      if (file.open(QIODevice::ReadOnly)) text = QString::fromUtf8(file.readAll());
+    }
+    return text;
   }
 
   QTemporaryDir root;

@@ -45,8 +45,7 @@ class ServerClientTest : public testing::Test {
     settings.supportFolder = folder.folder();
     settings.sourceId = "test-source-id";
     settings.computerName = "Test Computer";
-    // Time runs 100 times faster: the 15 s deadline passes in 150 ms.
-    ServerClient::configure(settings, clock);
+    ServerClient::configure(settings);
   }
   void TearDown() override { ServerClient::configure(AppSettings::fromBuild()); }
 
@@ -77,7 +76,6 @@ class ServerClientTest : public testing::Test {
   TestService service;
   facadetest::FacadeFolder folder;
   AppSettings settings = AppSettings::fromBuild();
-  std::shared_ptr<ScaledClock> clock = std::make_shared<ScaledClock>(100.0);
 
  private:
   std::unique_ptr<TWManagerCore> core_;
@@ -130,6 +128,8 @@ TEST_F(ServerClientTest, SilenceEndsAtTheDeadlineWithNoAnswer) {
   ServiceFault silence;
   silence.silent = true;
   service.setFault("/v1/token", silence);
+  // Time runs 10 times faster: the 15 s deadline passes in 1.5 s.
+  ServerClient::configure(settings, std::make_shared<ScaledClock>(10.0));
   const PostResult result = ServerClient::post(core(), "/v1/token", "{}");
   EXPECT_EQ(result.status, 0);
   EXPECT_FALSE(result.data.has_value());
@@ -183,7 +183,7 @@ TEST_F(ServerClientTest, NothingIsSentToAnAddressThatIsNotHttps) {
 TEST_F(ServerClientTest, TheTestAuthorityIsTrustedOnlyWhenTheSettingsNameIt) {
   AppSettings untrusting = settings;
   untrusting.caFile.clear();
-  ServerClient::configure(untrusting, clock);
+  ServerClient::configure(untrusting);
   const PostResult result = ServerClient::post(core(), "/v1/refresh", "{}");
   EXPECT_EQ(result.status, 0);
   EXPECT_FALSE(result.data.has_value());
