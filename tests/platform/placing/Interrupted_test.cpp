@@ -1,5 +1,6 @@
-// An install cut off by SIGKILL at every file-changing step of the real placing path, then
-// recovered as at the next start: a plug-in is always in place and no copy is ever lost.
+// An install cut off by SIGKILL at every file-changing step of the real placing path (with the
+// user's rights, and through the elevated script), then recovered as at the next start: no
+// plug-in copy is ever lost.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <initializer_list>
+#include <set>
 
 #include "tests/platform/placing/PlacingWorld.h"
 
@@ -21,7 +23,8 @@ bool ChangesFiles(const __ptrace_syscall_info& info) {
 #if defined(__x86_64__)
   const auto number = static_cast<long>(info.entry.nr);
   for (const long changing : {SYS_mkdir, SYS_mkdirat, SYS_rename, SYS_renameat, SYS_renameat2, SYS_unlink,
-                              SYS_unlinkat, SYS_rmdir, SYS_clone, SYS_clone3, SYS_vfork}) {
+                              SYS_unlinkat, SYS_rmdir, SYS_symlink, SYS_symlinkat, SYS_clone, SYS_clone3,
+                              SYS_vfork}) {
     if (number == changing) return true;
   }
   return number == SYS_openat && (info.entry.args[2] & O_CREAT) != 0;
@@ -38,13 +41,14 @@ struct TracedRun {
   bool ok = false;      // finished and reported success
 };
 
-// Runs `work` in a child process traced system call by system call, and kills it with SIGKILL
-// on entering its `killAt`-th file-changing call (never when killAt is 0). Tools the child
-// started are waited for too, so nothing changes the folders after this returns.
+// Runs `work` in a child process, itself and every process it starts traced system call by
+// system call, and kills them all with SIGKILL on entering their `killAt`-th file-changing call,
+// counted across all of them (never when killAt is 0). Returns once every one has ended.
 TracedRun RunKilledAt(int killAt, const std::function<bool()>& work) {
   TracedRun run;
   const pid_t child = ::fork();
   if (child == 0) {
+    ::setpgid(0, 0);
     ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     ::raise(SIGSTOP);
     bool ok = false;
@@ -56,32 +60,41 @@ TracedRun RunKilledAt(int killAt, const std::function<bool()>& work) {
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-  int deliver = 0;
-  while (true) {
-    ::ptrace(PTRACE_SYSCALL, child, nullptr, deliver);
-    deliver = 0;
-    if (::waitpid(child, &status, 0) < 0) break;
-    if (WIFEXITED(status)) {
-      run.ok = WEXITSTATUS(status) == 0;
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+           PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACEFORK | PTRACE_O_TRACEVFORK |
+               PTRACE_O_TRACECLONE | PTRACE_O_TRACEEXEC);
+  ::ptrace(PTRACE_SYSCALL, child, nullptr, 0);
+  std::set<pid_t> known = {child};
+  std::size_t live = 1;
+  while (live > 0) {
+    const pid_t pid = ::waitpid(-1, &status, __WALL);
+    if (pid < 0) {
+      if (errno == EINTR) continue;
       break;
     }
-    if (WIFSIGNALED(status)) break;
-    if (!WIFSTOPPED(status)) continue;
-    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-      deliver = WSTOPSIG(status);
+    if (WIFEXITED(status) || WIFSIGNALED(status)) {
+      if (pid == child) run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      if (known.erase(pid) > 0) --live;
       continue;
     }
-    __ptrace_syscall_info info{};
-    ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info);
-    if (info.op != PTRACE_SYSCALL_INFO_ENTRY || !ChangesFiles(info)) continue;
-    if (++run.steps == killAt) {
-      ::kill(child, SIGKILL);
-      run.killed = true;
+    if (!WIFSTOPPED(status)) continue;
+    int deliver = 0;
+    if (known.insert(pid).second) {
+      ++live;  // a new process; its first stop is the tracer's, not a signal to pass on
+    } else if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+      __ptrace_syscall_info info{};
+      ::ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info);
+      if (info.op == PTRACE_SYSCALL_INFO_ENTRY && ChangesFiles(info) && ++run.steps == killAt) {
+        ::kill(-child, SIGKILL);
+        run.killed = true;
+      }
+    } else if ((status >> 16) == 0) {
+      deliver = WSTOPSIG(status);  // a real signal; fork, clone and exec stops pass nothing
     }
+    ::ptrace(PTRACE_SYSCALL, pid, nullptr, deliver);
   }
-  // Tools the child left running were handed to this process: wait until they are done.
-  while (::waitpid(-1, &status, 0) > 0 || errno == EINTR) {
+  // Anything left was handed to this process: wait until it is done.
+  while (::waitpid(-1, &status, __WALL) > 0 || errno == EINTR) {
   }
   return run;
 }
@@ -97,29 +110,43 @@ class InterruptedTest : public ::testing::Test {
   void TearDown() override { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
 };
 
-TEST_F(InterruptedTest, AnInstallKilledAtAnyStepAndRecoveredLosesNoPlugin) {
+// Kills the install at each step in turn, recovers as the next start does, and checks that a
+// plug-in copy is never lost: the old copy is in place, or in the backup with the new one in
+// place; or, where recovery may not write the plug-ins folder, in the backup.
+void KillAtEveryStep(bool elevated) {
   int step = 1;
-  for (; step < 400; ++step) {
+  for (; step < 2000; ++step) {
     SCOPED_TRACE("killed at step " + std::to_string(step));
     PlacingWorld world;
     const IllustratorApp app = world.illustrator("2026");
     PlacingWorld::copyIn(app.pluginsFolder(), "old");
     PlacingWorld::copyIn(world.backup(app.name) + "/1", "older");
+    if (elevated) world.access->lock(app.pluginsFolder());
     const Installer::Prepared build = world.build(app);
 
     const TracedRun run = RunKilledAt(step, [&] {
       world.installer.record(build, world.installer.place(build.bundle, app, build.folder));
       return true;
     });
-    // The next start recovers every Illustrator first.
     world.installer.recoverInterrupted(app);
 
     const QString inPlace = LabelOf(app.pluginsFolder() + "/Tarnwick.aip");
-    ASSERT_TRUE(inPlace == "old" || inPlace == "new") << "in place: '" << inPlace.toStdString() << "'";
-    EXPECT_EQ(app.copies(), QStringList{app.pluginsFolder() + "/Tarnwick.aip"});
+    const QString backedUp = LabelOf(world.backup(app.name) + "/1/Tarnwick.aip");
     EXPECT_FALSE(Exists(world.backup(app.name) + ".incoming"));
-    // The copy that is not in place is the backup: the one the install replaced, or the older one.
-    EXPECT_EQ(LabelOf(world.backup(app.name) + "/1/Tarnwick.aip"), inPlace == "new" ? "old" : "older");
+    if (inPlace == "new") {
+      EXPECT_EQ(backedUp, "old");
+    } else if (inPlace == "old") {
+      EXPECT_EQ(backedUp, "older");
+    } else {
+      EXPECT_TRUE(elevated && inPlace.isEmpty()) << "in place: '" << inPlace.toStdString() << "'";
+      EXPECT_EQ(backedUp, "old") << "set aside, kept in the backup";
+    }
+    const QStringList copies = app.copies();
+    EXPECT_LE(copies.size(), 1) << copies.join(", ").toStdString();
+    if (!elevated) {
+      EXPECT_FALSE(Exists(app.pluginsFolder() + "/.Tarnwick.aip.part"));
+    }
+    if (::testing::Test::HasFailure()) return;
     if (!run.killed) {
       EXPECT_TRUE(run.ok);
       EXPECT_EQ(inPlace, "new");
@@ -127,8 +154,12 @@ TEST_F(InterruptedTest, AnInstallKilledAtAnyStepAndRecoveredLosesNoPlugin) {
     }
   }
   EXPECT_GT(step, 5) << "the install has several steps";
-  EXPECT_LT(step, 400) << "the install finished once it was left alone";
+  EXPECT_LT(step, 2000) << "the install finished once it was left alone";
 }
+
+TEST_F(InterruptedTest, AnInstallWithTheUsersRightsKilledAtAnyStepLosesNoPlugin) { KillAtEveryStep(false); }
+
+TEST_F(InterruptedTest, AnElevatedInstallKilledAtAnyStepLosesNoPlugin) { KillAtEveryStep(true); }
 
 }  // namespace
 }  // namespace placing
