@@ -93,7 +93,8 @@ class Installer {
   // and the home folder's "Applications/".
   static bool runsAsSetup();
   static bool runsAsSetup(const QString& bundle, const QString& home);
-  // The ".app" bundle that holds the running program, else the program's folder.
+  // The ".app" bundle that holds the running program; empty outside a bundle, and then there is
+  // no manager copy to place.
   static QString runningBundle();
 
   // ---- Several Illustrators (InstallerBatch.cpp) ---------------------------------------------

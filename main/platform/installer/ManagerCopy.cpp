@@ -25,6 +25,14 @@ bool SomethingAt(const QString& path) {
 
 std::string Quoted(const QString& path) { return brindle::ShellQuote(path.toStdString()); }
 
+// The folder of the running program.
+QString ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return QFileInfo(QString::fromStdString(executable.string())).path();
+}
+
 std::optional<QString> BundleId(const QString& app) {
   const std::optional<PropertyList> info = PropertyList::readDictionary(app + "/Contents/Info.plist");
   if (!info) return std::nullopt;
@@ -48,15 +56,16 @@ std::optional<QString> OnlyManagerIn(const QString& folder, const QString& manag
 QString Installer::managerPlace() { return QStringLiteral("/Applications/Tarnwick Manager.app"); }
 
 QString Installer::runningBundle() {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  const QString folder = QFileInfo(QString::fromStdString(executable.string())).path();
-  if (folder.endsWith(".app/Contents/MacOS")) return QDir::cleanPath(folder + "/../..");
-  return folder;
+  const QString folder = ProgramFolder();
+  if (!folder.endsWith(".app/Contents/MacOS")) return {};
+  return QDir::cleanPath(folder + "/../..");
 }
 
-bool Installer::runsAsSetup() { return runsAsSetup(runningBundle(), QDir::homePath()); }
+// A program outside a bundle is judged by its own folder.
+bool Installer::runsAsSetup() {
+  const QString bundle = runningBundle();
+  return runsAsSetup(bundle.isEmpty() ? ProgramFolder() : bundle, QDir::homePath());
+}
 
 bool Installer::runsAsSetup(const QString& bundle, const QString& home) {
   const QString path = QDir::cleanPath(bundle);
