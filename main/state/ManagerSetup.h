@@ -39,8 +39,10 @@ struct ManagerSetup {
   // the system's.
   std::shared_ptr<Elevator> elevator;
   std::shared_ptr<FileAccess> fileAccess;
-  // The manager application the first-run setup copies into place; empty: the running one.
+  // The manager application the first-run setup copies into place, and where to; empty: the
+  // running one, to the installer's place.
   QString managerBundle;
+  QString managerPlace;
 
   // The build's settings, the user's folders and the real seams (no clipboard).
   static ManagerSetup production();

@@ -34,13 +34,12 @@
 #include "facade/TWSignIn.h"
 #include "facade/TWSignInAttempt.h"
 #include "facade/TWSupportAddressView.h"
+#include "main/platform/installer/Installer.h"
 #include "main/state/ManagerSetup.h"
 #include "main/state/ManagerValues.h"
 #include "main/state/Published.h"
 #include "main/state/RowState.h"
 
-class Installer;
-class InstallError;
 class LoopbackListener;
 class HeldCallback;
 class QTimer;
@@ -275,6 +274,43 @@ class ManagerState : public QObject {
   // A core language code, or none to follow the system's languages.
   void changeLanguage(const std::optional<QString>& code);
 
+  // ---- Jobs on rows ---------------------------------------------------------------------------------
+  // Install or update one row (after the Illustrators holding it quit); nothing without a release.
+  void install(const RowState& row);
+  // Install again, when the core's gate allows; otherwise the gate's line under the row.
+  void reinstall(const RowState& row);
+  // The operation whose failure a row shows, which its "Try again" repeats.
+  enum class RowJob { install, remove };
+  RowJob rowJob(const QString& rowId) const;
+  // Repeats the operation that produced the row's error: the removal for a failed removal (the
+  // window asks the removal's confirmation first), the install otherwise.
+  void retryRow(const RowState& row);
+  // "Install in all" or "Update all".
+  void bulkRun();
+  void toggleSetup(const RowState& row);
+  void runSetup();
+  void open(const RowState& row);
+  void reveal(const RowState& row);
+  void remove(const RowState& row);
+  // Whether the application should end now that the user brought this Illustrator forward.
+  bool endsWhenIllustratorComesForward(const QString& app) const;
+
+  // ---- Waiting for Illustrator to quit ----------------------------------------------------------
+  // Runs the job now when no running Illustrator holds the plug-in of the rows, else after the
+  // user let them quit; a second job while one waits is dropped.
+  void withClosedIllustrators(TWHolderOperation operation, const QList<RowState>& jobRows, std::function<void()> run);
+  // The running rows that hold the plug-in of these rows (the rows themselves, or another row
+  // loading the same copy), from the current rows.
+  QList<RowState> holders(const QList<RowState>& of) const;
+  struct HolderLists {
+    std::vector<std::string> names;
+    std::vector<std::string> apps;
+  };
+  HolderLists holderLists(const QList<RowState>& holderRows) const;
+  void showHolderPrompt();
+  void holderCloseAndContinue();
+  void holderCancel();
+
  signals:
   // Every assignment to a published property, equal values included.
   void changed(const QString& property);
@@ -317,6 +353,22 @@ class ManagerState : public QObject {
                 Clock::Instant deadline, int serverErrors);
   void openAccountPage(const QUrl& address);
 
+  void performInstall(const RowState& row);
+  void performUpdateAll(const QList<RowState>& jobRows);
+  void performSetup(const QList<RowState>& jobRows);
+  // Installs into the rows' Illustrators behind at most one prompt; none when no release could be had.
+  void installMany(const QList<RowState>& jobRows, bool withManager,
+                   std::function<void(std::optional<Installer::ManyResult>)> done);
+  void removeNow(const RowState& row);
+  void showRowError(const QString& rowId, const InstallError& error, RowJob job);
+  void clearRowResult(const QString& rowId);
+  QList<RowState> currentRows(const QList<RowState>& of) const;
+  void holderTick();
+  void stopHolderTimer();
+  void dropUnstartedRemoval();
+  // Tells the frame the state is idle when no job runs or waits.
+  void reportIdle();
+
   ManagerSetup setup_;
   std::shared_ptr<const IllustratorPlaces> places_;
   std::shared_ptr<TWManagerCore> core_;
@@ -345,6 +397,7 @@ class ManagerState : public QObject {
   int holderSeconds_ = 0;
   QStringList holderAffected_;
   std::function<void()> holderRun_;
+  QMap<QString, RowJob> rowJobs_;
 
   bool setupMode_ = false;
   bool setupInstalling_ = false;
