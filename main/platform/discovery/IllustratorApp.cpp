@@ -40,6 +40,17 @@ void AppendNew(QStringList& list, const QString& item) {
   if (!list.contains(item)) list.append(item);
 }
 
+// The copies in the same folder as the first one (beside), or the others, in order.
+QStringList CopiesBesideFirst(const QStringList& copies, bool beside) {
+  if (copies.isEmpty()) return {};
+  const QString reference = ParentOf(copies.first());
+  QStringList kept;
+  for (const QString& copy : copies) {
+    if ((ParentOf(copy) == reference) == beside) kept.append(copy);
+  }
+  return kept;
+}
+
 }  // namespace
 
 std::shared_ptr<const IllustratorPlaces> IllustratorPlaces::system(std::shared_ptr<UserDefaults> defaults) {
@@ -124,27 +135,9 @@ QStringList IllustratorApp::copies() const {
   return result;
 }
 
-QStringList IllustratorApp::ownCopies() const {
-  const QStringList all = copies();
-  if (all.isEmpty()) return {};
-  const QString reference = ParentOf(all.first());
-  QStringList own;
-  for (const QString& copy : all) {
-    if (ParentOf(copy) == reference) own.append(copy);
-  }
-  return own;
-}
+QStringList IllustratorApp::ownCopies() const { return CopiesBesideFirst(copies(), true); }
 
-QStringList IllustratorApp::extraCopies() const {
-  const QStringList all = copies();
-  if (all.isEmpty()) return {};
-  const QString reference = ParentOf(all.first());
-  QStringList extra;
-  for (const QString& copy : all) {
-    if (ParentOf(copy) != reference) extra.append(copy);
-  }
-  return extra;
-}
+QStringList IllustratorApp::extraCopies() const { return CopiesBesideFirst(copies(), false); }
 
 QString IllustratorApp::installedVersion() const {
   const QStringList all = copies();

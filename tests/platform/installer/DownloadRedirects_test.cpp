@@ -12,8 +12,7 @@
 
 #include "facade/TWManagerCore.h"
 #include "main/platform/installer/Installer.h"
-#include "support/service/HttpsListener.h"
-#include "support/service/TlsCertificates.h"
+#include "support/trees/LocalHttps.h"
 
 namespace {
 
@@ -27,18 +26,11 @@ class Redirects : public testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(MakeTlsCertificates(certificates_, error)) << error;
-    listener_ = std::make_unique<HttpsListener>(certificates_.serverContext, [this](const ServiceRequest& request) {
+    ASSERT_TRUE(https_.start(root_.path(), [this](const ServiceRequest& request) {
       ++requests;
       return answer(request);
-    });
-    ASSERT_TRUE(listener_->start(error)) << error;
-    base = "https://127.0.0.1:" + std::to_string(listener_->port());
-    const QString ca = root_.path() + "/ca.pem";
-    QFile file(ca);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(certificates_.authorityPem));
-    file.close();
+    }, error)) << error;
+    base = https_.base();
 
     TWSettings facade;
     facade.server = base;
@@ -47,13 +39,11 @@ class Redirects : public testing::Test {
     core_ = std::make_unique<TWManagerCore>(facade);
     InstallerSettings settings;
     settings.tempBase = root_.path();
-    settings.caFile = ca;
+    settings.caFile = https_.caFile();
     installer = std::make_unique<Installer>(*core_, settings);
     folder = root_.path() + "/download";
     QDir().mkpath(folder);
   }
-  void TearDown() override { listener_->stop(); }
-
   HttpAnswer answer(const ServiceRequest& request) {
     const std::string prefix = "/v1/download/";
     HttpAnswer result;
@@ -102,8 +92,7 @@ class Redirects : public testing::Test {
 
  private:
   QTemporaryDir root_;
-  TlsCertificates certificates_;
-  std::unique_ptr<HttpsListener> listener_;
+  trees::LocalHttps https_;
   std::unique_ptr<TWManagerCore> core_;
 };
 

@@ -2,7 +2,6 @@
 // service gives, and a redirect.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -11,8 +10,7 @@
 
 #include "facade/TWManagerCore.h"
 #include "main/platform/server/ServerClient.h"
-#include "support/service/HttpsListener.h"
-#include "support/service/TlsCertificates.h"
+#include "support/trees/LocalHttps.h"
 
 namespace {
 
@@ -20,8 +18,7 @@ class ServerAnswerLimits : public testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(MakeTlsCertificates(certificates_, error)) << error;
-    listener_ = std::make_unique<HttpsListener>(certificates_.serverContext, [this](const ServiceRequest& request) {
+    ASSERT_TRUE(https_.start(root_.path(), [this](const ServiceRequest& request) {
       ++requests;
       HttpAnswer answer;
       if (request.path == "/v1/long") answer.body = std::string(10 * 1024 * 1024, ' ') + "{}";
@@ -31,34 +28,24 @@ class ServerAnswerLimits : public testing::Test {
         answer.headers = {{"Location", "/v1/fits"}};
       }
       return answer;
-    });
-    ASSERT_TRUE(listener_->start(error)) << error;
-    const QString ca = root_.path() + "/ca.pem";
-    QFile file(ca);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(certificates_.authorityPem));
-    file.close();
+    }, error)) << error;
 
     AppSettings settings = AppSettings::fromBuild();
-    settings.server = "https://127.0.0.1:" + std::to_string(listener_->port());
-    settings.caFile = ca.toStdString();
+    settings.server = https_.base();
+    settings.caFile = https_.caFile().toStdString();
     settings.supportFolder = (root_.path() + "/support").toStdString();
     settings.sourceId = "test-source";
     ServerClient::configure(settings);
     core = std::make_unique<TWManagerCore>(settings.facade());
   }
-  void TearDown() override {
-    ServerClient::configure(AppSettings::fromBuild());
-    listener_->stop();
-  }
+  void TearDown() override { ServerClient::configure(AppSettings::fromBuild()); }
 
   std::unique_ptr<TWManagerCore> core;
   std::atomic<int> requests = 0;
 
  private:
   QTemporaryDir root_;
-  TlsCertificates certificates_;
-  std::unique_ptr<HttpsListener> listener_;
+  trees::LocalHttps https_;
 };
 
 TEST_F(ServerAnswerLimits, AnAnswerPastTheCapIsNoUsableAnswer) {
