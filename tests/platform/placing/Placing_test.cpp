@@ -69,6 +69,19 @@ TEST_F(PlacingTest, AnUnwritableFolderRunsTheFacadeScriptBehindTheInstallPrompt)
             std::string::npos);
 }
 
+TEST_F(PlacingTest, FolderNamesWithShellCharactersCrossTheScriptUnchanged) {
+  const IllustratorApp app = world.chosenIllustrator(Q(world.root / "Apps 'q' \"dq\" $HOME `id` $(id) x"), "2026");
+  PlacingWorld::copyIn(app.pluginsFolder(), "old");
+  world.access->lock(app.pluginsFolder());
+  const Installer::Prepared build = world.build(app);
+
+  EXPECT_EQ(LabelOf(world.installer.place(build.bundle, app, build.folder)), "new");
+  EXPECT_EQ(LabelOf(world.installer.backupFolder(app) + "/1/Tarnwick.aip"), "old");
+  world.installer.remove(app);
+  EXPECT_TRUE(app.copies().isEmpty());
+  EXPECT_EQ(world.elevator->requests().size(), 2u);
+}
+
 TEST_F(PlacingTest, AScriptThatCouldNotReplaceTheBackupStillCountsAsInstalled) {
   const IllustratorApp app = world.illustrator("2026");
   PlacingWorld::copyIn(app.pluginsFolder(), "old");
