@@ -53,7 +53,7 @@ TEST(BrowserSignIn, SignsInEndToEndAndTellsTheBrowser) {
   EXPECT_FALSE(w.state->browserWaiting());
   EXPECT_EQ(w.fronts, 1);
   EXPECT_EQ(w.world.service.requests("/v1/token").size(), 1u);
-  const QFileInfo licence(w.world.qpath("support/license.json"));
+  const QFileInfo licence(w.world.qpath("Tarnwick/license.json"));
   ASSERT_TRUE(licence.exists());
   EXPECT_EQ(licence.permissions() & 0x0077, 0);  // no group or other access
   EXPECT_EQ(licence.permissions() & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner | QFile::WriteOwner);

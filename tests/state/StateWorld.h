@@ -84,8 +84,9 @@ class StateWorld {
   // clockFactor: how much faster than real time the state's clock runs.
   explicit StateWorld(double clockFactor = 100) : clock(std::make_shared<ScaledClock>(clockFactor)) {
     EXPECT_TRUE(root.isValid());
-    for (const char* folder : {"support", "config", "tmp", "Applications", "home"}) QDir(root.path()).mkpath(folder);
-    QFile::setPermissions(qpath("support"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const char* folder : {"Tarnwick", "config", "tmp", "Applications", "home"}) QDir(root.path()).mkpath(folder);
+    // Named as in production: install plans keep backups only under ".../Tarnwick/Backup".
+    QFile::setPermissions(qpath("Tarnwick"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(service.start()) << service.error();
   }
 
@@ -98,7 +99,7 @@ class StateWorld {
     settings.releaseKeys = {TWReleaseKey(service.releaseKeyId(), service.releasePublicKey())};
     settings.downloadPrefix = service.downloadPrefix();
     settings.caFile = service.caFile();
-    settings.supportFolder = path("support");
+    settings.supportFolder = path("Tarnwick");
     settings.tempBase = path("tmp");
     settings.configFolder = path("config");
     settings.sourceId = "0123456789abcdef0123456789abcdef";
@@ -130,7 +131,7 @@ class StateWorld {
   // Stores a sign-in of the account on this computer with a credential the service holds.
   std::string storeSignIn(const std::string& email = "ada@example.com") {
     const std::string key = service.issueKey(email);
-    QFile file(qpath("support/license.json"));
+    QFile file(qpath("Tarnwick/license.json"));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QByteArray::fromStdString(
         facadetest::LicenseText(key, service.accountIdOfKey(key), service.emailOfKey(key))));
@@ -139,7 +140,7 @@ class StateWorld {
     return key;
   }
 
-  bool hasFile(const std::string& name) const { return QFile::exists(qpath("support/" + name)); }
+  bool hasFile(const std::string& name) const { return QFile::exists(qpath("Tarnwick/" + name)); }
 
   QTemporaryDir root;
   TestService service;

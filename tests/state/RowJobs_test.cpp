@@ -1,0 +1,212 @@
+// Jobs on rows end to end: a signed build from the local test service installed into a test
+// Illustrator, the wait for running Illustrators to quit, removal from one row, and the setup
+// install, with the administrator prompt played by a test elevator.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "main/platform/installer/testing/ListedFileAccess.h"
+#include "main/platform/installer/testing/ShellElevator.h"
+#include "main/state/ManagerState.h"
+#include "state/StateWorld.h"
+#include "support/trees/BuildZips.h"
+#include "support/trees/FakeIllustrator.h"
+#include "support/trees/IllustratorTrees.h"
+#include "support/trees/PluginBundles.h"
+
+using statetest::spin;
+using statetest::StateWorld;
+using statetest::waitUntil;
+
+namespace {
+
+struct JobWorld {
+  explicit JobWorld(bool setupMode = false, double factor = 20) : world(factor) {
+    world.storeSignIn();
+    apps = {trees::MakeIllustrator(world.qpath("Applications"), "2026", trees::kIllustratorId, "30.1")};
+    publish();
+    state = world.makeState([&](ManagerSetup& made) {
+      made.settings.teamID = trees::kTestTeam;
+      made.settings.bundleSignerKeys = {key.publicKey};
+      made.runsAsSetup = setupMode;
+      made.elevator = elevator;
+      made.fileAccess = access;
+      made.managerPlace = world.qpath("Applications/Tarnwick Manager.app");
+      made.managerBundle = world.qpath("Manager/Tarnwick Manager.app");
+    });
+    state->setOnIdle([this] { ++idles; });
+    state->fetchRelease();
+    EXPECT_TRUE(waitUntil([&] { return state->release().has_value(); }));
+  }
+  void publish() {
+    const QString bundle = world.qpath("source/Tarnwick.aip");
+    EXPECT_TRUE(trees::MakeSignedPluginBundle(bundle, key));
+    const QString zip = world.qpath("build.zip");
+    EXPECT_TRUE(trees::MakeBuildZip(zip, {bundle}));
+    ServiceRelease release;
+    release.version = "2.1.0";
+    release.releasedAt = 1760000000;
+    release.builds.push_back({"2026", "mac", "Tarnwick-2.1.0-AI2026.zip", trees::ReadAll(zip).toStdString()});
+    world.service.publishRelease(release);
+  }
+  static QString pluginsOf(const QString& app) { return QFileInfo(app).path() + "/Plug-ins.localized"; }
+  RowState row(int index = 0) const { return state->rows().at(index); }
+  bool finished() const { return !state->installingRow() && !state->setupInstalling(); }
+  RowNote note(const QString& id) const { return state->rowNotes().value(id); }
+
+  StateWorld world;
+  trees::BundleKey key;
+  QStringList apps;
+  std::shared_ptr<ShellElevator> elevator = std::make_shared<ShellElevator>();
+  std::shared_ptr<ListedFileAccess> access = std::make_shared<ListedFileAccess>();
+  std::unique_ptr<ManagerState> state;
+  int idles = 0;
+};
+
+TEST(RowJobs, InstallingOneRowNotesItRecordsItAndReportsIdleOnce) {
+  JobWorld w;
+  ASSERT_EQ(w.state->rows().size(), 1);
+  w.state->install(w.row());
+  EXPECT_EQ(w.state->installingRow(), w.apps[0]);
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+
+  EXPECT_EQ(w.note(w.apps[0]).text, "Tarnwick 2.1.0 is installed. Open Tarnwick to start.");
+  EXPECT_FALSE(w.note(w.apps[0]).problem);
+  EXPECT_FALSE(w.state->errors().contains(w.apps[0]));
+  EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+  EXPECT_TRUE(w.world.hasFile("installs.json"));
+  EXPECT_EQ(w.row().row.installed, "2.1.0");
+  EXPECT_EQ(w.idles, 1);
+}
+
+TEST(RowJobs, ACancelledPasswordPromptChangesNothingAndShowsNoCard) {
+  JobWorld w;
+  w.state->setError(w.apps[0], ShownError{"TW-INSTALL-SHA", "", "", "", "", ""});
+  w.access->lock(JobWorld::pluginsOf(w.apps[0]));
+  w.elevator->answer = ElevatedRun::Outcome::cancelled;
+  w.state->install(w.row());
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  EXPECT_EQ(w.note(w.apps[0]).text, InstallError::cancelled().line());
+  EXPECT_TRUE(w.note(w.apps[0]).problem);
+  EXPECT_FALSE(w.state->errors().contains(w.apps[0]));
+  EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+}
+
+TEST(RowJobs, ARunningIllustratorIsAskedToQuitAndTheJobRunsOnceItHas) {
+  JobWorld w;
+  w.state = w.world.makeState([&](ManagerSetup& made) {
+    made.settings.teamID = trees::kTestTeam;
+    made.settings.bundleSignerKeys = {w.key.publicKey};
+    made.processes = ProcessTable::system();
+  });
+  w.state->setOnIdle([&] { ++w.idles; });
+  w.state->fetchRelease();
+  ASSERT_TRUE(waitUntil([&] { return w.state->release().has_value(); }));
+  trees::FakeIllustrator running(w.apps[0]);
+  w.state->reloadRows();
+  ASSERT_TRUE(w.row().running);
+
+  w.state->install(w.row());
+  ASSERT_TRUE(w.state->holderPrompt().has_value());
+  EXPECT_FALSE(w.state->installingRow().has_value());
+  EXPECT_TRUE(w.state->installing());
+  w.state->install(w.row());  // a second job while one waits is dropped
+
+  w.state->holderCloseAndContinue();  // the ordinary quit request ends the fake
+  ASSERT_TRUE(waitUntil([&] { return !w.state->holderPrompt().has_value(); }, 30000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  EXPECT_EQ(w.note(w.apps[0]).text, "Tarnwick 2.1.0 is installed. Open Tarnwick to start.");
+  EXPECT_EQ(w.state->holderFlow(), nullptr);
+  EXPECT_EQ(w.idles, 1);
+  int downloads = 0;
+  for (const ServiceRequest& request : w.world.service.requests()) downloads += request.path.starts_with("/v1/download/");
+  EXPECT_EQ(downloads, 1);
+}
+
+TEST(RowJobs, AnIllustratorThatStaysOpenGetsTheStillOpenLineAndCancelReportsIdle) {
+  JobWorld w(false, 200);
+  trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
+  w.world.processes->set({{4242, w.apps[0], trees::kIllustratorId}});
+  w.state->reloadRows();
+  w.state->remove(w.row());
+  ASSERT_TRUE(w.state->holderPrompt().has_value());
+  w.state->holderCloseAndContinue();
+  EXPECT_EQ(w.world.processes->terminated(), std::vector<long long>{4242});
+  ASSERT_TRUE(waitUntil([&] { return !w.state->holderPrompt()->stillOpen.isEmpty(); }, 30000));
+
+  w.state->holderCancel();
+  EXPECT_FALSE(w.state->holderPrompt().has_value());
+  EXPECT_EQ(w.state->holderFlow(), nullptr);
+  EXPECT_EQ(w.idles, 1);
+  spin(100);
+  EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));  // never removed
+}
+
+TEST(RowJobs, RemovingOneRowNamesTheFolderWhereAnotherCopyRemains) {
+  JobWorld w;
+  trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
+  const QString shared = w.world.qpath("Shared plug-ins");
+  trees::MakePluginBundle(shared + "/Tarnwick.aip", "2.0.0");
+  trees::MakePrefs(w.world.qpath("home"), "Adobe Illustrator 30 Settings", shared);
+  w.state->reloadRows();
+  w.state->remove(w.row());
+  EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+  EXPECT_TRUE(w.note(w.apps[0]).text.contains(shared)) << w.note(w.apps[0]).text.toStdString();
+  EXPECT_FALSE(w.note(w.apps[0]).problem);
+}
+
+TEST(RowJobs, TryAgainAfterAFailedRemovalRemovesInsteadOfInstalling) {
+  JobWorld w;
+  trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
+  w.state->reloadRows();
+  w.access->lock(JobWorld::pluginsOf(w.apps[0]));
+  w.elevator->answer = ElevatedRun::Outcome::cancelled;
+  w.state->remove(w.row());
+  EXPECT_TRUE(w.note(w.apps[0]).retry);
+  EXPECT_EQ(w.note(w.apps[0]).text.toStdString(), TWManagerCore::removePasswordCancelledLine());
+  EXPECT_EQ(w.state->rowJob(w.apps[0]), ManagerState::RowJob::remove);
+
+  w.elevator->answer = ElevatedRun::Outcome::ran;
+  w.state->retryRow(w.row());
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
+  EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+  EXPECT_EQ(w.note(w.apps[0]).text.toStdString(), TWManagerCore::removedRowNote());
+  for (const ServiceRequest& request : w.world.service.requests()) EXPECT_FALSE(request.path.starts_with("/v1/download/"));
+}
+
+TEST(RowJobs, SetupWithACancelledPromptMarksEveryRowAndIsNotDone) {
+  JobWorld w(true);
+  w.apps.append(trees::MakeIllustrator(w.world.qpath("Applications"), "2026 Beta", trees::kIllustratorId, "30.2"));
+  w.state->reloadRows();
+  ASSERT_EQ(w.state->setupTicked().size(), 2);
+  for (const QString& app : w.apps) w.access->lock(JobWorld::pluginsOf(app));
+  w.elevator->answer = ElevatedRun::Outcome::cancelled;
+  w.state->runSetup();
+  ASSERT_TRUE(waitUntil([&] { return w.finished() && w.state->rowNotes().size() == 2; }, 60000));
+  for (const QString& app : w.apps) {
+    EXPECT_EQ(w.note(app).text, InstallError::cancelled().line());
+    EXPECT_FALSE(w.state->errors().contains(app));
+  }
+  EXPECT_FALSE(w.state->setupFinished());
+  EXPECT_EQ(w.state->screen(), Screen::setup);
+  EXPECT_EQ(w.idles, 1);
+}
+
+TEST(RowJobs, AnUnstartedRowToggleAndAReinstallGate) {
+  JobWorld w(true);
+  const RowState row = w.row();
+  w.state->toggleSetup(row);
+  EXPECT_TRUE(w.state->setupTicked().isEmpty());
+  EXPECT_TRUE(w.state->setupTouched().contains(row.id()));
+  w.state->reloadRows();
+  EXPECT_TRUE(w.state->setupTicked().isEmpty());  // unticked by hand stays unticked
+
+  // Nothing installed: the gate writes its (empty) line with the row's stamp and installs nothing.
+  w.state->reinstall(row);
+  EXPECT_TRUE(w.note(row.id()).problem);
+  EXPECT_EQ(w.note(row.id()).stamp, w.state->noteStamp(row));
+  EXPECT_FALSE(w.state->installingRow().has_value());
+}
+
+}  // namespace
