@@ -97,13 +97,15 @@ BuildDownload::Result BuildDownload::run() const {
     const CURLcode code = curl_easy_perform(handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
     const bool closed = std::fclose(file.release()) == 0;
-    if (receiver.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    // Only the build itself is held to its size; a longer error page still answers with its status.
+    const bool exceeded = receiver.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
+    if (exceeded && result.status == 200) {
       removeFile();
       result.outcome = Outcome::tooLarge;
       result.error = "more bytes than the build's size";
       return result;
     }
-    if (code != CURLE_OK || receiver.writeFailed || !closed) {
+    if ((code != CURLE_OK && !exceeded) || receiver.writeFailed || !closed) {
       removeFile();
       result.outcome = Outcome::transferFailed;
       result.error = receiver.writeFailed || !closed ? "cannot write the download" : curl_easy_strerror(code);

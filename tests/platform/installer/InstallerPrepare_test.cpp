@@ -183,6 +183,43 @@ TEST_F(Prepare, SizeAndDigestMustMatchExactly) {
   }
 }
 
+TEST_F(Prepare, AnErrorPageLongerThanTheBuildStillAnswersWithItsStatus) {
+  TWRelease release = publish(buildOf({"Tarnwick.aip"}));
+  ServiceFault fault;
+  fault.status = 410;
+  fault.body = std::string(64 * 1024, 'x');
+  fault.times = 1;
+  service.setFault("/v1/download/", fault);
+  release.manifest.files[0].size = 100;  // the page is longer than the build
+  EXPECT_EQ(ErrorOf(prepareOffMain(release)), InstallError::linkExpired());
+}
+
+TEST_F(Prepare, CheckingADownloadComparesItsSizeAndLowerCaseDigest) {
+  const QString download = path("download.zip");
+  QFile written(download);
+  ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+  written.write("abc");
+  written.close();
+  TWReleaseFile expected;
+  expected.size = 3;
+  expected.sha256 = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+  EXPECT_NO_THROW(installer->checked(download, expected));
+
+  TWReleaseFile upper = expected;
+  std::transform(upper.sha256.begin(), upper.sha256.end(), upper.sha256.begin(), ::toupper);
+  TWReleaseFile longer = expected;
+  longer.size = 4;
+  for (const auto& [file, checkedPath] : std::vector<std::pair<TWReleaseFile, QString>>{
+           {upper, download}, {longer, download}, {expected, path("missing.zip")}, {expected, root.path()}}) {
+    try {
+      installer->checked(checkedPath, file);
+      ADD_FAILURE() << "accepted " << checkedPath.toStdString();
+    } catch (const InstallError& error) {
+      EXPECT_EQ(error, InstallError::damaged());
+    }
+  }
+}
+
 TEST_F(Prepare, ABuildThatDoesNotUnpackToOneSignedBundleOfOurTeamIsRefused) {
   const QString unsignedBundle = path("unsigned/Tarnwick.aip");
   trees::MakePluginBundle(unsignedBundle);
