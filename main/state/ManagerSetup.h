@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,9 @@ struct ManagerSetup {
   // running one, to the installer's place.
   QString managerBundle;
   QString managerPlace;
+  // How the application ends (after a started self-update, or the removal's last button); none:
+  // the Qt application quits.
+  std::function<void()> quit;
 
   // The build's settings, the user's folders and the real seams (no clipboard).
   static ManagerSetup production();

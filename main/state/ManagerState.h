@@ -311,6 +311,37 @@ class ManagerState : public QObject {
   void holderCloseAndContinue();
   void holderCancel();
 
+  // ---- Remove everything ------------------------------------------------------------------------
+  // Ticks every Illustrator with the plug-in and "everything", and shows the choice.
+  void removeFromThisMac();
+  void removalChoiceCancel();
+  // Builds the flow of steps and runs it once no Illustrator holds the plug-in.
+  void removalChoiceConfirm();
+  // Whether the removal includes the sign-out.
+  bool removalSignedIn() const;
+  void showRemoval(bool running);
+  void runRemoveSteps();
+  void removalTryAgain();
+  void removalSignOutLocalOnly();
+  void removalShowFolder();
+  void removalClose();
+  void removalQuit();
+
+  // ---- The manager's own update ----------------------------------------------------------------
+  void updateManager();
+
+  // ---- Local data -----------------------------------------------------------------------------------
+  // Everything the manager leaves behind besides its preferences, in the order it is trashed.
+  QStringList everythingLeftBehind(const QString& supportFolder) const;
+  // Moves the running manager to the Trash and forgets its desktop entry; whether it went.
+  bool moveManagerToTrash();
+  // The manager copies the desktop knows through our applications entry.
+  QStringList otherRegisteredCopies() const;
+  // Removes our applications entry when it names one of the copies.
+  void forgetRegisteredCopies(const QStringList& copies) const;
+  // Forgets the open-at-login preference and removes the autostart entry.
+  void dropOpenAtLogin();
+
  signals:
   // Every assignment to a published property, equal values included.
   void changed(const QString& property);
@@ -369,6 +400,22 @@ class ManagerState : public QObject {
   // Tells the frame the state is idle when no job runs or waits.
   void reportIdle();
 
+  // One chosen Illustrator of a remove-everything flow, in the flow's order.
+  struct RemoveTarget {
+    QString rowId;
+    std::string name;
+    enum State { pending, done, failed } state = pending;
+  };
+  QList<RowState> rowsWithPlugin() const;
+  Screen backScreen() const;
+  RemoveTarget* targetOf(const TWRemoveStep& step);
+  void removeStep(const std::shared_ptr<TWRemoveFlow>& flow);
+  QString managerBundle() const;
+  std::optional<QUrl> managerUpdateSource(const QString& address) const;
+  void startNewManager(const QString& app);
+  void failManagerUpdate(TWFailure failure);
+  void quitApplication();
+
   ManagerSetup setup_;
   std::shared_ptr<const IllustratorPlaces> places_;
   std::shared_ptr<TWManagerCore> core_;
@@ -403,7 +450,8 @@ class ManagerState : public QObject {
   bool setupInstalling_ = false;
   QSet<QString> setupTouched_;
 
-  std::unique_ptr<TWRemoveFlow> removeFlow_;
+  std::shared_ptr<TWRemoveFlow> removeFlow_;
+  std::vector<RemoveTarget> removeTargets_;
   bool removalPartial_ = false;
 
   std::function<void()> onWantsFront_;

@@ -1,0 +1,131 @@
+// What the manager leaves on the computer outside its support files, moving the manager itself to
+// the Trash, the desktop entries that make a copy of it known to the desktop, and the login item.
+//
+// The desktop's equivalents: the caches, data and state folders of the XDG base directories for
+// the library folders, the per-user temporary base for the temporary folder, the user's
+// applications entry for the registered copy, and the XDG autostart entry for the login item.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "main/platform/installer/DesktopEntry.h"
+#include "main/platform/installer/PrivateTemp.h"
+#include "main/state/ManagerState.h"
+#include "main/state/Texts.h"
+
+namespace {
+
+const QString kSupportName = QStringLiteral("Tarnwick");
+const QStringList kTemporaryPrefixes = {"Tarnwick-install-", "Tarnwick-manager-", "Tarnwick-many-",
+                                        "Tarnwick-remove-"};
+
+QString xdgFolder(const char* variable, const QString& fallback) {
+  const QString value = qEnvironmentVariable(variable);
+  return QDir::cleanPath(QDir::isAbsolutePath(value) ? value : QDir::homePath() + QLatin1Char('/') + fallback);
+}
+
+// The value of an Exec line as the entry writes it: a string value holding one quoted argument.
+QString unquotedExec(const QString& line) {
+  QString value = line.mid(5);  // after "Exec="
+  if (value.endsWith(QStringLiteral(" %u"))) value.chop(3);
+  QString text;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar c = value[i];
+    if (c == QLatin1Char('%') && i + 1 < value.size() && value[i + 1] == QLatin1Char('%')) {
+      text += c;
+      ++i;
+    } else if (c == QLatin1Char('\\') && i + 1 < value.size()) {
+      const QChar next = value[++i];
+      text += next == QLatin1Char('n') ? QChar('\n') : next == QLatin1Char('t') ? QChar('\t') : next == QLatin1Char('r') ? QChar('\r') : next;
+    } else {
+      text += c;
+    }
+  }
+  if (text.size() < 2 || !text.startsWith(QLatin1Char('"')) || !text.endsWith(QLatin1Char('"'))) return {};
+  QString argument;
+  for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\\') && i + 2 < text.size()) ++i;
+    argument += text[i];
+  }
+  return argument;
+}
+
+QString entryPath() { return desktopentry::UserApplications() + QLatin1Char('/') + desktopentry::EntryName(); }
+
+}  // namespace
+
+QList<QString> ManagerState::everythingLeftBehind(const QString& supportFolder) const {
+  QStringList items;
+  const QString support = QDir::cleanPath(supportFolder);
+  if (QFileInfo(support).fileName() == kSupportName) items.append(support);
+
+  const QString id = fromUtf8(setup_.settings.bundleId);
+  if (!id.isEmpty()) {
+    items.append(xdgFolder("XDG_CACHE_HOME", ".cache") + QLatin1Char('/') + id);          // caches, web storage
+    items.append(xdgFolder("XDG_DATA_HOME", ".local/share") + QLatin1Char('/') + id);      // web data, cookies
+    items.append(xdgFolder("XDG_STATE_HOME", ".local/state") + QLatin1Char('/') + id);     // saved window state
+  }
+  items.append(xdgFolder("XDG_STATE_HOME", ".local/state") + QLatin1Char('/') + kSupportName);  // logs
+
+  // Only this user's own temporary folders: the per-user base, never the shared folder.
+  QString base;
+  try {
+    base = PrivateTempBase(fromUtf8(setup_.settings.tempBase));
+  } catch (const std::exception&) {
+    return items;
+  }
+  items.append(base + QLatin1Char('/') + kSupportName);
+  for (const QString& name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    for (const QString& prefix : kTemporaryPrefixes) {
+      if (name.startsWith(prefix)) {
+        items.append(base + QLatin1Char('/') + name);
+        break;
+      }
+    }
+  }
+  return items;
+}
+
+QString ManagerState::managerBundle() const {
+  return setup_.managerBundle.isEmpty() ? Installer::runningBundle() : setup_.managerBundle;
+}
+
+bool ManagerState::moveManagerToTrash() {
+  const QString bundle = managerBundle();
+  if (!setup_.desktop || !setup_.desktop->moveToTrash(utf8(bundle))) return false;
+  if (QFileInfo::exists(bundle)) return false;
+  QStringList forget{bundle};
+  forget.append(otherRegisteredCopies());
+  forgetRegisteredCopies(forget);
+  return true;
+}
+
+QStringList ManagerState::otherRegisteredCopies() const {
+  QFile entry(entryPath());
+  if (!entry.open(QIODevice::ReadOnly)) return {};
+  for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+    if (!line.startsWith(QStringLiteral("Exec="))) continue;
+    const QString executable = unquotedExec(line);
+    const qsizetype inside = executable.lastIndexOf(QStringLiteral("/Contents/MacOS/"));
+    if (inside > 0) return {executable.left(inside)};
+  }
+  return {};
+}
+
+void ManagerState::forgetRegisteredCopies(const QStringList& copies) const {
+  const QStringList registered = otherRegisteredCopies();
+  for (const QString& copy : copies) {
+    if (registered.contains(QDir::cleanPath(copy))) {
+      QFile::remove(entryPath());
+      return;
+    }
+  }
+}
+
+void ManagerState::dropOpenAtLogin() {
+  if (setup_.defaults) setup_.defaults->remove(QStringLiteral("openAtLoginRemoved"));
+  const QString autostart = xdgFolder("XDG_CONFIG_HOME", ".config") + QStringLiteral("/autostart/") +
+                            fromUtf8(setup_.settings.bundleId) + QStringLiteral(".desktop");
+  if (!setup_.settings.bundleId.empty() && QFileInfo::exists(autostart)) QFile::remove(autostart);
+}

@@ -1,0 +1,217 @@
+// Remove everything: the choice screen, then the facade's flow of steps (the plug-in from each
+// chosen Illustrator, the sign-out, the settings and files, the manager itself), each performed
+// here and reported back to the flow, whose texts the removal screen shows.
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
+
+#include "main/state/ManagerState.h"
+#include "main/state/Texts.h"
+
+namespace {
+
+constexpr TWHolderOperation kRemoveEverything = 4;
+constexpr TWFailure kRemoveFailed = 19;
+constexpr TWFailure kRemoveManagerFailed = 20;
+
+QString trashLine() { return uiText("it could not be moved to the Trash"); }
+
+}  // namespace
+
+QList<RowState> ManagerState::rowsWithPlugin() const {
+  QList<RowState> installed;
+  for (const RowState& row : rows_) {
+    if (!row.row.installed.empty()) installed.append(row);
+  }
+  return installed;
+}
+
+Screen ManagerState::backScreen() const { return signedIn_ ? homeScreen() : Screen::signIn; }
+
+void ManagerState::removeFromThisMac() {
+  QSet<QString> ticked;
+  for (const RowState& row : rowsWithPlugin()) ticked.insert(row.id());
+  setRemovalTicked(std::move(ticked));
+  setRemovalEverything(true);
+  setScreen(Screen::removeChoice);
+}
+
+void ManagerState::removalChoiceCancel() { setScreen(backScreen()); }
+
+void ManagerState::removalChoiceConfirm() {
+  QList<RowState> kept;
+  for (const RowState& row : rowsWithPlugin()) {
+    if (removalEverything_ || removalTicked_.contains(row.id())) kept.append(row);
+  }
+  if (!removalEverything_ && kept.isEmpty()) return;
+  removalPartial_ = !removalEverything_;
+  std::vector<std::string> names;
+  removeTargets_.clear();
+  for (const RowState& row : kept) {
+    names.push_back(row.row.name);
+    removeTargets_.push_back({row.id(), row.row.name, RemoveTarget::pending});
+  }
+  removeFlow_ = std::make_shared<TWRemoveFlow>(names, removalEverything_, removalSignedIn(), utf8(accountEmail_));
+  QPointer<ManagerState> self(this);
+  withClosedIllustrators(kRemoveEverything, kept, [self] {
+    if (!self) return;
+    self->showRemoval(true);
+    self->runRemoveSteps();
+  });
+  if (holderFlow_) {
+    setScreen(backScreen());
+  } else {
+    dropUnstartedRemoval();
+  }
+}
+
+void ManagerState::showRemoval(bool running) {
+  if (!removeFlow_) {
+    setRemoval(std::nullopt);
+    return;
+  }
+  const TWRemoveView view = removeFlow_->view();
+  if (!running) setCloseWarned(false);
+  setRemoval(RemovalScreen{removeFlow_->phase(), running, fromUtf8(view.line), fromUtf8(view.note),
+                           fromUtf8(view.reason), fromUtf8(view.primary), fromUtf8(view.secondary), view.finished,
+                           fromUtf8(view.title), fromUtf8(view.hint)});
+}
+
+void ManagerState::runRemoveSteps() {
+  if (!removeFlow_) return;
+  setScreen(Screen::removal);
+  // The loop keeps the flow it started with; the screen shows the flow stored at each step.
+  std::shared_ptr<TWRemoveFlow> flow = removeFlow_;
+  QMetaObject::invokeMethod(this, [this, flow] { removeStep(flow); }, Qt::QueuedConnection);
+}
+
+ManagerState::RemoveTarget* ManagerState::targetOf(const TWRemoveStep& step) {
+  // The flow hands out the first pending plug-in step of a name, so the same-named Illustrators
+  // are taken in their order, each by its own row.
+  for (RemoveTarget& target : removeTargets_) {
+    if (target.name == step.name && target.state == RemoveTarget::pending) return &target;
+  }
+  return nullptr;
+}
+
+void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
+  const std::optional<TWRemoveStep> step = flow->next();
+  if (!step) {
+    reloadRows();
+    showRemoval(false);
+    if (removal_ && removal_->finished) setInstallLine(QString());
+    return;
+  }
+  if (removeFlow_) {
+    const TWRemoveView view = removeFlow_->view();
+    setRemoval(RemovalScreen{removeFlow_->phase(), true, fromUtf8(view.line), fromUtf8(view.note),
+                             fromUtf8(view.reason), fromUtf8(view.primary), fromUtf8(view.secondary), view.finished,
+                             fromUtf8(view.title), fromUtf8(view.hint)});
+  } else {
+    setRemoval(std::nullopt);
+  }
+  RemoveTarget* target = step->kind == 0 ? targetOf(*step) : nullptr;
+  auto reported = [this, flow, step, target](bool ok, const QString& reason) {
+    if (target) target->state = ok ? RemoveTarget::done : RemoveTarget::failed;
+    flow->reportStep(step, ok, utf8(reason));
+    removeStep(flow);
+  };
+  switch (step->kind) {
+    case 0: {
+      reloadRows();
+      const QString id = target ? target->rowId : QString();
+      const auto row = std::find_if(rows_.cbegin(), rows_.cend(), [&](const RowState& r) { return r.id() == id; });
+      if (row == rows_.cend()) {
+        reported(true, QString());
+        return;
+      }
+      try {
+        installer().remove(row->illustrator);
+        reported(true, QString());
+      } catch (const InstallError& error) {
+        if (error.kind() == InstallError::Kind::cancelled) {
+          reported(false, fromUtf8(TWManagerCore::removePasswordCancelledLine()));
+          return;
+        }
+        setError(ErrorKey::removal, shownError(kRemoveFailed, 0));
+        const bool restored = error.kind() == InstallError::Kind::failed && error.restored();
+        reported(false, restored ? uiText("Nothing was changed.") : error.line());
+      } catch (...) {
+        setError(ErrorKey::removal, shownError(kRemoveFailed, 0));
+        reported(false, InstallError::failed(true).line());
+      }
+      return;
+    }
+    case 1: {
+      const std::optional<std::string> body = core_->deactivateBody();
+      if (!body) {
+        flow->reportSignOutOutcome(0, std::string());
+        removeStep(flow);
+        return;
+      }
+      ask(QStringLiteral("/v1/deactivate"), body, [this, flow](const TWAnswer& answer) {
+        if (answer.releaseOutcome == 0) {
+          core_->forgetLicence();
+          readSignIn();
+        }
+        flow->reportSignOutOutcome(answer.releaseOutcome, answer.ok ? std::string() : answer.line);
+        removeStep(flow);
+      });
+      return;
+    }
+    case 2: {
+      core_->forgetLicence();
+      readSignIn();
+      dropOpenAtLogin();
+      if (setup_.defaults) setup_.defaults->clear();
+      QString reason;
+      for (const QString& item : everythingLeftBehind(fromUtf8(core_->supportFolder()))) {
+        if (!QFileInfo::exists(item) && !QFileInfo(item).isSymLink()) continue;
+        if (!setup_.desktop || !setup_.desktop->moveToTrash(utf8(item))) reason = trashLine();
+      }
+      reported(reason.isEmpty(), reason);
+      return;
+    }
+    case 3: {
+      const bool moved = moveManagerToTrash();
+      if (!moved) setError(ErrorKey::removal, shownError(kRemoveManagerFailed, 0));
+      reported(moved, moved ? QString() : trashLine());
+      return;
+    }
+    default:
+      reported(true, QString());
+  }
+}
+
+void ManagerState::removalTryAgain() {
+  if (removeFlow_) {
+    removeFlow_->tryAgain();
+    for (RemoveTarget& target : removeTargets_) {
+      if (target.state == RemoveTarget::failed) target.state = RemoveTarget::pending;
+    }
+  }
+  showRemoval(true);
+  runRemoveSteps();
+}
+
+void ManagerState::removalSignOutLocalOnly() {
+  if (removeFlow_) removeFlow_->chooseSignOutLocalOnly();
+  showRemoval(true);
+  runRemoveSteps();
+}
+
+void ManagerState::removalShowFolder() {
+  if (setup_.desktop) setup_.desktop->reveal(utf8(managerBundle()));
+}
+
+void ManagerState::removalClose() {
+  removeFlow_.reset();
+  setRemoval(std::nullopt);
+  reloadRows();
+  setScreen(backScreen());
+}
+
+void ManagerState::removalQuit() { quitApplication(); }
+
+bool ManagerState::removalSignedIn() const { return signedIn_; }

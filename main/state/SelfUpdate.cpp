@@ -1,0 +1,124 @@
+// The manager's own update: download the offered archive, check its digest, unpack it into a
+// private temporary folder, start the unpacked copy as a new program and end this one. The new
+// copy runs as first-run setup, whose install puts it in its place.
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "main/platform/installer/BuildDownload.h"
+#include "main/platform/installer/DesktopEntry.h"
+#include "main/platform/installer/PrivateTemp.h"
+#include "main/state/Background.h"
+#include "main/state/ManagerState.h"
+#include "main/state/Texts.h"
+
+namespace {
+
+constexpr TWFailure kUpdateNotVerified = 23;
+constexpr TWFailure kUpdateNotDownloaded = 24;
+// Far above any manager archive; a larger answer stops the transfer.
+constexpr std::int64_t kMaxManagerBytes = std::int64_t{2} << 30;
+
+// The download's outcome: the file's digest (empty when nothing usable arrived), or a transfer
+// that failed.
+struct Fetched {
+  bool transferred = false;
+  std::string sha256;
+  QString folder;  // the private folder holding the download
+  QString file;
+};
+
+}  // namespace
+
+std::optional<QUrl> ManagerState::managerUpdateSource(const QString& address) const {
+  if (!core_->downloadUrlAllowed(utf8(address))) return std::nullopt;
+  const QUrl url(address, QUrl::StrictMode);
+  if (!url.isValid()) return std::nullopt;
+  return url;
+}
+
+void ManagerState::updateManager() {
+  if (!managerUpdate_ || managerUpdating_) return;
+  const std::optional<QUrl> source = managerUpdateSource(managerUpdate_->url);
+  if (!source) return;
+  setManagerUpdating(true);
+  setManagerUpdateFailure(QString());
+  removeError(ErrorKey::managerUpdate);
+
+  const QString expected = managerUpdate_->sha256.toLower();
+  const QString tempBase = fromUtf8(setup_.settings.tempBase);
+  const QString caFile = fromUtf8(setup_.settings.caFile);
+  std::shared_ptr<TWManagerCore> core = core_;
+  inBackground(
+      this,
+      [url = utf8(source->toString()), tempBase, caFile, core] {
+        Fetched fetched;
+        try {
+          fetched.folder = MakePrivateTempFolder(tempBase, QStringLiteral("Tarnwick-update-"));
+        } catch (const std::exception&) {
+          return fetched;
+        }
+        fetched.file = fetched.folder + QStringLiteral("/manager.zip");
+        BuildDownload download;
+        download.url = url;
+        download.destination = fetched.file;
+        download.maxBytes = kMaxManagerBytes;
+        download.caFile = caFile;
+        download.allowed = [core](const std::string& address) { return core->downloadUrlAllowed(address); };
+        const BuildDownload::Result result = download.run();
+        // Any final answer counts as transferred; one that is not the archive fails at the digest.
+        fetched.transferred = result.outcome == BuildDownload::Outcome::answered;
+        fetched.sha256 = TWManagerCore::sha256OfFile(utf8(fetched.file)).value_or(std::string());
+        return fetched;
+      },
+      [this, expected](const Fetched& fetched) {
+        auto cleanUp = [folder = fetched.folder] { RemoveFolderQuietly(folder); };
+        if (!fetched.transferred) {
+          cleanUp();
+          failManagerUpdate(kUpdateNotDownloaded);
+          return;
+        }
+        if (fromUtf8(fetched.sha256).toLower() != expected || fetched.sha256.empty()) {
+          cleanUp();
+          failManagerUpdate(kUpdateNotVerified);
+          return;
+        }
+        const std::optional<QString> app = installer().unpackedManager(fetched.file);
+        cleanUp();
+        if (!app) {
+          setManagerUpdating(false);
+          setManagerUpdateFailure(InstallError::unzip().line());
+          setError(ErrorKey::managerUpdate, shownError(kUpdateNotDownloaded, 0));
+          return;
+        }
+        startNewManager(*app);
+      });
+}
+
+void ManagerState::startNewManager(const QString& app) {
+  const bool started = setup_.desktop && setup_.desktop->startDetached(utf8(desktopentry::ExecutableOf(app)), {});
+  QMetaObject::invokeMethod(
+      this,
+      [this, started] {
+        if (!started) {
+          failManagerUpdate(kUpdateNotVerified);
+          return;
+        }
+        setManagerUpdating(false);
+        quitApplication();
+      },
+      Qt::QueuedConnection);
+}
+
+void ManagerState::failManagerUpdate(TWFailure failure) {
+  setManagerUpdating(false);
+  setManagerUpdateFailure(fromUtf8(TWManagerCore::managerUpdateFailureLine(failure)));
+  setError(ErrorKey::managerUpdate, shownError(failure, 0));
+}
+
+void ManagerState::quitApplication() {
+  if (setup_.quit) {
+    setup_.quit();
+    return;
+  }
+  QCoreApplication::quit();
+}
