@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "main/platform/language/L.h"
+#include "main/design/text/LookedUp.h"
 
 namespace CardText {
 
@@ -12,7 +12,6 @@ constexpr QChar kNoBreakSpace(0x00A0);
 constexpr QChar kWordJoiner(0x2060);
 constexpr QChar kIdeographicStop(0x3002);
 
-QString tr(const QString& key) { return QString::fromStdString(L(key.toStdString())); }
 
 // Spaces and tabs at both ends removed (Unicode space separators and U+0009).
 QString trimSpaces(const QString& text) {
@@ -76,11 +75,11 @@ QString titleWithStop(const QString& title, const QString& line) {
 }
 
 QString boardReason(const QString& full, const QString& title, const QString& line) {
-  const QString translated = tr(full);
+  const QString translated = lookedUp(full);
   if (!full.endsWith(line)) return translated;
   const QString head = trimSpaces(full.left(full.size() - line.size()));
   if (head == title + QLatin1Char('.')) return {};
-  const QString translatedLine = tr(line);
+  const QString translatedLine = lookedUp(line);
   if (!translated.endsWith(translatedLine)) return translated;
   return trimSpaces(translated.left(translated.size() - translatedLine.size()));
 }

@@ -9,7 +9,7 @@
 #include "main/design/controls/IconButton.h"
 #include "main/design/notes/Feet.h"
 #include "main/design/text/OneLine.h"
-#include "main/platform/language/L.h"
+#include "main/design/text/LookedUp.h"
 
 AgreementLine AgreementLine::from(const QString& sentence, const QString& link) {
   AgreementLine out;
@@ -28,7 +28,7 @@ AgreementLine AgreementLine::from(const QString& sentence, const QString& link) 
 
 AgreementFoot::AgreementFoot(QWidget* parent)
     : QWidget(parent),
-      line_(AgreementLine::from(QString::fromStdString(L("By continuing you agree to the {link}")),
+      line_(AgreementLine::from(lookedUp("By continuing you agree to the {link}"),
                                 QString::fromStdString(TWManagerCore::agreementLink()))) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

@@ -10,7 +10,7 @@
 #include "main/design/palette/Palette.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/Wrapped.h"
-#include "main/platform/language/L.h"
+#include "main/design/text/LookedUp.h"
 
 namespace {
 
@@ -88,8 +88,8 @@ StepsPlan StepsPlan::at(const QStringList& names, int done, double width) {
 }
 
 QStringList Steps::names() {
-  return {QString::fromStdString(L("Sign in")), QString::fromStdString(TWManagerCore::install()),
-          QString::fromStdString(L("Open in Illustrator"))};
+  return {lookedUp("Sign in"), QString::fromStdString(TWManagerCore::install()),
+          lookedUp("Open in Illustrator")};
 }
 
 Steps::Steps(double width, int done, QWidget* parent) : QWidget(parent) {

@@ -9,13 +9,13 @@
 #include "main/design/controls/IconButton.h"
 #include "main/design/palette/Palette.h"
 #include "main/design/text/OneLine.h"
-#include "main/platform/language/L.h"
+#include "main/design/text/LookedUp.h"
 
 BackTitle::BackTitle(const QString& title, std::function<void()> back, QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(12, 6, 20, 0);
   row->setSpacing(4);
-  auto* button = new IconButton("chevron.left", {14, &Palette::ink, 32}, QString::fromStdString(L("Back")));
+  auto* button = new IconButton("chevron.left", {14, &Palette::ink, 32}, lookedUp("Back"));
   connect(button, &QAbstractButton::clicked, this, [back = std::move(back)] { back(); });
   row->addWidget(button);
   row->addWidget(new OneLine(title, {18, true, false, &Palette::ink, 1}), 1);

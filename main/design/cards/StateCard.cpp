@@ -1,0 +1,298 @@
+#include "main/design/cards/StateCard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "main/design/brand/Brand.h"
+#include "main/design/brand/Symbols.h"
+#include "main/design/cards/CardParts.h"
+#include "main/design/cards/CardText.h"
+#include "main/design/controls/Glyph.h"
+#include "main/design/layout/Layouts.h"
+#include "main/design/text/PrettyWrap.h"
+#include "main/design/text/Wrapped.h"
+#include "main/design/text/LookedUp.h"
+#include "main/state/ManagerState.h"
+
+namespace {
+
+constexpr QChar kNoBreakSpace(0x00A0);
+const QString kDetailsLink = QStringLiteral("tarnwick-ui://details");
+
+
+std::uint32_t Palette::*iconColour(StateCardModel::Tone tone) {
+  switch (tone) {
+    case StateCardModel::Tone::error:
+      return &Palette::critDot;
+    case StateCardModel::Tone::warn:
+      return &Palette::warnDot;
+    case StateCardModel::Tone::info:
+      break;
+  }
+  return &Palette::infoDot;
+}
+
+QString span(const QString& text, std::uint32_t colour, bool bold) {
+  return QStringLiteral("<span style=\"color:%1;%2\">%3</span>")
+      .arg(Palette::c(colour).name(), bold ? QStringLiteral("font-weight:600;") : QString(), text.toHtmlEscaped());
+}
+
+// The row form's text in up to three arrangements: one line, title and rest on a line each, or
+// both wrapping.
+class RowErrorText : public QWidget {
+ public:
+  RowErrorText(const StateCardModel& model, std::function<void()> flip) : model_(model) {
+    for (QLabel** label : {&whole_, &title_, &rest_}) {
+      *label = new QLabel(this);
+      (*label)->setTextFormat(Qt::RichText);
+      (*label)->setFont(Brand::font(12));
+      (*label)->setOpenExternalLinks(false);
+      (*label)->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+      connect(*label, &QLabel::linkActivated, this, [flip](const QString&) { flip(); });
+    }
+    whole_->setObjectName(QStringLiteral("card.rowText"));
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+  }
+
+  void setOpen(bool open) {
+    open_ = open;
+    relayout(width());
+  }
+  QString plainText() const { return whole_->isVisible() ? QTextDocument().toPlainText() : QString(); }
+  const QLabel* whole() const { return whole_; }
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    switch (arrangementAt(width)) {
+      case 1:
+        return lineHeight();
+      case 2:
+        return 2 * lineHeight() + 2;
+      default:
+        return heightOf(html(true, false), width) + 2 + heightOf(html(false, true), width);
+    }
+  }
+  QSize sizeHint() const override { return {static_cast<int>(widthOf(html(true, true))), lineHeight()}; }
+  QSize minimumSizeHint() const override { return {0, lineHeight()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { relayout(width()); }
+  void showEvent(QShowEvent*) override { relayout(width()); }
+
+ private:
+  QString html(bool title, bool rest) const {
+    return StateCard::errorWords(model_, title, rest, open_, paletteOf(this));
+  }
+  static double widthOf(const QString& html) {
+    QTextDocument document;
+    document.setDefaultFont(Brand::font(12));
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    return document.idealWidth();
+  }
+  static int heightOf(const QString& html, int width) {
+    QTextDocument document;
+    document.setDefaultFont(Brand::font(12));
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    document.setTextWidth(width);
+    return static_cast<int>(std::ceil(document.size().height()));
+  }
+  int lineHeight() const { return heightOf(QStringLiteral("X"), 1000); }
+  int arrangementAt(int width) const {
+    if (widthOf(html(true, true)) <= width) return 1;
+    if (widthOf(html(true, false)) <= width && widthOf(html(false, true)) <= width) return 2;
+    return 3;
+  }
+  void relayout(int width) {
+    const int arrangement = arrangementAt(width);
+    whole_->setVisible(arrangement == 1);
+    title_->setVisible(arrangement != 1);
+    rest_->setVisible(arrangement != 1);
+    if (arrangement == 1) {
+      whole_->setWordWrap(false);
+      whole_->setText(html(true, true));
+      whole_->setGeometry(0, 0, width, lineHeight());
+      return;
+    }
+    const bool wrap = arrangement == 3;
+    title_->setWordWrap(wrap);
+    rest_->setWordWrap(wrap);
+    title_->setText(html(true, false));
+    rest_->setText(html(false, true));
+    const int titleHeight = wrap ? heightOf(html(true, false), width) : lineHeight();
+    title_->setGeometry(0, 0, width, titleHeight);
+    rest_->setGeometry(0, titleHeight + 2, width, wrap ? heightOf(html(false, true), width) : lineHeight());
+  }
+
+  const StateCardModel& model_;
+  bool open_ = false;
+  QLabel* whole_;
+  QLabel* title_;
+  QLabel* rest_;
+};
+
+}  // namespace
+
+QStringList StateCardModel::detailLines() const {
+  if (!details.isEmpty()) return details;
+  if (error && !error->action.isEmpty() && error->action != line) return {error->action};
+  return {};
+}
+
+QString StateCard::errorWords(const StateCardModel& model, bool title, bool rest, bool open, const Palette& p) {
+  QString out;
+  bool before = false;
+  if (title) {
+    out += span(CardText::titleWithStop(model.title, model.line), p.ink, true);
+    before = true;
+  }
+  if (rest && !model.line.isEmpty()) {
+    const QString line = CardText::shapeRowLine(model.line, model.hasDetails());
+    out += span((title ? QStringLiteral(" ") : QString()) + line, p.secondary, false);
+    before = true;
+  }
+  if (rest && model.hasDetails()) {
+    if (before) out += span(QString(3, kNoBreakSpace), p.secondary, false);
+    QString details = lookedUp("Details");
+    details.replace(QLatin1Char(' '), kNoBreakSpace);
+    out += QStringLiteral("<a href=\"%1\" style=\"color:%2;text-decoration:none\">%3</a>")
+               .arg(kDetailsLink, Palette::c(p.secondary).name(), details.toHtmlEscaped());
+    const char32_t chevron = *Symbols::glyph(open ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"));
+    out += span(QString(kNoBreakSpace), p.secondary, false);
+    out += QStringLiteral("<span style=\"font-family:'Material Icons';font-size:%1px;color:%2\">%3</span>")
+               .arg(static_cast<int>(Symbols::side(9)))
+               .arg(Palette::c(p.secondary).name(), QString::fromUcs4(&chevron, 1));
+  }
+  return out;
+}
+
+StateCard::StateCard(ManagerState& state, StateCardModel model, std::function<void()> primaryAction,
+                     std::function<void()> secondaryAction, bool inRow, RowErrorLayout rowLayout, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      model_(std::move(model)),
+      primaryAction_(std::move(primaryAction)),
+      secondaryAction_(std::move(secondaryAction)),
+      inRow_(inRow),
+      rowLayout_(rowLayout) {
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+  if (rowForm()) {
+    buildRowForm();
+  } else {
+    buildBanner();
+  }
+}
+
+void StateCard::buildBanner() {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(12, 12, 14, 12);
+  row->setSpacing(8);
+  auto* symbol = new Glyph(model_.symbol, 13, iconColour(model_.tone), 18);
+  symbol->setFixedSize(18, 16);
+  row->addWidget(symbol, 0, Qt::AlignTop);
+  column_ = new QVBoxLayout;
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(4);
+  row->addLayout(column_, 1);
+
+  auto* title = new Wrapped(model_.title, {13, true, &Palette::ink, 0});
+  if (model_.hasDetails()) {
+    auto* titleLine = new QWidget;
+    SideOrUnderRule rule;
+    rule.spacing = 12;
+    rule.underSpacing = 4;
+    rule.under = [text = model_.title](double room, double full) {
+      PrettyWrap& wrap = PrettyWrap::shared();
+      return wrap.shortTail(text, 13, true, wrap.width(text, 13, true, room)) &&
+             !wrap.shortTail(text, 13, true, wrap.width(text, 13, true, full));
+    };
+    auto* layout = new SideOrUnderLayout(rule, titleLine);
+    auto* toggle = new DetailsToggle;
+    connect(toggle, &QAbstractButton::clicked, this, &StateCard::toggle);
+    toggle_ = toggle;
+    layout->addWidget(title);
+    layout->addWidget(toggle);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    titleLine->setSizePolicy(policy);
+    column_->addWidget(titleLine);
+  } else {
+    column_->addWidget(title);
+  }
+  if (!model_.line.isEmpty()) column_->addWidget(new Wrapped(model_.line, {12, false, &Palette::secondary, 0}));
+  if (!model_.primary.isEmpty() || !model_.secondary.isEmpty()) {
+    column_->addSpacing(6);
+    column_->addWidget(new CardButtons(model_.primary, model_.primarySymbol, model_.secondary, true, 32, primaryAction_,
+                                       secondaryAction_));
+  }
+}
+
+void StateCard::buildRowForm() {
+  column_ = new QVBoxLayout(this);
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(0);
+  auto* line = new QHBoxLayout;
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(5);
+  auto* symbol = new Glyph(model_.symbol, 12, iconColour(model_.tone));
+  symbol->setAccessibleName(QString());
+  line->addWidget(symbol, 0, Qt::AlignTop);
+  auto* words = new RowErrorText(model_, [this] { toggle(); });
+  toggle_ = words;
+  line->addWidget(words, 1);
+  column_->addLayout(line);
+}
+
+QWidget* StateCard::makeDetails() {
+  auto* block = new QWidget;
+  block->setObjectName(QStringLiteral("card.details"));
+  auto* column = new QVBoxLayout(block);
+  column->setContentsMargins(0, rowForm() ? 6 : 4, 0, 0);
+  column->setSpacing(4);
+  for (const QString& line : model_.detailLines())
+    column->addWidget(new Wrapped(CardText::shapeDetailLine(line), {12, false, &Palette::ink, 0}));
+  if (model_.error) column->addWidget(new FailureRow(state_, *model_.error));
+  return block;
+}
+
+void StateCard::toggle() {
+  if (!model_.hasDetails()) return;
+  open_ = !open_;
+  refresh();
+}
+
+void StateCard::refresh() {
+  if (auto* toggle = qobject_cast<DetailsToggle*>(toggle_)) toggle->setOpen(open_);
+  if (rowForm()) static_cast<RowErrorText*>(toggle_)->setOpen(open_);
+  if (open_ && !details_) {
+    details_ = makeDetails();
+    column_->addWidget(details_);
+  } else if (!open_ && details_) {
+    delete details_;
+    details_ = nullptr;
+  }
+  updateGeometry();
+}
+
+void StateCard::paintEvent(QPaintEvent*) {
+  if (inRow_) return;
+  const Palette& p = paletteOf(this);
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()), Brand::cardRadius, Brand::cardRadius);
+  painter.fillPath(shape, Palette::c(p.card));
+  QPainterPath edge;
+  edge.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Brand::cardRadius - 0.5, Brand::cardRadius - 0.5);
+  painter.setPen(QPen(Palette::c(p.cardEdge), 1));
+  painter.drawPath(edge);
+}

@@ -1,0 +1,61 @@
+#include "main/design/signout/SignOut.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "facade/TWManagerCore.h"
+#include "main/design/cards/StateCard.h"
+#include "main/design/text/LookedUp.h"
+#include "main/design/watch/StateWatch.h"
+#include "main/state/ManagerState.h"
+
+std::unique_ptr<QMessageBox> signOutAlert(const ManagerState& state, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setIcon(QMessageBox::NoIcon);
+  box->setText(QString::fromStdString(TWManagerCore::signOutQuestionForEmail(state.accountEmail().toStdString())));
+  box->setInformativeText(QString::fromStdString(TWManagerCore::signOutDetail()));
+  QPushButton* signOut = box->addButton(QString::fromStdString(TWManagerCore::signOut()), QMessageBox::DestructiveRole);
+  signOut->setAutoDefault(false);
+  signOut->setDefault(false);
+  QPushButton* cancel = box->addButton(lookedUp("Cancel"), QMessageBox::RejectRole);
+  box->setDefaultButton(cancel);
+  box->setEscapeButton(cancel);
+  return box;
+}
+
+void confirmSignOut(ManagerState& state, QWidget* parent) {
+  const std::unique_ptr<QMessageBox> box = signOutAlert(state, parent);
+  box->exec();
+  if (box->clickedButton() == box->buttons().value(0)) state.signOut(false);
+}
+
+SignOutChoiceCard::SignOutChoiceCard(ManagerState& state, QWidget* parent) : QWidget(parent), state_(state) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 12, 0, 0);
+  new StateWatch(state_, this, [this] { refresh(); });
+  refresh();
+}
+
+void SignOutChoiceCard::refresh() {
+  const std::optional<SignOutChoice>& choice = state_.signOutChoice();
+  setVisible(choice.has_value());
+  if (!choice) {
+    delete card_;
+    card_ = nullptr;
+    return;
+  }
+  if (card_) return;
+  StateCardModel model;
+  model.tone = StateCardModel::Tone::warn;
+  model.symbol = QStringLiteral("exclamationmark.triangle");
+  model.title = choice->line;
+  model.line = choice->note;
+  model.primary = choice->primary;
+  model.secondary = choice->secondary;
+  if (!choice->reason.isEmpty()) model.details = {choice->reason};
+  if (state_.errors().contains(ErrorKey::signOut)) model.error = state_.errors().value(ErrorKey::signOut);
+  card_ = new StateCard(
+      state_, model, [this] { state_.signOut(false); }, [this] { state_.signOut(true); });
+  layout()->addWidget(card_);
+}
