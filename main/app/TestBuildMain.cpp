@@ -4,13 +4,18 @@
 //                           environment variable TARNWICK_SETTINGS
 //   --applications <folder> where Illustrator installations are looked for
 //   --setup                 runs as the first-run setup
+//   --grab <png>            once the window shows, draws it into the file and quits (the smoke
+//                           test)
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
 #include "main/platform/seams/UserDefaults.h"
 #include "main/platform/seams/Notifier.h"
 #include "main/platform/settings/testing/TestSettingsFile.h"
+#include "main/screens/app/AppDelegate.h"
+#include "main/screens/app/MainWindow.h"
 #include "main/screens/app/ManagerApplication.h"
 
 namespace {
@@ -49,5 +54,22 @@ int main(int argc, char** argv) {
   if (const std::optional<QString> folder = takeValue(arguments, QStringLiteral("--applications")))
     setup.applications = *folder;
   if (arguments.removeAll(QStringLiteral("--setup")) > 0) setup.runsAsSetup = true;
-  return runManager(std::move(setup), arguments);
+  std::function<void(AppDelegate&)> launched;
+  if (const std::optional<QString> grab = takeValue(arguments, QStringLiteral("--grab"))) {
+    launched = [path = *grab](AppDelegate& delegate) {
+      auto* poll = new QTimer(&delegate);
+      QObject::connect(poll, &QTimer::timeout, &delegate, [poll, path, &delegate] {
+        if (!delegate.windowVisible()) return;
+        poll->stop();
+        QTimer::singleShot(300, &delegate, [path, &delegate] {
+          const bool saved = delegate.window()->grab().save(path);
+          std::fprintf(stderr, "tarnwick-manager-test: %s %s\n", saved ? "drew the window into" : "could not write",
+                       qPrintable(path));
+          delegate.terminate();
+        });
+      });
+      poll->start(50);
+    };
+  }
+  return runManager(std::move(setup), arguments, std::move(launched));
 }

@@ -22,7 +22,7 @@ std::vector<std::string> preferredLanguages(const UserDefaults* defaults) {
   return preferred;
 }
 
-int runManager(ManagerSetup setup, const QStringList& arguments) {
+int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched) {
   InstanceDoor door(InstanceDoor::pathFor(QString::fromStdString(setup.settings.bundleId)));
   if (!door.claim()) {
     if (door.handOver(arguments)) return 0;
@@ -38,8 +38,9 @@ int runManager(ManagerSetup setup, const QStringList& arguments) {
 
   const LaunchArguments launch = LaunchArguments::split(arguments);
   delegate.openUrls(launch.addresses);
-  QTimer::singleShot(0, &delegate, [&delegate, launch] {
+  QTimer::singleShot(0, &delegate, [&delegate, launch, launched = std::move(launched)] {
     delegate.applicationDidFinishLaunching(launch.rest, launch.addresses.isEmpty());
+    if (launched) launched(delegate);
   });
   return QApplication::exec();
 }

@@ -5,10 +5,15 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include "main/state/ManagerSetup.h"
 
-// `arguments`: the launch arguments after the program path. Returns the exit status.
-int runManager(ManagerSetup setup, const QStringList& arguments);
+class AppDelegate;
+
+// `arguments`: the launch arguments after the program path; `launched` (test builds) runs once
+// the launch sequence has finished. Returns the exit status.
+int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched = {});
 
 // The languages to hand to the core, best first: the language chosen in the application (its own
 // "AppleLanguages"), then the system's.

@@ -6,6 +6,7 @@
 #include "main/design/brand/Brand.h"
 #include "main/design/palette/Palette.h"
 #include "main/screens/kit/Boxes.h"
+#include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
 #include "main/screens/kit/StateView.h"
 #include "main/screens/root/ScreenTable.h"

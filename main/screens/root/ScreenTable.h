@@ -8,10 +8,7 @@ class QString;
 class QWidget;
 
 QWidget* makeScreenView(ScreenContent content, ManagerState& state);
-QWidget* makeSupportFoot(ManagerState& state);
 // The info note under the title bar while closing is refused.
 QWidget* makeCloseNote(const QString& line);
 // The brand logo of the title bar.
 QWidget* makeBrandLogo();
-// The account button of the title bar.
-QWidget* makeAccountButton(ManagerState& state);

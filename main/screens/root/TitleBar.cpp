@@ -8,6 +8,7 @@
 #include "main/design/text/OneLine.h"
 #include "main/platform/language/L.h"
 #include "main/screens/kit/Boxes.h"
+#include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Slot.h"
 #include "main/screens/profile/LanguageMenu.h"

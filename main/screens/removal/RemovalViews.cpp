@@ -1,0 +1,253 @@
+#include "main/screens/removal/RemovalViews.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+
+#include "main/design/brand/Brand.h"
+#include "main/design/controls/Glyph.h"
+#include "main/design/controls/TWButton.h"
+#include "main/design/layout/Layouts.h"
+#include "main/design/layout/Spinner.h"
+#include "main/design/notes/NotePlate.h"
+#include "main/design/text/Wrapped.h"
+#include "main/platform/language/L.h"
+#include "main/screens/kit/Boxes.h"
+#include "main/screens/kit/Make.h"
+#include "main/screens/kit/Pieces.h"
+#include "main/screens/kit/Slot.h"
+#include "main/state/ManagerState.h"
+
+// ---- CheckRow ----------------------------------------------------------------------------------------------------
+
+CheckRow::CheckRow(bool on, bool enabled, std::function<void()> action, QWidget* label, QWidget* parent)
+    : QAbstractButton(parent), on_(on) {
+  QHBoxLayout* row = rowOn(this, {}, 8);
+  box_ = glyph({}, 15, &Palette::secondary, 18);
+  row->addWidget(box_, 0, Qt::AlignTop);
+  row->addWidget(label, 1);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  box_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+  setGraphicsEffect(new QGraphicsOpacityEffect(this));
+  set(on, enabled);
+}
+
+void CheckRow::set(bool on, bool enabled) {
+  on_ = on;
+  box_->setName(on ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"));
+  box_->setColor(on ? Tint(&Palette::accent) : Tint(&Palette::secondary));
+  setEnabled(enabled);
+  static_cast<QGraphicsOpacityEffect*>(graphicsEffect())->setOpacity(enabled ? 1.0 : 0.55);
+}
+
+QSize CheckRow::sizeHint() const { return layout()->sizeHint(); }
+int CheckRow::heightForWidth(int width) const { return layout()->heightForWidth(width); }
+
+// ---- RemoveChoiceView ----------------------------------------------------------------------------------------
+
+RemoveChoiceView::RemoveChoiceView(ManagerState& state, QWidget* parent) : StateView(state, parent) {
+  QVBoxLayout* column = columnOn(this, pad(16, 20, 16, 20), 12);
+  column->addWidget(wrapped(qs(L("Remove Tarnwick from this Mac?")), 15, true, &Palette::ink));
+
+  auto* card = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius);
+  card_ = columnOn(card, pad(12, 12, 12, 12), 8);
+  divider_ = new Slot;
+  card_->addWidget(divider_);
+  auto* label = new QWidget;
+  QVBoxLayout* labelColumn = columnOn(label, {}, 2);
+  labelColumn->addWidget(wrapped(qs(TWManagerCore::removeEverythingCaption()), 13, true, &Palette::ink));
+  signOutLine_ = new Slot;
+  labelColumn->addWidget(signOutLine_);
+  everything_ = new CheckRow(true, true, [this] { this->state().setRemovalEverything(!this->state().removalEverything()); },
+                             label);
+  card_->addWidget(everything_);
+  column->addWidget(card);
+
+  auto* buttons = new QWidget;
+  QHBoxLayout* row = rowOn(buttons, {}, 8);
+  remove_ = new TWButton(ButtonWords(qs(TWManagerCore::remove()), 13, true), TWButtonStyle(ButtonLook::primary, 32, true));
+  connect(remove_, &TWButton::clicked, this, [this] { this->state().removalChoiceConfirm(); });
+  auto* cancel = new TWButton(ButtonWords(qs(L("Cancel")), 13, false), TWButtonStyle(ButtonLook::secondary, 32));
+  connect(cancel, &TWButton::clicked, this, [this] { this->state().removalChoiceCancel(); });
+  row->addWidget(remove_);
+  row->addWidget(cancel);
+  row->addStretch(1);
+  column->addWidget(buttons);
+  column->addStretch(1);
+  refresh();
+}
+
+bool RemoveChoiceView::hasDivider() const { return divider_->child() != nullptr; }
+
+void RemoveChoiceView::refresh() {
+  ManagerState& s = state();
+  QList<RowState> installed;
+  QStringList ids;
+  for (const RowState& row : s.rows())
+    if (!row.row.installed.empty()) {
+      installed.append(row);
+      ids.append(row.id());
+    }
+  if (ids != rowIds_) {
+    for (CheckRow* check : rowChecks_) delete check;
+    rowChecks_.clear();
+    for (qsizetype i = 0; i < installed.size(); ++i) {
+      const QString id = installed[i].id();
+      auto* check = new CheckRow(false, false, [this, id] {
+        QSet<QString> ticked = state().removalTicked();
+        if (!ticked.remove(id)) ticked.insert(id);
+        state().setRemovalTicked(ticked);
+      }, wrapped(qs(installed[i].row.name), 13, false, &Palette::ink));
+      card_->insertWidget(static_cast<int>(i), check);
+      rowChecks_.append(check);
+    }
+    rowIds_ = ids;
+  }
+  const bool everything = s.removalEverything();
+  for (qsizetype i = 0; i < rowChecks_.size(); ++i)
+    rowChecks_[i]->set(everything || s.removalTicked().contains(rowIds_[i]), !everything);
+  divider_->ensure<Divider1>(!rowChecks_.isEmpty(), [] { return new Divider1; });
+  everything_->set(everything, true);
+  signOutLine_->ensure<Wrapped>(s.removalSignedIn(), [] {
+    return wrapped(qs(L("This also signs this computer out of your Tarnwick account.")), 12, false, &Palette::secondary);
+  });
+  remove_->setEnabled(everything || !s.removalTicked().isEmpty());
+}
+
+// ---- RemovalView ----------------------------------------------------------------------------------------------
+
+RemovalSecondary removalSecondaryFor(int phase) {
+  if (phase == 3) return RemovalSecondary::showFolder;
+  if (phase == 2) return RemovalSecondary::signOutLocalOnly;
+  return RemovalSecondary::close;
+}
+
+RemovalView::Form RemovalView::formFor(bool present, bool running, bool finished, const QString& title) {
+  if (!present) return Form::empty;
+  if (running) return Form::running;
+  if (!finished && !title.isEmpty()) return Form::card;
+  return Form::buttons;
+}
+
+RemovalView::RemovalView(ManagerState& state, QWidget* parent) : StateView(state, parent) {
+  QVBoxLayout* column = columnOn(this, pad(16, 20, 16, 20));
+  body_ = new Slot;
+  column->addWidget(body_);
+  column->addStretch(1);
+  refresh();
+}
+
+QList<TWButton*> RemovalView::buttons() const {
+  if (form_ != Form::buttons || !body_->child()) return {};
+  return body_->child()->findChildren<TWButton*>();
+}
+
+void RemovalView::refresh() {
+  ManagerState& s = state();
+  const std::optional<RemovalScreen>& removal = s.removal();
+  form_ = removal ? formFor(true, removal->running, removal->finished, removal->title) : Form::empty;
+  const auto error = s.errors().constFind(ErrorKey::removal);
+  const bool hasError = error != s.errors().constEnd();
+  QString key = QString::number(static_cast<int>(form_));
+  if (removal)
+    key += QStringList{removal->line,
+                       removal->note,
+                       removal->reason,
+                       removal->primary,
+                       removal->secondary,
+                       removal->title,
+                       removal->hint,
+                       QString::number(removal->phase),
+                       s.removalPartial() ? QStringLiteral("p") : QString(),
+                       hasError ? error->code : QString()}
+               .join(QChar(1));
+  if (key == key_ && body_->child()) return;
+  key_ = key;
+  if (form_ == Form::empty) {
+    body_->clear();
+    return;
+  }
+  auto* view = new QWidget;
+  QVBoxLayout* column = columnOn(view, {}, 14);
+  switch (form_) {
+    case Form::empty:
+      break;
+    case Form::running: {
+      QString line = removal->line;
+      if (line.isEmpty()) {
+        QStringList names;
+        for (const RowState& row : s.rows())
+          if (!row.row.installed.empty()) names.append(qs(row.row.name));
+        line = qs(L("Tarnwick in {list}", {{"list", names.join(", ").toStdString()}}));
+      }
+      auto* row = new QWidget;
+      QHBoxLayout* layout = rowOn(row, {}, 10);
+      layout->addWidget(new Spinner(16), 0, Qt::AlignTop);
+      layout->addWidget(wrapped(line, 13, false, &Palette::ink), 1);
+      column->addWidget(row);
+      break;
+    }
+    case Form::card: {
+      CardModel model;
+      model.tone = NoteTone::warn;
+      model.symbol = QStringLiteral("exclamationmark.triangle");
+      model.title = removal->title;
+      model.line = removal->hint;
+      model.primary = removal->primary;
+      model.primarySymbol = QStringLiteral("arrow.clockwise");
+      model.secondary = removal->secondary;
+      for (const QString& detail : {removal->line, removal->reason})
+        if (!detail.isEmpty()) model.details.append(detail);
+      if (hasError) model.error = *error;
+      column->addWidget(makeStateCard(s, model, [this] { state().removalTryAgain(); }, [this] { state().removalClose(); }));
+      break;
+    }
+    case Form::buttons: {
+      column->addWidget(new NotePlate(removal->line, removal->finished ? NoteTone::good : NoteTone::bad, false));
+      if (!removal->note.isEmpty()) column->addWidget(wrapped(removal->note, 12, false, &Palette::secondary));
+      if (!removal->reason.isEmpty()) column->addWidget(wrapped(removal->reason, 12, false, &Palette::secondary));
+      if (!removal->finished && hasError) column->addWidget(makeErrorFoot(s, *error, false));
+      auto* buttons = new QWidget;
+      auto* layout = new RowOrColumnLayout(8, buttons);
+      layout->setContentsMargins(0, 0, 0, 0);
+      if (removal->finished) {
+        auto* close = new TWButton(ButtonWords(qs(L("Close")), 13, true), TWButtonStyle(ButtonLook::primary, 32));
+        connect(close, &TWButton::clicked, this, [this] {
+          if (state().removalPartial())
+            state().removalClose();
+          else
+            state().removalQuit();
+        });
+        layout->addWidget(close);
+      } else {
+        if (!removal->primary.isEmpty()) {
+          auto* primary = new TWButton(ButtonWords(removal->primary, 13, true), TWButtonStyle(ButtonLook::primary, 32));
+          connect(primary, &TWButton::clicked, this, [this] { state().removalTryAgain(); });
+          layout->addWidget(primary);
+        }
+        if (!removal->secondary.isEmpty()) {
+          auto* secondary =
+              new TWButton(ButtonWords(removal->secondary, 13, false), TWButtonStyle(ButtonLook::secondary, 32));
+          const RemovalSecondary action = removalSecondaryFor(removal->phase);
+          connect(secondary, &TWButton::clicked, this, [this, action] {
+            switch (action) {
+              case RemovalSecondary::showFolder:
+                state().removalShowFolder();
+                break;
+              case RemovalSecondary::signOutLocalOnly:
+                state().removalSignOutLocalOnly();
+                break;
+              case RemovalSecondary::close:
+                state().removalClose();
+                break;
+            }
+          });
+          layout->addWidget(secondary);
+        }
+      }
+      column->addWidget(buttons);
+      break;
+    }
+  }
+  body_->put(view);
+}

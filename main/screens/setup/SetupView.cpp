@@ -1,0 +1,323 @@
+#include "main/screens/setup/SetupView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QStyle>
+
+#include "main/design/brand/Brand.h"
+#include "main/design/controls/Glyph.h"
+#include "main/design/controls/IconButton.h"
+#include "main/design/controls/TWButton.h"
+#include "main/design/layout/Spinner.h"
+#include "main/design/notes/NotePlate.h"
+#include "main/design/notes/Steps.h"
+#include "main/design/text/OneLine.h"
+#include "main/design/text/Wrapped.h"
+#include "main/platform/language/L.h"
+#include "main/screens/home/HomeCards.h"
+#include "main/screens/home/HomeView.h"
+#include "main/screens/kit/Boxes.h"
+#include "main/screens/kit/Make.h"
+#include "main/screens/kit/Pieces.h"
+#include "main/screens/kit/Slot.h"
+#include "main/state/ManagerState.h"
+
+namespace {
+
+constexpr double kContentWidth = Brand::windowWidth - 40;
+
+QWidget* header(const QString& title, int done) {
+  auto* view = new QWidget;
+  QVBoxLayout* column = columnOn(view, pad(8, 0, 8, 0));
+  OneLine* line = oneLine(title, 20, true, &Palette::ink);
+  line->setFixedHeight(28);
+  column->addWidget(line);
+  column->addWidget(padded(new Steps(kContentWidth, done), pad(0, 10, 0, 0)));
+  return view;
+}
+
+TWButton* doneButton() {
+  auto* button = new TWButton(ButtonWords(qs(L("Done")), 14, false, std::nullopt, false, true),
+                              TWButtonStyle(ButtonLook::secondary, 40));
+  QObject::connect(button, &TWButton::clicked, button, [] { QCoreApplication::quit(); });
+  return button;
+}
+
+}  // namespace
+
+// ---- Status and the install gate -----------------------------------------------------------------------------
+
+SetupStatus setupStatus(bool available, bool upToDate, const TWRow& row, bool releasePresent) {
+  const std::string& installed = row.installed;
+  if (available && upToDate) return {qs(L("{version} · Up to date", {{"version", installed}})), &Palette::secondary};
+  if (available && !row.available.empty() && !installed.empty())
+    return {qs(installed) + QStringLiteral(" \u2192 ") + qs(row.available), &Palette::accentWords};
+  if (available) return {qs(L("Not installed")), &Palette::secondary};
+  if (!installed.empty()) return {qs(L("{version} · Installed", {{"version", installed}})), &Palette::secondary};
+  if (releasePresent) return {qs(L("Tarnwick is not available for this version yet")), &Palette::secondary};
+  return {qs(L("Not installed")), &Palette::secondary};
+}
+
+std::optional<InstallBlock> installBlock(bool releasePresent, bool anythingTicked, bool installing) {
+  if (!releasePresent) return InstallBlock::noRelease;
+  if (installing) return InstallBlock::installing;
+  if (!anythingTicked) return InstallBlock::nothingTicked;
+  return std::nullopt;
+}
+
+// ---- SetupRow ----------------------------------------------------------------------------------------------------
+
+SetupRow::SetupRow(ManagerState& state, const RowState& row, QWidget* parent) : StateView(state, parent), row_(row) {
+  QVBoxLayout* column = columnOn(this);
+  auto* line = new QWidget;
+  QHBoxLayout* layout = rowOn(line, pad(14, 10, 14, 10), 10);
+  tick_ = new QCheckBox;
+  tick_->setAccessibleName(qs(row.row.name));
+  connect(tick_, &QCheckBox::clicked, this, [this] {
+    this->state().toggleSetup(row_);
+    refresh();
+  });
+  layout->addWidget(tick_, 0, Qt::AlignVCenter);
+  icon_ = new QLabel;
+  icon_->setFixedSize(32, 32);
+  icon_->setScaledContents(true);
+  layout->addWidget(icon_, 0, Qt::AlignVCenter);
+  auto* texts = new QWidget;
+  QVBoxLayout* textColumn = columnOn(texts, {}, 1);
+  name_ = oneLine({}, 13, true, &Palette::ink, 0.85);
+  status_ = wrapped({}, 12, false, &Palette::secondary);
+  textColumn->addWidget(name_);
+  textColumn->addWidget(status_);
+  layout->addWidget(texts, 1, Qt::AlignVCenter);
+  spinner_ = new Slot;
+  layout->addWidget(spinner_, 0, Qt::AlignVCenter);
+  column->addWidget(line);
+  note_ = new Slot(pad(78, 0, 12, 10));
+  column->addWidget(note_);
+  refresh();
+}
+
+void SetupRow::setRow(const RowState& row) {
+  row_ = row;
+  refresh();
+}
+
+SetupStatus SetupRow::status() const {
+  return setupStatus(state().setupAvailable(row_), state().setupUpToDate(row_), row_.row, state().release().has_value());
+}
+
+void SetupRow::refresh() {
+  ManagerState& s = state();
+  const QString id = row_.id();
+  const bool installing = s.setupInstalling();
+  tick_->setChecked(s.setupTicked().contains(id));
+  tick_->setEnabled(s.setupCanTick(row_) && !installing);
+  QPixmap icon(row_.icon);
+  if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(64, 64);
+  icon_->setPixmap(icon);
+  auto* fade = qobject_cast<QGraphicsOpacityEffect*>(icon_->graphicsEffect());
+  if (!fade) {
+    fade = new QGraphicsOpacityEffect(icon_);
+    icon_->setGraphicsEffect(fade);
+  }
+  fade->setOpacity(s.setupAvailable(row_) ? 1.0 : 0.5);
+  name_->setText(qs(row_.row.name));
+  const SetupStatus shown = status();
+  status_->setText(shown.text);
+  status_->setColor(shown.tone);
+  spinner_->ensure<Spinner>(installing && s.setupTicked().contains(id), [] { return new Spinner(14); });
+
+  const auto note = s.rowNotes().constFind(id);
+  const auto error = s.errors().constFind(id);
+  const bool hasNote = note != s.rowNotes().constEnd();
+  const bool showError = hasNote && note->problem && error != s.errors().constEnd();
+  const QString key = hasNote ? note->text + (note->problem ? "!" : "") + (showError ? error->code : QString()) : QString();
+  if (!hasNote) {
+    note_->clear();
+  } else if (key != noteKey_ || !note_->child()) {
+    auto* view = new QWidget;
+    QVBoxLayout* column = columnOn(view, {}, 6);
+    column->addWidget(new NotePlate(note->text, note->problem ? NoteTone::bad : NoteTone::good, false));
+    if (showError) column->addWidget(padded(makeErrorFoot(s, *error, false), pad(4, 0, 0, 0)));
+    note_->put(view);
+  }
+  noteKey_ = key;
+}
+
+// ---- SetupView ----------------------------------------------------------------------------------------------------
+
+SetupView::SetupView(ManagerState& state, QWidget* parent) : StateView(state, parent) {
+  QVBoxLayout* column = columnOn(this, pad(12, 10, 12, 14));
+  column->addWidget(header(qs(L("Install Tarnwick")), 1));
+  accountLine_ = new Slot(pad(4, 8, 4, 0));
+  column->addWidget(accountLine_);
+  strip_ = new Slot;
+  column->addWidget(strip_);
+  column->addWidget(new HolderPromptCard(state));
+
+  auto* card = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius);
+  rows_ = columnOn(card);
+  none_ = new Slot;
+  rows_->addWidget(none_);
+  column->addWidget(padded(card, pad(0, 10, 0, 0)));
+
+  status_ = new Slot(pad(0, 10, 0, 0));
+  column->addWidget(status_);
+  retry_ = new Slot(pad(4, 6, 0, 0));
+  column->addWidget(retry_);
+  action_ = new Slot(pad(0, 14, 0, 0));
+  column->addWidget(action_);
+  warning_ = new Slot(pad(0, 8, 0, 0));
+  column->addWidget(warning_);
+  refresh();
+}
+
+TWButton* SetupView::installButton() const {
+  return state().setupNothingToDo() || !action_->child() ? nullptr : action_->child()->findChild<TWButton*>();
+}
+TWButton* SetupView::doneButton() const {
+  return state().setupNothingToDo() && action_->child() ? action_->get<TWButton>() : nullptr;
+}
+QWidget* SetupView::statusPlate() const { return status_->child(); }
+QWidget* SetupView::tryAgain() const { return retry_->child(); }
+
+void SetupView::refresh() {
+  ManagerState& s = state();
+  const bool installing = s.setupInstalling();
+
+  const QString account = s.summaryAccount();
+  if (account.isEmpty())
+    accountLine_->clear();
+  else if (auto* shown = accountLine_->get<Wrapped>())
+    shown->setText(account);
+  else {
+    Wrapped* line = wrapped(account, 12, false, &Palette::secondary);
+    line->setObjectName(QStringLiteral("account.line"));
+    accountLine_->put(line);
+  }
+
+  strip_->ensure<QWidget>(s.accountStripShown(), [this, &s] {
+    auto* view = new QWidget;
+    QVBoxLayout* column = columnOn(view);
+    auto* links = new QWidget;
+    QHBoxLayout* row = rowOn(links, pad(4, 6, 4, 0), 8);
+    LinkWords* change = link(qs(TWManagerCore::switchAccount()), 12);
+    change->setObjectName(QStringLiteral("account.switch"));
+    connect(change, &LinkWords::clicked, this, [this] { state().switchAccount(); });
+    LinkWords* signOut = link(qs(TWManagerCore::signOut()), 12);
+    signOut->setObjectName(QStringLiteral("account.signOut"));
+    connect(signOut, &LinkWords::clicked, this, [this] { confirmSignOut(state()); });
+    row->addWidget(change);
+    row->addStretch(1);
+    row->addWidget(signOut);
+    column->addWidget(links);
+    column->addWidget(makeSwitchNote(s));
+    column->addWidget(makeAccountPageNote(s));
+    links_[0] = change;
+    links_[1] = signOut;
+    return view;
+  });
+  if (!strip_->child()) links_[0] = links_[1] = nullptr;
+  for (QWidget* linkView : links_)
+    if (linkView) linkView->setEnabled(!s.busy() && !installing);
+
+  none_->ensure<NoIllustrator>(s.rows().isEmpty(), [&s] { return new NoIllustrator(s); });
+  QStringList ids;
+  for (const RowState& row : s.rows()) ids.append(row.id());
+  if (ids != rowsShown_) {
+    while (rows_->count() > 1) {
+      QLayoutItem* item = rows_->takeAt(1);
+      delete item->widget();
+      delete item;
+    }
+    setupRows_.clear();
+    for (qsizetype i = 0; i < s.rows().size(); ++i) {
+      if (i > 0) rows_->addWidget(padded(new Divider1, pad(78, 0, 0, 0)));
+      setupRows_.append(new SetupRow(s, s.rows()[i]));
+      rows_->addWidget(setupRows_.last());
+    }
+    rowsShown_ = ids;
+  } else {
+    for (qsizetype i = 0; i < setupRows_.size(); ++i) setupRows_[i]->setRow(s.rows()[i]);
+  }
+
+  // The release status.
+  const bool release = s.release().has_value();
+  QString text;
+  NoteTone tone = NoteTone::info;
+  bool spinning = false;
+  if (!release) {
+    if (!s.releaseLine().isEmpty()) {
+      text = s.releaseLine();
+      tone = s.releaseQuiet() ? NoteTone::info : NoteTone::bad;
+    } else if (!s.setupLine().isEmpty()) {
+      text = s.setupLine();
+      tone = NoteTone::bad;
+    } else {
+      text = qs(L("Checking..."));
+      spinning = true;
+    }
+  } else if (!s.setupLine().isEmpty()) {
+    text = s.setupLine();
+    tone = NoteTone::bad;
+  }
+  const QString statusKey = text + QString::number(static_cast<int>(tone)) + (spinning ? "s" : "");
+  if (text.isEmpty())
+    status_->clear();
+  else if (statusKey != statusKey_ || !status_->child())
+    status_->put(new NotePlate(text, tone, spinning));
+  statusKey_ = statusKey;
+  retry_->ensure<LinkWords>(!release && s.releaseOffline(), [this] {
+    LinkWords* again = link(qs(L("Try again")), 12);
+    connect(again, &LinkWords::clicked, this, [this] { state().retryRelease(); });
+    return again;
+  });
+
+  // The action: "Done" when nothing is left, else the install button.
+  const bool nothing = s.setupNothingToDo();
+  QString title = qs(L("Install Tarnwick"));
+  if (release && !s.release()->version.empty()) title = qs(L("Install Tarnwick {version}", {{"version", s.release()->version}}));
+  const QString actionKey = nothing ? QStringLiteral("done") : title + (installing ? "1" : "0");
+  if (actionKey != actionKey_ || !action_->child()) {
+    if (nothing) {
+      action_->put(doneButton());
+    } else {
+      auto* holder = new QWidget;
+      auto* button = new TWButton(ButtonWords(title, Brand::fitted(title, kContentWidth, 14, true, false), true,
+                                              std::nullopt, false, true),
+                                  TWButtonStyle(ButtonLook::primary, 40));
+      connect(button, &TWButton::clicked, this, [this] { state().runSetup(); });
+      QHBoxLayout* stack = rowOn(holder);
+      stack->addWidget(button);
+      if (installing) {
+        QHBoxLayout* over = rowOn(button, pad(0, 0, 14, 0));
+        over->addStretch(1);
+        over->addWidget(new Spinner(16), 0, Qt::AlignVCenter);
+      }
+      action_->put(holder);
+    }
+    actionKey_ = actionKey;
+  }
+  if (TWButton* button = installButton())
+    button->setEnabled(!installBlock(release, !s.setupTicked().isEmpty(), installing).has_value());
+  warning_->ensure<Wrapped>(installing, [] {
+    return wrapped(qs(L("Do not start Illustrator until this finishes.")), 12, false, &Palette::warnWords);
+  });
+}
+
+// ---- SetupDoneView ----------------------------------------------------------------------------------------------
+
+SetupDoneView::SetupDoneView(ManagerState& state, QWidget* parent) : StateView(state, parent) {
+  QVBoxLayout* column = columnOn(this, pad(12, 10, 12, 14));
+  column->addWidget(header(qs(L("Tarnwick is installed")), 2));
+  column->addWidget(padded(new RowsCard(state, RowsCard::Form::done), pad(0, 14, 0, 0)));
+  auto* where = new QWidget;
+  QHBoxLayout* row = rowOn(where, pad(4, 10, 4, 0), 6);
+  row->addWidget(padded(glyph(QStringLiteral("info.circle"), 12, &Palette::secondary, 13), pad(0, 1, 0, 0)), 0, Qt::AlignTop);
+  row->addWidget(wrapped(qs(TWManagerCore::whereInIllustrator()), 12, false, &Palette::secondary), 1);
+  column->addWidget(where);
+  column->addWidget(padded(doneButton(), pad(0, 14, 0, 0)));
+}
