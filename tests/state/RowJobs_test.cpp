@@ -6,63 +6,15 @@
 #include <QDir>
 #include <QFile>
 
-#include "main/platform/installer/testing/ListedFileAccess.h"
-#include "main/platform/installer/testing/ShellElevator.h"
-#include "main/state/ManagerState.h"
-#include "state/StateWorld.h"
-#include "support/trees/BuildZips.h"
+#include "state/JobWorld.h"
 #include "support/trees/FakeIllustrator.h"
-#include "support/trees/IllustratorTrees.h"
-#include "support/trees/PluginBundles.h"
 
 using statetest::spin;
+using statetest::JobWorld;
 using statetest::StateWorld;
 using statetest::waitUntil;
 
 namespace {
-
-struct JobWorld {
-  explicit JobWorld(bool setupMode = false, double factor = 20) : world(factor) {
-    world.storeSignIn();
-    apps = {trees::MakeIllustrator(world.qpath("Applications"), "2026", trees::kIllustratorId, "30.1")};
-    publish();
-    state = world.makeState([&](ManagerSetup& made) {
-      made.settings.teamID = trees::kTestTeam;
-      made.settings.bundleSignerKeys = {key.publicKey};
-      made.runsAsSetup = setupMode;
-      made.elevator = elevator;
-      made.fileAccess = access;
-      made.managerPlace = world.qpath("Applications/Tarnwick Manager.app");
-      made.managerBundle = world.qpath("Manager/Tarnwick Manager.app");
-    });
-    state->setOnIdle([this] { ++idles; });
-    state->fetchRelease();
-    EXPECT_TRUE(waitUntil([&] { return state->release().has_value(); }));
-  }
-  void publish() {
-    const QString bundle = world.qpath("source/Tarnwick.aip");
-    EXPECT_TRUE(trees::MakeSignedPluginBundle(bundle, key));
-    const QString zip = world.qpath("build.zip");
-    EXPECT_TRUE(trees::MakeBuildZip(zip, {bundle}));
-    ServiceRelease release;
-    release.version = "2.1.0";
-    release.releasedAt = 1760000000;
-    release.builds.push_back({"2026", "mac", "Tarnwick-2.1.0-AI2026.zip", trees::ReadAll(zip).toStdString()});
-    world.service.publishRelease(release);
-  }
-  static QString pluginsOf(const QString& app) { return QFileInfo(app).path() + "/Plug-ins.localized"; }
-  RowState row(int index = 0) const { return state->rows().at(index); }
-  bool finished() const { return !state->installingRow() && !state->setupInstalling(); }
-  RowNote note(const QString& id) const { return state->rowNotes().value(id); }
-
-  StateWorld world;
-  trees::BundleKey key;
-  QStringList apps;
-  std::shared_ptr<ShellElevator> elevator = std::make_shared<ShellElevator>();
-  std::shared_ptr<ListedFileAccess> access = std::make_shared<ListedFileAccess>();
-  std::unique_ptr<ManagerState> state;
-  int idles = 0;
-};
 
 TEST(RowJobs, InstallingOneRowNotesItRecordsItAndReportsIdleOnce) {
   JobWorld w;

@@ -1,0 +1,156 @@
+// Remove everything end to end: the flow's steps against real folders, the service and a Trash
+// under the test's root.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include "main/platform/installer/PrivateTemp.h"
+#include "state/JobWorld.h"
+
+using statetest::JobWorld;
+using statetest::waitUntil;
+
+namespace {
+
+// Points the desktop's Trash, caches and entries into the test's root for the test's length.
+class HomeFolders {
+ public:
+  explicit HomeFolders(const statetest::StateWorld& world) {
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
+      saved_.push_back({variable, qgetenv(variable)});
+      const QString folder = world.qpath(std::string("xdg/") + variable);
+      QDir().mkpath(folder);
+      qputenv(variable, folder.toLocal8Bit());
+    }
+  }
+  ~HomeFolders() {
+    for (const auto& [variable, value] : saved_) {
+      if (value.isEmpty()) {
+        qunsetenv(variable);
+      } else {
+        qputenv(variable, value);
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+bool finished(const ManagerState& state) { return state.removal() && !state.removal()->running; }
+
+TEST(RemoveEverything, ARefusedSignOutStopsThenLocalOnlyForgetsEverythingAndTrashesTheManager) {
+  JobWorld w;
+  HomeFolders homes(w.world);
+  w.state = w.world.makeState([&](ManagerSetup& made) {
+    made.desktop = std::make_shared<LinuxDesktop>();  // the real Trash, under the test's data folder
+    made.managerBundle = w.managerBundle();
+    made.quit = [&] { ++w.quits; };
+  });
+  const QString manager = w.managerBundle();
+  trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
+  const QString leftover = PrivateTempBase(w.world.qpath("tmp")) + "/Tarnwick-install-LEFT";
+  QDir().mkpath(leftover);
+  const QString cache = w.world.qpath("xdg/XDG_CACHE_HOME/") + QString::fromStdString(w.world.settings().bundleId);
+  QDir().mkpath(cache);
+  w.world.defaults->setValue("AppleLanguages", QJsonArray{"de"});
+  ServiceFault refused;
+  refused.status = 403;
+  refused.error = "forbidden";
+  w.world.service.setFault("/v1/deactivate", refused);
+
+  w.state->reloadRows();
+  w.state->removeFromThisMac();
+  EXPECT_EQ(w.state->screen(), Screen::removeChoice);
+  EXPECT_EQ(w.state->removalTicked(), QSet<QString>{w.apps[0]});
+  w.state->removalChoiceConfirm();
+  EXPECT_EQ(w.state->screen(), Screen::removal);
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  EXPECT_EQ(w.state->removal()->phase, 2);  // the sign-out failed
+  EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+  EXPECT_TRUE(w.world.hasFile("license.json"));
+
+  w.state->removalSignOutLocalOnly();
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  EXPECT_EQ(w.state->removal()->phase, 4);
+  EXPECT_TRUE(w.state->removal()->finished);
+  EXPECT_EQ(w.world.service.requests("/v1/deactivate").size(), 1u);
+  EXPECT_FALSE(w.state->signedIn());
+  EXPECT_FALSE(QFileInfo::exists(w.world.qpath("Tarnwick/license.json")));
+  EXPECT_TRUE(w.world.defaults->all().isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(leftover));
+  EXPECT_FALSE(QFileInfo::exists(cache));
+  EXPECT_FALSE(QFileInfo::exists(manager));
+  const QString trash = w.world.qpath("xdg/XDG_DATA_HOME/Trash/files");
+  EXPECT_TRUE(QFileInfo::exists(trash + "/Tarnwick Manager.app"));
+  EXPECT_TRUE(QFileInfo::exists(trash + "/Tarnwick-install-LEFT"));
+
+  w.state->removalQuit();
+  EXPECT_EQ(w.quits, 1);
+}
+
+TEST(RemoveEverything, TwoIllustratorsOfTheSameNameAreBothCleaned) {
+  JobWorld w;
+  const QString other = trees::MakeIllustrator(w.world.qpath("Elsewhere"), "2026", trees::kIllustratorId, "30.1");
+  for (const QString& app : {w.apps[0], other}) trees::MakePluginBundle(JobWorld::pluginsOf(app) + "/Tarnwick.aip");
+  w.state->adoptChosenFolder(QUrl::fromLocalFile(QFileInfo(other).path()));
+  ASSERT_EQ(w.state->rows().size(), 2);
+  ASSERT_EQ(w.state->rows()[0].row.name, w.state->rows()[1].row.name);
+
+  w.state->removeFromThisMac();
+  w.state->setRemovalEverything(false);
+  w.state->removalChoiceConfirm();
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  EXPECT_EQ(w.state->removal()->phase, 4);
+  for (const QString& app : {w.apps[0], other}) {
+    EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(app) + "/Tarnwick.aip")) << app.toStdString();
+  }
+  EXPECT_TRUE(w.world.hasFile("license.json"));  // a partial removal keeps the sign-in
+
+  w.state->removalClose();
+  EXPECT_EQ(w.state->screen(), Screen::home);
+  EXPECT_FALSE(w.state->removal().has_value());
+}
+
+TEST(RemoveEverything, NothingChosenChangesNothingAndAHeldPluginWaitsOnTheBackScreen) {
+  JobWorld w;
+  trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip");
+  w.state->reloadRows();
+  w.state->removeFromThisMac();
+  w.state->setRemovalEverything(false);
+  w.state->setRemovalTicked({});
+  w.state->removalChoiceConfirm();
+  EXPECT_EQ(w.state->screen(), Screen::removeChoice);
+
+  w.world.processes->set({{77, w.apps[0], trees::kIllustratorId}});
+  w.state->setRemovalEverything(true);
+  w.state->removalChoiceConfirm();
+  EXPECT_EQ(w.state->screen(), Screen::home);
+  ASSERT_TRUE(w.state->holderPrompt().has_value());
+  w.state->holderCancel();
+  EXPECT_FALSE(w.state->removal().has_value());
+  EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+}
+
+TEST(RemoveEverything, TheLeftoversListOnlyThisUsersOwnTemporaryFolders) {
+  JobWorld w;
+  HomeFolders homes(w.world);
+  const QString base = PrivateTempBase(w.world.qpath("tmp"));
+  for (const char* name : {"Tarnwick-install-A", "Tarnwick-remove-B", "Tarnwick-installX", "Other"}) {
+    QDir().mkpath(base + "/" + name);
+  }
+  QDir().mkpath(w.world.qpath("tmp/Tarnwick-install-SHARED"));  // in the shared folder: not ours
+  const QStringList items = w.state->everythingLeftBehind(w.world.qpath("Tarnwick"));
+  ASSERT_FALSE(items.isEmpty());
+  EXPECT_EQ(items.first(), w.world.qpath("Tarnwick"));
+  EXPECT_TRUE(items.contains(base + "/Tarnwick"));
+  EXPECT_TRUE(items.contains(base + "/Tarnwick-install-A"));
+  EXPECT_TRUE(items.contains(base + "/Tarnwick-remove-B"));
+  EXPECT_FALSE(items.contains(base + "/Tarnwick-installX"));
+  EXPECT_FALSE(items.contains(w.world.qpath("tmp/Tarnwick-install-SHARED")));
+  EXPECT_FALSE(w.state->everythingLeftBehind(w.world.qpath("Other")).contains(w.world.qpath("Other")));
+}
+
+}  // namespace
