@@ -30,6 +30,9 @@
 #include "support/FacadeFolder.h"
 #include "support/service/TestService.h"
 
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace statetest {
 
 // Runs the event loop until the condition holds or the time is up; whether it held.
