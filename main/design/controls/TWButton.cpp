@@ -26,7 +26,7 @@ QEasingCurve liftCurve() {
 
 double ButtonWords::naturalWidth() const {
   double width = Brand::textWidth(text, size, bold) + 2 * sidePadding();
-  if (symbol) width += Symbols::side(symbolSize()) + kSymbolGap;
+  if (symbol) width += Symbols::side(symbolSize()) + (text.isEmpty() ? 0 : kSymbolGap);
   return width;
 }
 
@@ -104,7 +104,7 @@ void TWButton::paintEvent(QPaintEvent*) {
   const QColor colour = style_.wordsColour(p, isEnabled());
   const QFont font = Brand::font(words_.size, words_.bold);
   const double symbolSide = words_.symbol ? Symbols::side(words_.symbolSize()) : 0;
-  const double gap = words_.symbol ? kSymbolGap : 0;
+  const double gap = words_.symbol && !words_.text.isEmpty() ? kSymbolGap : 0;
   const double room = std::max(0.0, bounds.width() - 2 * words_.sidePadding() - symbolSide - gap);
   const QFontMetricsF metrics(font);
   const QString shown = metrics.elidedText(words_.text, Qt::ElideRight, room + 0.5);

@@ -15,12 +15,13 @@ std::unique_ptr<QMessageBox> signOutAlert(const ManagerState& state, QWidget* pa
   box->setIcon(QMessageBox::NoIcon);
   box->setText(QString::fromStdString(TWManagerCore::signOutQuestionForEmail(state.accountEmail().toStdString())));
   box->setInformativeText(QString::fromStdString(TWManagerCore::signOutDetail()));
-  QPushButton* signOut = box->addButton(QString::fromStdString(TWManagerCore::signOut()), QMessageBox::DestructiveRole);
+  QPushButton* signOut = box->addButton(QString::fromStdString(TWManagerCore::signOut()), QMessageBox::ActionRole);
   signOut->setAutoDefault(false);
   signOut->setDefault(false);
-  QPushButton* cancel = box->addButton(lookedUp("Cancel"), QMessageBox::RejectRole);
+  QPushButton* cancel = box->addButton(lookedUp("Cancel"), QMessageBox::ActionRole);
   box->setDefaultButton(cancel);
   box->setEscapeButton(cancel);
+  // Shown in the order added: the destructive choice first.
   return box;
 }
 
