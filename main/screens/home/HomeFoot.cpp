@@ -17,6 +17,7 @@
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
+#include "main/screens/kit/StateGaps.h"
 #include "main/state/ManagerState.h"
 
 // ---- Tips ----------------------------------------------------------------------------------------------------
@@ -49,7 +50,7 @@ QWidget* Tips::releaseError() const { return error_->child(); }
 
 TipsInput Tips::input() const {
   const ManagerState& s = state();
-  return {s.releaseLine(), s.releaseOffline(), s.updateLine(), s.checkFailureLine(),
+  return {s.releaseLine(), s.releaseOffline(), s.updateLine(), checkFailureLineOf(s),
           s.installing() || s.setupInstalling()};
 }
 
@@ -171,6 +172,7 @@ void HomeFoot::refresh() {
     words->setPalette(colours);
     const double room = footStatusRoom(Brand::textWidth(versionText(), 11), checking);
     words->setMaximumWidth(static_cast<int>(room));
+    words->setMinimumWidth(static_cast<int>(std::min(room, Brand::textWidth(text, 12) + 1)));
     const int lineHeight = QFontMetrics(words->font()).lineSpacing();
     words->setMaximumHeight(lineHeight * 2);
     layout->addWidget(words);

@@ -17,6 +17,7 @@
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
+#include "main/screens/kit/StateGaps.h"
 #include "main/screens/profile/LanguageMenu.h"
 #include "main/state/ManagerState.h"
 
@@ -103,6 +104,8 @@ ProfileView::ProfileView(ManagerState& state, QWidget* parent) : StateView(state
   cardColumn->addWidget(account_);
   cardColumn->addWidget(divider_);
   auto* manage = new TWButton(ButtonWords(), TWButtonStyle(ButtonLook::ghost, 35, false, Tint(&Palette::link), Brand::cardRadius - 1));
+  manage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  manage->setFixedHeight(35);
   QHBoxLayout* manageRow = rowOn(manage, pad(13, 0, 13, 0), 8);
   manageRow->addWidget(oneLine(qs(TWManagerCore::manageAccount()), 13, true, &Palette::link));
   manageRow->addStretch(1);
@@ -146,7 +149,7 @@ QWidget* ProfileView::accountLine() const { return account_->child(); }
 LanguageRow* ProfileView::languageRow() const { return language_->child() ? language_->child()->findChild<LanguageRow*>() : nullptr; }
 
 void ProfileView::refresh() {
-  const QString account = state().summaryAccount();
+  const QString account = summaryAccountOf(state());
   if (account.isEmpty()) {
     account_->clear();
     divider_->clear();

@@ -15,6 +15,7 @@
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
+#include "main/screens/kit/StateGaps.h"
 #include "main/state/ManagerState.h"
 
 // ---- CheckRow ----------------------------------------------------------------------------------------------------
@@ -28,6 +29,9 @@ CheckRow::CheckRow(bool on, bool enabled, std::function<void()> action, QWidget*
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   box_->setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
   setGraphicsEffect(new QGraphicsOpacityEffect(this));
   set(on, enabled);
 }
@@ -158,7 +162,7 @@ void RemovalView::refresh() {
                        removal->title,
                        removal->hint,
                        QString::number(removal->phase),
-                       s.removalPartial() ? QStringLiteral("p") : QString(),
+                       removalPartialOf(s) ? QStringLiteral("p") : QString(),
                        hasError ? error->code : QString()}
                .join(QChar(1));
   if (key == key_ && body_->child()) return;
@@ -213,7 +217,7 @@ void RemovalView::refresh() {
       if (removal->finished) {
         auto* close = new TWButton(ButtonWords(qs(L("Close")), 13, true), TWButtonStyle(ButtonLook::primary, 32));
         connect(close, &TWButton::clicked, this, [this] {
-          if (state().removalPartial())
+          if (removalPartialOf(state()))
             state().removalClose();
           else
             state().removalQuit();

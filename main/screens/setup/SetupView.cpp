@@ -23,6 +23,7 @@
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
+#include "main/screens/kit/StateGaps.h"
 #include "main/state/ManagerState.h"
 
 namespace {
@@ -188,7 +189,7 @@ void SetupView::refresh() {
   ManagerState& s = state();
   const bool installing = s.setupInstalling();
 
-  const QString account = s.summaryAccount();
+  const QString account = summaryAccountOf(s);
   if (account.isEmpty())
     accountLine_->clear();
   else if (auto* shown = accountLine_->get<Wrapped>())

@@ -1,0 +1,226 @@
+#include "tools/screenrender/Scenes.h"
+
+#include "core/release/ReleaseManifest.h"
+#include "facade/TWManagerCore.h"
+#include "main/platform/language/L.h"
+#include "main/state/ManagerState.h"
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+TWRelease release(const std::string& version = "2.1.0") {
+  TWRelease made;
+  made.version = version;
+  made.platform = "mac";
+  made.manifest.version = version;
+  made.manifest.platform = "mac";
+  for (const char* year : {"2025", "2026"}) {
+    brindle::ReleaseFile file;
+    file.illustrator = year;
+    file.platform = "mac";
+    file.name = std::string("Tarnwick-") + version + "-AI" + year + ".zip";
+    file.size = 1000;
+    file.sha256 = std::string(64, 'a');
+    file.url = "https://downloads.example.com/" + file.name;
+    made.manifest.files.push_back(file);
+  }
+  return made;
+}
+
+RowState row(ManagerState& state, const QString& year, const QString& version, const std::string& installed) {
+  const QString folder = "/Applications/Adobe Illustrator " + year;
+  RowState made{IllustratorApp("Adobe Illustrator " + year, folder, folder + "/Adobe Illustrator.app",
+                               "com.adobe.illustrator", version),
+                {}, {}, false, std::nullopt};
+  const TWRelease* held = state.release() ? &*state.release() : nullptr;
+  made.row = state.core().rowForName(("Adobe Illustrator " + year).toStdString(), version.toStdString(), installed, held);
+  return made;
+}
+
+void twoRows(ManagerState& state, const std::string& installed2025 = "2.0.0", const std::string& installed2026 = "") {
+  state.setRows({row(state, "2025", "29.0", installed2025), row(state, "2026", "30.0", installed2026)});
+}
+
+ShownError error(ManagerState& state, const QString& code) {
+  ShownError shown;
+  shown.code = code;
+  shown.codeLine = qs(L("Error code: {code}", {{"code", code.toStdString()}}));
+  shown.action = qs(L("Try again in a few minutes."));
+  shown.details = "details";
+  shown.label = qs(L("Copy details"));
+  shown.copied = qs(L("Details copied."));
+  (void)state;
+  return shown;
+}
+
+}  // namespace
+
+QList<Scene> allScenes() {
+  QList<Scene> scenes;
+  // ---- Sign-in
+  scenes.append({"signin-first", false, false, [](ManagerState& s) { s.setRows({}); }});
+  scenes.append({"signin-expired-rows", false, false, [](ManagerState& s) {
+                   s.setSignInLine(qs(TWManagerCore::signInStripLine(1)));
+                   twoRows(s);
+                 }});
+  scenes.append({"signin-server", false, false, [](ManagerState& s) { s.setError(ErrorKey::signIn, error(s, "TW-SIGNIN-SERVER")); }});
+  scenes.append({"signin-strip", false, false, [](ManagerState& s) {
+                   s.setSignInLine(qs(L("Could not reach the Tarnwick server. Check your internet connection.")));
+                   s.setError(ErrorKey::signIn, error(s, "TW-SIGNIN-NET"));
+                 }});
+  scenes.append({"signin-signedout-note", false, false, [](ManagerState& s) {
+                   s.setSignInLine(qs(TWManagerCore::signInStripLine(2)));
+                   s.setSignInLine(QStringLiteral("You signed out. This computer may still count on your account."));
+                   s.setSignOutLink(qs(TWManagerCore::manageAccount()));
+                   s.setSignOutDetails(qs(TWManagerCore::signOutDetail()));
+                 }});
+  scenes.append({"signin-holder", false, false, [](ManagerState& s) {
+                   twoRows(s);
+                   HolderPrompt prompt;
+                   prompt.state = 1;
+                   prompt.title = qs(L("Close {illustrator} to install Tarnwick. Save your files first.",
+                                       {{"illustrator", "Adobe Illustrator 2025"}}));
+                   prompt.primary = qs(L("Close and continue"));
+                   prompt.cancel = qs(L("Cancel"));
+                   s.setHolderPrompt(prompt);
+                 }});
+  // ---- Browser wait and code
+  scenes.append({"browser-opened", false, false, [](ManagerState& s) {
+                   s.setBrowserWaiting(true);
+                   s.setBrowserOpened(true);
+                 }});
+  scenes.append({"browser-not-opened-problem", false, false, [](ManagerState& s) {
+                   s.setBrowserWaiting(true);
+                   s.setBrowserOpened(false);
+                   s.setSignInLine(qs(L("Sign-in did not finish. Try again.")));
+                 }});
+  scenes.append({"browser-finishing", false, false, [](ManagerState& s) {
+                   s.setBrowserWaiting(true);
+                   s.setBrowserFinishing(true);
+                 }});
+  scenes.append({"browser-switch", false, true, [](ManagerState& s) {
+                   s.setScreen(Screen::home);
+                   s.setSwitching(true);
+                   s.setBrowserWaiting(true);
+                   s.setBrowserOpened(false);
+                 }});
+  scenes.append({"code-asking", false, false, [](ManagerState& s) {
+                   s.setScreen(Screen::code);
+                   s.setCodeLine(qs(L("Asking for a code...")));
+                 }});
+  scenes.append({"code-letters", false, false, [](ManagerState& s) {
+                   s.setScreen(Screen::code);
+                   s.setUserCode(QStringLiteral("WDJB-MJHT"));
+                   s.setCodeLine(qs(L("Approve this Mac in the browser. Waiting...")));
+                 }});
+  scenes.append({"code-problem", false, false, [](ManagerState& s) {
+                   s.setScreen(Screen::code);
+                   s.setUserCode(QStringLiteral("WDJB-MJHT"));
+                   s.setCodeLine(qs(L("Could not reach the Tarnwick server. Check your internet connection.")));
+                   s.setCodeProblem(true);
+                 }});
+  // ---- Home
+  scenes.append({"home-rows", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s);
+                   s.setReleaseLine(qs(TWManagerCore::releaseNotYetLine()));
+                 }});
+  scenes.append({"home-empty", false, true, [](ManagerState& s) { s.setRows({}); }});
+  scenes.append({"home-offline", false, true, [](ManagerState& s) {
+                   twoRows(s);
+                   s.setReleaseOffline(true);
+                   s.setReleaseLine(qs(L("No internet connection.")));
+                 }});
+  scenes.append({"home-checking-update", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.1.0");
+                   s.setChecking(true);
+                   ManagerUpdateOffer offer;
+                   offer.line = qs(L("Tarnwick Manager {version} is available.", {{"version", "1.2.0"}}));
+                   offer.primary = qs(L("Update"));
+                   s.setManagerUpdate(offer);
+                 }});
+  scenes.append({"home-waiting-close", false, true, [](ManagerState& s) {
+                   twoRows(s);
+                   HolderPrompt prompt;
+                   prompt.state = 2;
+                   prompt.waiting = qs(L("Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.",
+                                         {{"illustrator", "Adobe Illustrator 2025"}}));
+                   prompt.stillOpen = qs(L("Illustrator is still open - finish in Illustrator, or Cancel."));
+                   prompt.cancel = qs(L("Cancel"));
+                   s.setHolderPrompt(prompt);
+                 }});
+  scenes.append({"home-closing-refused", false, true, [](ManagerState& s) {
+                   twoRows(s);
+                   s.setInstallingRow(s.rows().first().id());
+                   s.closeAllowed();
+                 }});
+  scenes.append({"home-support-card", false, true, [](ManagerState& s) {
+                   twoRows(s);
+                   s.setSupportAddressShown(true);
+                   s.setSupportCopied(true);
+                 }});
+  // ---- Profile
+  scenes.append({"profile", false, true, [](ManagerState& s) { s.setScreen(Screen::profile); }});
+  // ---- Setup
+  scenes.append({"setup-checking", true, true, [](ManagerState& s) { twoRows(s); }});
+  scenes.append({"setup-offline", true, true, [](ManagerState& s) {
+                   twoRows(s);
+                   s.setReleaseOffline(true);
+                   s.setReleaseLine(qs(L("No internet connection.")));
+                 }});
+  scenes.append({"setup-ready", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s);
+                   s.setSetupTicked({s.rows()[0].id(), s.rows()[1].id()});
+                 }});
+  scenes.append({"setup-installing", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s);
+                   s.setSetupTicked({s.rows()[1].id()});
+                   s.setSetupInstalling(true);
+                 }});
+  scenes.append({"setup-nothing-to-do", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.1.0");
+                 }});
+  scenes.append({"setup-no-illustrator", true, true, [](ManagerState& s) { s.setRelease(release()); s.setRows({}); }});
+  scenes.append({"setup-done", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.1.0");
+                   s.setScreen(Screen::setupDone);
+                 }});
+  // ---- Removal
+  scenes.append({"removechoice-everything", false, true, [](ManagerState& s) {
+                   twoRows(s, "2.0.0", "2.0.0");
+                   s.setRemovalTicked({s.rows()[0].id(), s.rows()[1].id()});
+                   s.setRemovalEverything(true);
+                   s.setScreen(Screen::removeChoice);
+                 }});
+  scenes.append({"removechoice-some", false, true, [](ManagerState& s) {
+                   twoRows(s, "2.0.0", "2.0.0");
+                   s.setRemovalTicked({s.rows()[0].id()});
+                   s.setRemovalEverything(false);
+                   s.setScreen(Screen::removeChoice);
+                 }});
+  auto removal = [](const QString& name, RemovalScreen screen) {
+    return Scene{name, false, true, [screen](ManagerState& s) {
+                   twoRows(s, "2.0.0", "2.0.0");
+                   s.setRemoval(screen);
+                   s.setScreen(Screen::removal);
+                 }};
+  };
+  scenes.append(removal("removal-running", {0, true, {}, {}, {}, {}, {}, false, {}, {}}));
+  scenes.append(removal("removal-failed-card",
+                        {1, false, QStringLiteral("Not removed: Adobe Illustrator 2025."), {}, {}, qs(L("Try again")),
+                         qs(L("Close")), false, QStringLiteral("Not removed: Adobe Illustrator 2025."),
+                         QStringLiteral("Close Illustrator and try again.")}));
+  scenes.append(removal("removal-signout-unconfirmed",
+                        {2, false, QStringLiteral("Sign-out not confirmed"),
+                         QStringLiteral("This computer may still count on your account."), QStringLiteral("timeout"),
+                         qs(L("Try again")), QStringLiteral("Sign out only on this computer"), false, {}, {}}));
+  scenes.append(removal("removal-finished",
+                        {4, false, QStringLiteral("Tarnwick is removed from this computer."), {}, {}, {}, {}, true, {}, {}}));
+  return scenes;
+}

@@ -1,0 +1,21 @@
+// Named states of every screen, made on real ManagerState objects: each scene sets the state's
+// published properties to one situation the screen must draw.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+#include "main/state/ManagerSetup.h"
+
+class ManagerState;
+
+struct Scene {
+  QString name;                          // "<screen>-<situation>"
+  bool setupMode = false;                // made as the first-run setup
+  bool signedIn = false;                 // a sign-in is stored before the state is made
+  std::function<void(ManagerState&)> set;
+};
+
+QList<Scene> allScenes();

@@ -1,0 +1,124 @@
+// screenrender: draws screens of the window in named states, languages and appearances, offscreen,
+// from real ManagerState objects, and writes each as a PNG for review.
+//   screenrender [--out FOLDER] [--languages en,de] [--appearances light,dark] [--list] [NAME...]
+// A NAME picks the scenes whose name starts with it; without one every scene is drawn.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "core/account/LicenseFile.h"
+#include "facade/TWManagerCore.h"
+#include "main/platform/seams/testing/FakeClipboard.h"
+#include "main/platform/seams/testing/FakeDesktop.h"
+#include "main/platform/seams/testing/FakeNotifier.h"
+#include "main/platform/seams/testing/MemoryDefaults.h"
+#include "main/screens/root/RootView.h"
+#include "main/state/ManagerState.h"
+#include "tools/screenrender/Scenes.h"
+
+namespace {
+
+ManagerSetup setupIn(const QTemporaryDir& root, const Scene& scene) {
+  for (const char* folder : {"support", "config", "tmp", "Applications", "home"}) QDir(root.path()).mkpath(folder);
+  QFile::setPermissions(root.filePath("support"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ManagerSetup setup;
+  setup.settings = AppSettings::fromBuild();
+  setup.settings.server = "https://127.0.0.1:9";
+  setup.settings.supportFolder = root.filePath("support").toStdString();
+  setup.settings.configFolder = root.filePath("config").toStdString();
+  setup.settings.tempBase = root.filePath("tmp").toStdString();
+  setup.settings.sourceId = "0123456789abcdef0123456789abcdef";
+  setup.settings.computerName = "Demo computer";
+  setup.desktop = std::make_shared<FakeDesktop>();
+  setup.clipboard = std::make_shared<FakeClipboard>();
+  setup.defaults = std::make_shared<MemoryDefaults>();
+  setup.notifier = std::make_shared<FakeNotifier>();
+  setup.applications = root.filePath("Applications");
+  setup.home = root.filePath("home");
+  setup.runsAsSetup = scene.setupMode;
+  if (scene.signedIn) {
+    QFile file(root.filePath("support/license.json"));
+    if (file.open(QIODevice::WriteOnly))
+    {
+      brindle::LicenseFile record;
+      record.key = "demo-key";
+      record.account_id = "acct_demo";
+      record.account_email = "ada@example.com";
+      file.write(QByteArray::fromStdString(brindle::WriteLicenseFile(record)));
+    }
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  }
+  return setup;
+}
+
+bool render(const Scene& scene, const QString& language, bool dark, const QString& path) {
+  TWManagerCore::setLanguageFromPreferred({language.toStdString()});
+  QTemporaryDir root;
+  ManagerState state(setupIn(root, scene));
+  scene.set(state);
+  RootView view(state, dark);
+  view.refreshNow();
+  view.resize(380, view.contentHeight());
+  view.refreshNow();
+  QApplication::processEvents();
+  view.resize(380, view.contentHeight());
+  QApplication::processEvents();
+  return view.grab().save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
+  QApplication app(argc, argv);
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  QString folder = QDir::current().filePath("screens");
+  QStringList languages{"en", "de"};
+  QStringList appearances{"light", "dark"};
+  bool list = false;
+  QStringList names;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (argument == "--out" && hasValue)
+      folder = arguments[++i];
+    else if (argument == "--languages" && hasValue)
+      languages = arguments[++i].split(',', Qt::SkipEmptyParts);
+    else if (argument == "--appearances" && hasValue)
+      appearances = arguments[++i].split(',', Qt::SkipEmptyParts);
+    else if (argument == "--list")
+      list = true;
+    else if (argument.startsWith("--")) {
+      std::fprintf(stderr, "usage: screenrender [--out FOLDER] [--languages en,de] [--appearances light,dark] [--list] [NAME...]\n");
+      return 2;
+    } else
+      names.append(argument);
+  }
+  QDir().mkpath(folder);
+  int failures = 0;
+  for (const Scene& scene : allScenes()) {
+    const bool picked = names.isEmpty() || std::any_of(names.begin(), names.end(), [&](const QString& name) {
+                          return scene.name.startsWith(name);
+                        });
+    if (!picked) continue;
+    if (list) {
+      std::printf("%s\n", qPrintable(scene.name));
+      continue;
+    }
+    for (const QString& language : languages)
+      for (const QString& appearance : appearances) {
+        const QString path = QStringLiteral("%1/%2-%3-%4.png").arg(folder, scene.name, language, appearance);
+        if (!render(scene, language, appearance == "dark", path)) {
+          std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+          ++failures;
+          continue;
+        }
+        std::printf("%s\n", qPrintable(path));
+      }
+  }
+  return failures == 0 ? 0 : 1;
+}
