@@ -190,7 +190,7 @@ TEST(AppDelegate, ClosingTheWindowEndsTheApplicationUnlessAnInstallRuns) {
   {
     Frame frame;
     frame.delegate->applicationDidFinishLaunching({}, true);
-    frame.state().setHolderPrompt(HolderPrompt{});
+    frame.state().setSetupInstalling(true);
     frame.delegate->windowWillClose();
     EXPECT_TRUE(frame.delegate->endWhenIdle());
     spin(200);
@@ -203,7 +203,7 @@ TEST(AppDelegate, ClosingTheWindowEndsTheApplicationUnlessAnInstallRuns) {
   {
     Frame frame;  // a refused close keeps the window
     frame.delegate->applicationDidFinishLaunching({}, true);
-    frame.state().setInstallingRow(QStringLiteral("/Applications/Ai.app"));
+    frame.state().setSetupInstalling(true);
     frame.delegate->window()->close();
     EXPECT_TRUE(frame.windowShown());
     spin(100);
