@@ -19,7 +19,7 @@
 
 namespace {
 
-QString tr(const char* key) { return QString::fromStdString(TWManagerCore::text(key)); }
+QString looked(const char* key) { return QString::fromStdString(TWManagerCore::text(key)); }
 
 QWidget* row(std::initializer_list<QWidget*> widgets, int spacing = 8) {
   auto* holder = new QWidget;
@@ -34,7 +34,7 @@ QWidget* row(std::initializer_list<QWidget*> widgets, int spacing = 8) {
 bool textSheet(const char* language, bool dark, const QString& path) {
   TWManagerCore::setLanguageFromPreferred({language});
   Sheet sheet(dark);
-  sheet.add("OneLine 18 bold", new OneLine(tr("Sign in to Tarnwick"), {18, true, false, &Palette::ink, 1}));
+  sheet.add("OneLine 18 bold", new OneLine(looked("Sign in to Tarnwick"), {18, true, false, &Palette::ink, 1}));
   sheet.add("OneLine fit 1, too narrow: cut", new OneLine("Adobe Illustrator 2026 (Beta) with a very long name indeed", {13, true, false, &Palette::ink, 1}));
   sheet.add("OneLine fit 0.85: shrinks first", new OneLine("Adobe Illustrator 2026 (Beta) with a long name", {13, true, false, &Palette::ink, 0.85}));
   sheet.add("OneLine mono 11", new OneLine("TW-INSTALL-SIG", {11, false, true, &Palette::secondary, 1}));
@@ -46,10 +46,10 @@ bool textSheet(const char* language, bool dark, const QString& path) {
       "In Illustrator, Tarnwick is under Window › Tarnwick › Tarnwick.",
   };
   for (const char* key : wrapped) {
-    sheet.add("Wrapped 12 (balanced)", new Wrapped(tr(key), {12, false, &Palette::ink, 0}));
+    sheet.add("Wrapped 12 (balanced)", new Wrapped(looked(key), {12, false, &Palette::ink, 0}));
   }
-  sheet.add("Wrapped 13 bold, secondary", new Wrapped(tr("The sign-in did not match. Please sign in again."), {13, true, &Palette::secondary, 0}));
-  sheet.add("Fitted button words (size for 356)", new OneLine(QString("fitted: %1 pt").arg(Brand::fitted(tr("Sign in to Tarnwick"), 356, 14, true)), {11, false, false, &Palette::secondary, 1}));
+  sheet.add("Wrapped 13 bold, secondary", new Wrapped(looked("The sign-in did not match. Please sign in again."), {13, true, &Palette::secondary, 0}));
+  sheet.add("Fitted button words (size for 356)", new OneLine(QString("fitted: %1 pt").arg(Brand::fitted(looked("Sign in to Tarnwick"), 356, 14, true)), {11, false, false, &Palette::secondary, 1}));
   return sheet.save(path);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/screenshots/Sheets.h"
 
 QList<SheetMaker> designSheets();
+QList<SheetMaker> stateSheets();
 
-QList<SheetMaker> allSheets() { return designSheets(); }
+QList<SheetMaker> allSheets() { return designSheets() + stateSheets(); }

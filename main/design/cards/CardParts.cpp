@@ -161,7 +161,11 @@ FailureRow::FailureRow(ManagerState& state, const ShownError& error, QWidget* pa
 
 bool FailureRow::checked() const { return state_.copiedError() == error_.code; }
 
-void FailureRow::refresh() { check_->setVisible(checked()); }
+void FailureRow::refresh() {
+  check_->setVisible(checked());
+  code_->adjustSize();
+  place(width());
+}
 
 bool FailureRow::sideBySideAt(int width) const {
   return copy_->sizeHint().width() + kGap + code_->sizeHint().width() <= width;
@@ -181,7 +185,10 @@ QSize FailureRow::minimumSizeHint() const { return {0, heightForWidth(0)}; }
 
 void FailureRow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int width = event->size().width();
+  place(event->size().width());
+}
+
+void FailureRow::place(int width) {
   const QSize link = copy_->sizeHint();
   const QSize code = code_->sizeHint();
   copy_->setGeometry(0, 0, link.width(), link.height());

@@ -76,6 +76,7 @@ class FailureRow : public QWidget {
 
  private:
   bool sideBySideAt(int width) const;
+  void place(int width);
   void refresh();
 
   ManagerState& state_;

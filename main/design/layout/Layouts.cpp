@@ -24,8 +24,10 @@ QLayoutItem* RuleLayout::takeAt(int index) {
 int RuleLayout::count() const { return static_cast<int>(items_.size()); }
 
 QSize RuleLayout::minimumSize() const {
+  // The height follows the width (heightForWidth); at no width the children would stand one
+  // character wide, so the minimum asks for nothing beyond the margins.
   const QMargins m = contentsMargins();
-  return {m.left() + m.right(), heightForWidth(0)};
+  return {m.left() + m.right(), m.top() + m.bottom()};
 }
 
 QSizeF RuleLayout::ideal(const QLayoutItem* item) { return QSizeF(item->sizeHint()); }
