@@ -1,0 +1,149 @@
+// The home screen: its rows card, the bulk button while a row installs, the tips' lines and
+// card, the foot's room while checking (never below zero), the holder prompt's two forms and
+// the manager's update card.
+#include <gtest/gtest.h>
+
+#include "main/design/controls/IconButton.h"
+#include "main/design/controls/TWButton.h"
+#include "main/platform/language/L.h"
+#include "main/screens/home/HomeCards.h"
+#include "main/screens/home/HomeFoot.h"
+#include "main/screens/home/HomeView.h"
+#include "screens/ScreenWorld.h"
+
+using screentest::row;
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+TEST(Tips, LinesAndTheNoConnectionCardFollowTheirRules) {
+  const QString warn = qs(L("Do not start Illustrator until this finishes."));
+  struct Case {
+    const char* name;
+    TipsInput in;
+    bool card;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"nothing", {}, false, {}},
+      {"release line", {"Up to date.", false, {}, {}, false}, false, {"Up to date."}},
+      {"offline: the card, not the line", {"No internet.", true, {}, {}, false}, true, {}},
+      {"offline without a line: no card", {{}, true, {}, {}, false}, false, {}},
+      {"update line in the foot hides the release line", {"Up to date.", false, "Checked.", {}, false}, false, {}},
+      {"all lines in order", {"Up to date.", false, {}, "Refresh failed.", true}, false, {"Up to date.", "Refresh failed.", warn}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tipsNoConnection(c.in), c.card) << c.name;
+    QStringList texts;
+    for (const TipLine& line : tipLines(c.in)) texts.append(line.text);
+    EXPECT_EQ(texts, c.lines) << c.name;
+  }
+  const QList<TipLine> coloured = tipLines({"Up to date.", false, {}, "Refresh failed.", true});
+  EXPECT_EQ(coloured[0].color, &Palette::secondary);
+  EXPECT_EQ(coloured[2].color, &Palette::warnWords);
+}
+
+TEST(HomeFoot, TheStatusRoomIsEightPointsSmallerWhileCheckingAndNeverNegative) {
+  EXPECT_DOUBLE_EQ(footStatusRoom(60, false), 216);
+  EXPECT_DOUBLE_EQ(footStatusRoom(60, true), 208);
+  EXPECT_DOUBLE_EQ(footStatusRoom(400, false), 0);
+  EXPECT_DOUBLE_EQ(footStatusRoom(272, true), 0);
+
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  HomeFoot foot(*state);
+  EXPECT_EQ(foot.status(), nullptr);
+  state->setChecking(true);
+  foot.refresh();
+  EXPECT_FALSE(foot.checkButton()->isEnabled());
+  ASSERT_NE(foot.status(), nullptr);
+  state->setChecking(false);
+  state->setUpdateLine("Tarnwick is up to date.");
+  foot.refresh();
+  EXPECT_TRUE(foot.checkButton()->isEnabled());
+  EXPECT_NE(foot.status(), nullptr);
+  EXPECT_EQ(foot.versionText(), qs(L("Manager {version}", {{"version", state->core().appVersion()}})));
+}
+
+TEST(HomeView, RowsGetADividerBetweenNeighboursAndTheTileWhenNoneAreFound) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState();
+  state->setRows({});
+  HomeView view(*state);
+  EXPECT_NE(view.rowsCard()->noIllustrator(), nullptr);
+  EXPECT_EQ(view.rowsCard()->dividers(), 0);
+  EXPECT_EQ(view.bulkButton(), nullptr);
+  EXPECT_EQ(view.chips(), nullptr);
+
+  state->setRelease(screentest::release());
+  state->setRows({row(*state, "2025", "29.0", ""), row(*state, "2026", "30.0", ""), row(*state, "2024", "28.0", "")});
+  refreshTree(&view);
+  EXPECT_EQ(view.rowsCard()->noIllustrator(), nullptr);
+  EXPECT_EQ(view.rowsCard()->dividers(), 2);
+}
+
+TEST(HomeView, TheBulkButtonStaysButIsDisabledWhileARowInstalls) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState();
+  state->setRelease(screentest::release());
+  state->setRows({row(*state, "2025", "29.0", "2.0.0"), row(*state, "2026", "30.0", "2.0.0")});
+  ASSERT_NE(state->bulk().kind(), 0);
+  HomeView view(*state);
+  ASSERT_NE(view.bulkButton(), nullptr);
+  EXPECT_TRUE(view.bulkButton()->isEnabled());
+  EXPECT_EQ(*view.bulkButton()->words().symbol,
+            state->bulk().kind() == 1 ? QStringLiteral("arrow.down.circle") : QStringLiteral("arrow.up.circle"));
+  state->setInstallingRow(state->rows().first().id());
+  refreshTree(&view);
+  ASSERT_NE(view.bulkButton(), nullptr);
+  EXPECT_FALSE(view.bulkButton()->isEnabled());
+}
+
+TEST(HolderPromptCard, AsksWithBothButtonsThenWaitsWithCancelOnly) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  HolderPromptCard card(*state);
+  EXPECT_EQ(card.cancelButton(), nullptr);
+  HolderPrompt prompt;
+  prompt.state = 1;
+  prompt.title = "Close Illustrator to install Tarnwick.";
+  prompt.primary = "Close and continue";
+  prompt.cancel = "Cancel";
+  state->setHolderPrompt(prompt);
+  card.refresh();
+  EXPECT_NE(card.closeButton(), nullptr);
+  EXPECT_NE(card.cancelButton(), nullptr);
+  prompt.state = 2;
+  prompt.waiting = "Waiting for Illustrator to close.";
+  state->setHolderPrompt(prompt);
+  card.refresh();
+  EXPECT_EQ(card.closeButton(), nullptr);
+  EXPECT_NE(card.cancelButton(), nullptr);
+}
+
+TEST(ManagerUpdateCard, AFailureReplacesTheOfferLineAndKeepsTheButtonUntilItRuns) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  ManagerUpdateCard card(*state);
+  EXPECT_EQ(card.updateButton(), nullptr);
+  ManagerUpdateOffer offer;
+  offer.line = "Tarnwick Manager 1.2.0 is available.";
+  offer.primary = "Update";
+  state->setManagerUpdate(offer);
+  card.refresh();
+  ASSERT_NE(card.updateButton(), nullptr);
+  EXPECT_FALSE(card.showsFailure());
+  state->setManagerUpdateFailure("The download failed.");
+  card.refresh();
+  EXPECT_TRUE(card.showsFailure());
+  ASSERT_NE(card.updateButton(), nullptr);
+  EXPECT_TRUE(card.updateButton()->isEnabled());
+  state->setManagerUpdating(true);
+  card.refresh();
+  EXPECT_FALSE(card.updateButton()->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The removal screens: the choice with "everything" locking the rows, the remove button's rule,
+// and the removal's forms and second button by phase.
+#include <gtest/gtest.h>
+
+#include "main/design/controls/TWButton.h"
+#include "main/screens/removal/RemovalViews.h"
+#include "screens/ScreenWorld.h"
+
+using screentest::row;
+
+namespace {
+
+TEST(RemoveChoiceView, EverythingLocksTheRowsAndTheRemoveButtonNeedsAChoice) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState();
+  state->setRows({row(*state, "2025", "29.0", "2.0.0"), row(*state, "2026", "30.0", ""), row(*state, "2024", "28.0", "2.0.0")});
+  state->setRemovalTicked({state->rows()[0].id(), state->rows()[2].id()});
+  state->setRemovalEverything(true);
+  RemoveChoiceView view(*state);
+  ASSERT_EQ(view.rowChecks().size(), 2);  // only installed rows
+  EXPECT_TRUE(view.hasDivider());
+  for (CheckRow* check : view.rowChecks()) {
+    EXPECT_TRUE(check->on());
+    EXPECT_FALSE(check->isEnabled());
+  }
+  EXPECT_TRUE(view.removeButton()->isEnabled());
+
+  view.everything()->click();
+  view.refresh();
+  EXPECT_FALSE(state->removalEverything());
+  for (CheckRow* check : view.rowChecks()) EXPECT_TRUE(check->isEnabled());
+  view.rowChecks()[0]->click();
+  view.rowChecks()[1]->click();
+  view.refresh();
+  EXPECT_TRUE(state->removalTicked().isEmpty());
+  EXPECT_FALSE(view.removeButton()->isEnabled());
+}
+
+TEST(RemoveChoiceView, WithoutInstalledRowsOnlyEverythingShows) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  state->setRows({row(*state, "2026", "30.0", "")});
+  state->setRemovalEverything(false);
+  RemoveChoiceView view(*state);
+  EXPECT_TRUE(view.rowChecks().isEmpty());
+  EXPECT_FALSE(view.hasDivider());
+  EXPECT_FALSE(view.removeButton()->isEnabled());
+}
+
+TEST(RemovalView, FormsAndTheSecondButtonByPhase) {
+  using Form = RemovalView::Form;
+  EXPECT_EQ(RemovalView::formFor(false, false, false, {}), Form::empty);
+  EXPECT_EQ(RemovalView::formFor(true, true, false, "Not removed"), Form::running);
+  EXPECT_EQ(RemovalView::formFor(true, false, false, "Not removed"), Form::card);
+  EXPECT_EQ(RemovalView::formFor(true, false, true, "Not removed"), Form::buttons);
+  EXPECT_EQ(RemovalView::formFor(true, false, false, {}), Form::buttons);
+
+  EXPECT_EQ(removalSecondaryFor(3), RemovalSecondary::showFolder);
+  EXPECT_EQ(removalSecondaryFor(2), RemovalSecondary::signOutLocalOnly);
+  for (int phase : {0, 1, 4}) EXPECT_EQ(removalSecondaryFor(phase), RemovalSecondary::close);
+
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  RemovalScreen screen;
+  screen.phase = 2;
+  screen.line = "Sign-out not confirmed";
+  screen.primary = "Try again";
+  screen.secondary = "Sign out only on this computer";
+  state->setRemoval(screen);
+  RemovalView view(*state);
+  EXPECT_EQ(view.form(), Form::buttons);
+  EXPECT_EQ(view.buttons().size(), 2);
+
+  screen.finished = true;
+  screen.phase = 4;
+  state->setRemoval(screen);
+  view.refresh();
+  ASSERT_EQ(view.buttons().size(), 1);  // the finished Close alone
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The first-run setup: each row's status, the install button's title and every reason it is off,
+// "Done" when nothing is left, and the release status with "Try again" while offline.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+
+#include "main/design/controls/TWButton.h"
+#include "main/platform/language/L.h"
+#include "main/screens/setup/SetupView.h"
+#include "screens/ScreenWorld.h"
+
+using screentest::row;
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+TEST(SetupRow, TheStatusTableInOrder) {
+  auto make = [](const std::string& installed, const std::string& available) {
+    TWRow made;
+    made.installed = installed;
+    made.available = available;
+    return made;
+  };
+  struct Case {
+    const char* name;
+    bool available, upToDate;
+    TWRow row;
+    bool release;
+    SetupStatus status;
+  };
+  const Case cases[] = {
+      {"up to date", true, true, make("2.1.0", "2.1.0"), true,
+       {qs(L("{version} · Up to date", {{"version", "2.1.0"}})), &Palette::secondary}},
+      {"update", true, false, make("2.0.0", "2.1.0"), true, {"2.0.0 \u2192 2.1.0", &Palette::accentWords}},
+      {"available, not installed", true, false, make("", "2.1.0"), true, {qs(L("Not installed")), &Palette::secondary}},
+      {"no build, installed", false, false, make("2.0.0", ""), true,
+       {qs(L("{version} · Installed", {{"version", "2.0.0"}})), &Palette::secondary}},
+      {"no build for this version", false, false, make("", ""), true,
+       {qs(L("Tarnwick is not available for this version yet")), &Palette::secondary}},
+      {"no release", false, false, make("", ""), false, {qs(L("Not installed")), &Palette::secondary}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(setupStatus(c.available, c.upToDate, c.row, c.release), c.status) << c.name;
+}
+
+TEST(SetupView, TheInstallButtonIsOffWithoutReleaseTickOrWhileInstalling) {
+  EXPECT_EQ(installBlock(false, true, false), InstallBlock::noRelease);
+  EXPECT_EQ(installBlock(true, false, false), InstallBlock::nothingTicked);
+  EXPECT_EQ(installBlock(true, true, true), InstallBlock::installing);
+  EXPECT_EQ(installBlock(true, true, false), std::nullopt);
+
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState([](ManagerSetup& made) { made.runsAsSetup = true; });
+  state->setRows({row(*state, "2025", "29.0", ""), row(*state, "2026", "30.0", "")});
+  SetupView view(*state);
+  // No release yet: "Checking..." with a spinner and the plain title, switched off.
+  ASSERT_NE(view.installButton(), nullptr);
+  EXPECT_FALSE(view.installButton()->isEnabled());
+  EXPECT_EQ(view.installButton()->words().text, qs(L("Install Tarnwick")));
+  EXPECT_NE(view.statusPlate(), nullptr);
+  EXPECT_EQ(view.tryAgain(), nullptr);
+
+  state->setRelease(screentest::release());
+  state->setRows({row(*state, "2025", "29.0", ""), row(*state, "2026", "30.0", "")});
+  state->setSetupTicked({});
+  view.refresh();
+  EXPECT_EQ(view.installButton()->words().text, qs(L("Install Tarnwick {version}", {{"version", "2.1.0"}})));
+  EXPECT_FALSE(view.installButton()->isEnabled());
+  EXPECT_EQ(view.statusPlate(), nullptr);
+
+  state->setSetupTicked({state->rows().first().id()});
+  view.refresh();
+  EXPECT_TRUE(view.installButton()->isEnabled());
+  EXPECT_TRUE(view.setupRows().first()->tick()->isChecked());
+  EXPECT_TRUE(view.setupRows().first()->tick()->isEnabled());
+
+  state->setSetupInstalling(true);
+  view.refresh();
+  EXPECT_FALSE(view.installButton()->isEnabled());
+  EXPECT_FALSE(view.setupRows().first()->tick()->isEnabled());
+}
+
+TEST(SetupView, OfflineOffersTryAgainAndNothingToDoOffersDone) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState([](ManagerSetup& made) { made.runsAsSetup = true; });
+  state->setReleaseOffline(true);
+  state->setReleaseLine("No internet connection.");
+  SetupView view(*state);
+  EXPECT_NE(view.tryAgain(), nullptr);
+
+  state->setReleaseOffline(false);
+  state->setRelease(screentest::release());
+  state->setRows({row(*state, "2025", "29.0", "2.1.0")});
+  ASSERT_TRUE(state->setupNothingToDo());
+  view.refresh();
+  EXPECT_EQ(view.tryAgain(), nullptr);
+  EXPECT_EQ(view.installButton(), nullptr);
+  ASSERT_NE(view.doneButton(), nullptr);
+  EXPECT_EQ(view.doneButton()->words().text, qs(L("Done")));
+}
+
+}  // namespace
