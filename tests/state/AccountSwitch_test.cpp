@@ -51,9 +51,7 @@ TEST(AccountSwitch, ConfirmedSwitchFreesTheOldPlaceAndSaysSo) {
 
 TEST(AccountSwitch, AnUnknownSwitchReleasesTheOldAccountWithItsOwnKey) {
   SwitchWorld w;
-  ServiceFault unknown;
-  unknown.status = 404;
-  unknown.error = "switch_not_found";
+  ServiceFault unknown = statetest::fault(404, "switch_not_found");
   w.world.service.setFault("/v1/switch/confirm", unknown);
   w.switchThroughBrowser();
   ASSERT_TRUE(waitForRequests(w.world.service, "/v1/deactivate", 1));
@@ -80,8 +78,7 @@ TEST(AccountSwitch, ComingToTheFrontTwiceWhileTheConfirmWaitsSendsOneConfirm) {
 
 TEST(AccountSwitch, WithoutAnAnswerTheSwitchStaysPendingAndTheRetryFinishesIt) {
   SwitchWorld w;
-  ServiceFault down;
-  down.status = 503;
+  ServiceFault down = statetest::fault(503);
   w.world.service.setFault("/v1/switch/confirm", down);
   w.switchThroughBrowser();
   ASSERT_TRUE(waitUntil([&] { return w.state->switchNote().has_value(); }));
@@ -97,10 +94,7 @@ TEST(AccountSwitch, WithoutAnAnswerTheSwitchStaysPendingAndTheRetryFinishesIt) {
 
 TEST(AccountSwitch, ARefusedConfirmPutsTheOldAccountBack) {
   SwitchWorld w;
-  ServiceFault refused;
-  refused.status = 403;
-  refused.error = "switch_refused";
-  refused.message = "Not allowed.";
+  ServiceFault refused = statetest::fault(403, "switch_refused", "Not allowed.");
   w.world.service.setFault("/v1/switch/confirm", refused);
   w.switchThroughBrowser();
   ASSERT_TRUE(waitUntil([&] { return w.state->switchNote().has_value() && !w.state->finishingSwitch(); }));

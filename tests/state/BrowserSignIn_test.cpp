@@ -107,9 +107,7 @@ TEST(BrowserSignIn, ABrowserThatReportsAnErrorEndsAsCancelledWithoutATokenReques
 
 TEST(BrowserSignIn, ARefusedTokenShowsTheAnswersLineAndCardAndTheBrowserGetsBoth) {
   BrowserWorld w;
-  ServiceFault refuse;
-  refuse.status = 400;
-  refuse.error = "invalid_grant";
+  ServiceFault refuse = statetest::fault(400, "invalid_grant");
   w.world.service.setFault("/v1/token", refuse);
   auto visit = w.signInThroughBrowser();
   const BrowserVisit seen = finish(visit);

@@ -71,8 +71,7 @@ TEST(DeviceCode, EachSlowDownLengthensTheWaitByFiveSeconds) {
 
 TEST(DeviceCode, FourServerErrorsInARowStopButFewerAreTolerated) {
   CodeWorld w;
-  ServiceFault unavailable;
-  unavailable.status = 503;
+  ServiceFault unavailable = statetest::fault(503);
   unavailable.times = 3;
   w.world.service.setFault("/v1/device/poll", unavailable);
   w.start();
@@ -132,8 +131,7 @@ TEST(DeviceCode, ABrowserSignInStartedWhilePollingEndsThePolling) {
 
 TEST(DeviceCode, AFailedStartStaysOnTheCodeScreenWithTheProblemLine) {
   CodeWorld w;
-  ServiceFault broken;
-  broken.status = 500;
+  ServiceFault broken = statetest::fault(500);
   w.world.service.setFault("/v1/device/start", broken);
   w.state->useCode();
   ASSERT_TRUE(waitUntil([&] { return w.state->codeProblem(); }));

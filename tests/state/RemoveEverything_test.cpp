@@ -56,9 +56,7 @@ TEST(RemoveEverything, ARefusedSignOutStopsThenLocalOnlyForgetsEverythingAndTras
   const QString cache = w.world.qpath("xdg/XDG_CACHE_HOME/") + QString::fromStdString(w.world.settings().bundleId);
   QDir().mkpath(cache);
   w.world.defaults->setValue("AppleLanguages", QJsonArray{"de"});
-  ServiceFault refused;
-  refused.status = 403;
-  refused.error = "forbidden";
+  ServiceFault refused = statetest::fault(403, "forbidden");
   w.world.service.setFault("/v1/deactivate", refused);
 
   w.state->reloadRows();

@@ -43,8 +43,7 @@ TEST(SignOut, ConfirmedSignOutForgetsTheSignInAndNamesTheAccountKnownAtTheStart)
 
 TEST(SignOut, UnconfirmedThenLocalOnlySendsOneRequestInAll) {
   SignedInWorld w;
-  ServiceFault down;
-  down.status = 503;
+  ServiceFault down = statetest::fault(503);
   w.world.service.setFault("/v1/deactivate", down);
   w.signOut(false);
   ASSERT_TRUE(w.state->signOutChoice().has_value());
@@ -63,10 +62,7 @@ TEST(SignOut, UnconfirmedThenLocalOnlySendsOneRequestInAll) {
 
 TEST(SignOut, RefusedThenTryAgainKeepsTheCardAndSignsOut) {
   SignedInWorld w;
-  ServiceFault refused;
-  refused.status = 403;
-  refused.error = "forbidden";
-  refused.message = "The account is locked.";
+  ServiceFault refused = statetest::fault(403, "forbidden", "The account is locked.");
   w.world.service.setFault("/v1/deactivate", refused);
   w.signOut(false);
   ASSERT_TRUE(w.state->signOutChoice().has_value());

@@ -162,6 +162,15 @@ inline std::vector<std::string> paths(const TestService& service) {
   return result;
 }
 
+// A scripted answer of the service: the status, and the JSON answer's error word and message.
+inline ServiceFault fault(int status, const std::string& error = "", const std::string& message = "") {
+  ServiceFault made;
+  made.status = status;
+  made.error = error;
+  made.message = message;
+  return made;
+}
+
 // Runs the event loop until the service logged at least `count` requests to the path.
 inline bool waitForRequests(const TestService& service, const std::string& path, std::size_t count) {
   return waitUntil([&] { return service.requests(path).size() >= count; });
