@@ -36,7 +36,8 @@ TEST(ErrorFoot, AdviceOnlyWhenAskedAndCopiedLineFollowsTheCode) {
 TEST(SwitchNoteView, PlateAloneOrWithTryAgain) {
   DesignState world;
   SwitchNoteView view(*world.state);
-  EXPECT_TRUE(view.isHidden());
+  EXPECT_EQ(view.plate(), nullptr);
+  EXPECT_EQ(view.sizeHint().height(), 0);
   world.state->setSwitchNote(SwitchNote{"Switched to ada@example.com.", NoteTone::good, SwitchNote::Retry::none, {}});
   DesignState::settle();
   ASSERT_NE(view.plate(), nullptr);

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "facade/TWManagerCore.h"
+#include "main/design/account/AccountViews.h"
 #include "main/design/cards/StateCard.h"
 #include "main/design/notes/Feet.h"
 #include "main/design/notes/NotePlate.h"
@@ -79,6 +80,9 @@ bool notesSheet(bool dark, const QString& path) {
   ManagerState& state = *world.state;
   Sheet sheet(dark);
   sheet.add("logo", new BrandLogo);
+  state.setAccountEmail("ada@example.com");
+  sheet.add("avatar (online) and where the panel is", new AccountAvatar(state));
+  sheet.add(new MenuPathChips);
   sheet.add("back title", new BackTitle("Sign in with a code", [] {}));
   for (const NoteTone tone : {NoteTone::good, NoteTone::bad, NoteTone::warn, NoteTone::info})
     sheet.add(QStringLiteral("note plate %1").arg(int(tone)),

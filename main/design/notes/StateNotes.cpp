@@ -99,7 +99,6 @@ void ErrorFoot::refresh() { copied_->setVisible(state_.copiedError() == error_.c
 SwitchNoteView::SwitchNoteView(ManagerState& state, QWidget* parent) : QWidget(parent), state_(state) {
   setObjectName(QStringLiteral("account.switch.note"));
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 8, 0, 0);
   column->setSpacing(8);
   new StateWatch(state_, this, [this] { refresh(); });
   refresh();
@@ -108,7 +107,8 @@ SwitchNoteView::SwitchNoteView(ManagerState& state, QWidget* parent) : QWidget(p
 void SwitchNoteView::refresh() {
   const std::optional<SwitchNote>& note = state_.switchNote();
   auto* column = static_cast<QVBoxLayout*>(layout());
-  setVisible(note.has_value());
+  // Without a note the view is empty and takes no room.
+  column->setContentsMargins(0, note ? 8 : 0, 0, 0);
   if (!note) {
     delete plate_;
     plate_ = nullptr;

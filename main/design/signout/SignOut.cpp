@@ -32,15 +32,15 @@ void confirmSignOut(ManagerState& state, QWidget* parent) {
 }
 
 SignOutChoiceCard::SignOutChoiceCard(ManagerState& state, QWidget* parent) : QWidget(parent), state_(state) {
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 12, 0, 0);
+  new QVBoxLayout(this);
   new StateWatch(state_, this, [this] { refresh(); });
   refresh();
 }
 
 void SignOutChoiceCard::refresh() {
   const std::optional<SignOutChoice>& choice = state_.signOutChoice();
-  setVisible(choice.has_value());
+  // Without a choice the view is empty and takes no room.
+  layout()->setContentsMargins(0, choice ? 12 : 0, 0, 0);
   if (!choice) {
     delete card_;
     card_ = nullptr;

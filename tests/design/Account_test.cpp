@@ -1,0 +1,30 @@
+// The avatar's status dot and the menu-path chips.
+#include <gtest/gtest.h>
+
+#include "design/DesignState.h"
+#include "facade/TWManagerCore.h"
+#include "main/design/account/AccountViews.h"
+
+namespace {
+
+TEST(AccountAvatar, DotFollowsTheAccountBeingOnline) {
+  DesignState world;
+  AccountAvatar avatar(*world.state);
+  EXPECT_EQ(avatar.size(), QSize(25, 25));
+  EXPECT_EQ(avatar.online(), world.state->accountOnline());
+  world.state->setAccountEmail("ada@example.com");
+  world.state->setReleaseOffline(false);
+  EXPECT_EQ(avatar.online(), world.state->accountOnline());
+  world.state->setReleaseOffline(true);
+  EXPECT_FALSE(avatar.online());
+}
+
+TEST(MenuPathChips, OneElementNamedByTheWhereSentence) {
+  TWManagerCore::setLanguageFromPreferred({"en"});
+  MenuPathChips chips;
+  EXPECT_EQ(chips.objectName(), "where.path");
+  EXPECT_EQ(chips.accessibleName(), "In Illustrator, Tarnwick is under Window › Tarnwick › Tarnwick.");
+  EXPECT_EQ(chips.toolTip(), chips.accessibleName());
+}
+
+}  // namespace
