@@ -1,6 +1,7 @@
 #include "main/screens/app/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "facade/TWManagerCore.h"
@@ -18,11 +19,18 @@ MainWindow::MainWindow(ManagerState& state, bool dark, QWidget* parent) : QWidge
   colours.setColor(QPalette::Window, Brand::windowGround(dark));
   setPalette(colours);
   connect(root_, &RootView::laidOut, this, &MainWindow::fit);
+  // A child that changes its size later (text laid out anew, a slot shown) asks for layout.
+  root_->installEventFilter(this);
   fit();
 }
 
 void MainWindow::fit() {
   setFixedSize(static_cast<int>(Brand::windowWidth), root_->contentHeight());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == root_ && event->type() == QEvent::LayoutRequest) QTimer::singleShot(0, this, &MainWindow::fit);
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #include "main/screens/root/RootView.h"
 
+#include <QLayout>
 #include <QPainter>
 #include <QTimer>
 
@@ -87,6 +88,9 @@ void RootView::refreshNow() {
   closeLineShown_ = line;
   refreshTree(content_);
   refreshTree(overlay_);
+  // Children shown or hidden in this pass have not told their layouts yet: measure afresh.
+  for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
+  layout()->invalidate();
   emit laidOut();
 }
 

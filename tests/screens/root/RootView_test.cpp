@@ -1,0 +1,98 @@
+// The root view and the window: the height follows the screen's content, the close warning sits
+// under the title bar, the support-address card copies and closes, and a language change
+// rebuilds the content while other changes keep the widgets.
+#include <gtest/gtest.h>
+
+#include "main/design/controls/TWButton.h"
+#include "main/design/text/OneLine.h"
+#include "main/screens/app/MainWindow.h"
+#include "main/screens/root/RootView.h"
+#include "main/screens/root/SupportAddressOverlay.h"
+#include "main/screens/root/TitleBar.h"
+#include "screens/ScreenWorld.h"
+
+namespace {
+
+TEST(RootView, TheWindowIs380WideAndAsHighAsTheScreen) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  state->setScreen(Screen::code);
+  MainWindow window(*state, false);
+  window.show();
+  screentest::settle();
+  EXPECT_EQ(window.width(), 380);
+  const int before = window.height();
+  EXPECT_EQ(before, window.root()->contentHeight());
+
+  state->setCodeLine("Asking for a code...");
+  EXPECT_TRUE(statetest::waitUntil([&] { return window.height() > before; }, 2000));
+  EXPECT_EQ(window.height(), window.root()->contentHeight());
+  state->setCodeLine({});
+  EXPECT_TRUE(statetest::waitUntil([&] { return window.height() == before; }, 2000)) << before << " " << window.height() << " " << window.root()->contentHeight();
+}
+
+TEST(RootView, TheCloseWarningShowsWhileClosingIsRefused) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  RootView root(*state, false);
+  EXPECT_EQ(root.closeNote(), nullptr);
+  state->setSetupInstalling(true);
+  EXPECT_FALSE(state->closeAllowed());
+  root.refreshNow();
+  EXPECT_NE(root.closeNote(), nullptr);
+  state->setSetupInstalling(false);
+  root.refreshNow();
+  EXPECT_EQ(root.closeNote(), nullptr);
+}
+
+TEST(RootView, TheSupportCardCopiesTheAddressAndCloseForgetsTheCopy) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  RootView root(*state, true);
+  root.resize(380, 600);
+  EXPECT_FALSE(root.overlay()->isVisible());
+  state->setSupportAddressShown(true);
+  root.refreshNow();
+  root.show();
+  EXPECT_TRUE(root.overlay()->isVisible());
+  EXPECT_FALSE(root.overlay()->copiedLine()->isVisible());
+  root.overlay()->copyButton()->click();
+  root.refreshNow();
+  EXPECT_TRUE(root.overlay()->copiedLine()->isVisible());
+  EXPECT_FALSE(world.clipboard->texts().empty());
+  root.overlay()->closeButton()->click();
+  root.refreshNow();
+  EXPECT_FALSE(root.overlay()->isVisible());
+  state->setSupportAddressShown(true);
+  root.refreshNow();
+  EXPECT_FALSE(root.overlay()->copiedLine()->isVisible());
+}
+
+TEST(RootView, ALanguageChangeRebuildsTheContentAndAScreenChangeOnlyTheScreen) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState();
+  RootView root(*state, false);
+  TitleBar* bar = root.titleBar();
+  QWidget* screen = root.screenView();
+  EXPECT_EQ(root.plan().content, ScreenContent::home);
+  EXPECT_EQ(bar->trailing(), TitleTrailing::accountButton);
+
+  state->setRowNotes({});
+  root.refreshNow();
+  EXPECT_EQ(root.titleBar(), bar);
+  EXPECT_EQ(root.screenView(), screen);
+
+  state->setScreen(Screen::profile);
+  root.refreshNow();
+  EXPECT_EQ(root.titleBar(), bar);
+  EXPECT_NE(root.screenView(), screen);
+  EXPECT_EQ(bar->leading(), TitleLeading::back);
+  EXPECT_EQ(root.supportFoot(), nullptr);
+
+  state->setLanguageTick(state->languageTick() + 1);
+  root.refreshNow();
+  EXPECT_NE(root.titleBar(), bar);
+}
+
+}  // namespace
