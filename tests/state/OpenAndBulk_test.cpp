@@ -13,7 +13,7 @@ using statetest::waitUntil;
 namespace {
 
 TEST(OpenInIllustrator, StartsIllustratorWithABusyNoteThatGoesAfterItsTime) {
-  JobWorld w(false, 100);
+  JobWorld w;
   trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
   w.state->reloadRows();
   ASSERT_TRUE(w.row().row.canOpen);
@@ -27,12 +27,12 @@ TEST(OpenInIllustrator, StartsIllustratorWithABusyNoteThatGoesAfterItsTime) {
 }
 
 TEST(OpenInIllustrator, ANoteThatReplacedTheBusyOneStaysAndFailuresSayWhy) {
-  JobWorld w(false, 100);
+  JobWorld w;
   trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
   w.state->reloadRows();
   w.state->open(w.row());
   w.state->setRowNote(w.apps[0], RowNote{"other", false});
-  spin(300);  // past the busy note's time
+  spin(700);  // past the busy note's time
   EXPECT_EQ(w.note(w.apps[0]).text, "other");
 
   w.world.desktop->starts = false;

@@ -77,7 +77,7 @@ TEST(RowJobs, ARunningIllustratorIsAskedToQuitAndTheJobRunsOnceItHas) {
 }
 
 TEST(RowJobs, AnIllustratorThatStaysOpenGetsTheStillOpenLineAndCancelReportsIdle) {
-  JobWorld w(false, 200);
+  JobWorld w;
   trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
   w.world.processes->set({{4242, w.apps[0], trees::kIllustratorId}});
   w.state->reloadRows();

@@ -19,7 +19,7 @@ namespace {
 std::string YearOf(const std::string& version) { return TWManagerCore::targetOfIllustratorVersion(version); }
 
 struct RowsWorld {
-  explicit RowsWorld(bool setupMode = false) : world(100) {
+  explicit RowsWorld(bool setupMode = false) : world(20) {
     older = trees::MakeIllustrator(world.qpath("Applications"), "2025", trees::kIllustratorId, "29.0");
     newer = trees::MakeIllustrator(world.qpath("Applications"), "2026", trees::kIllustratorId, "30.0");
     state = world.makeState([setupMode](ManagerSetup& made) { made.runsAsSetup = setupMode; });

@@ -146,7 +146,7 @@ TEST(StartupRelease, UnforcedRefreshesKeepTheirGap) {
 }
 
 TEST(StartupRelease, CheckForUpdatesShowsItsLineThenClearsIt) {
-  SignedIn signedIn(100);
+  SignedIn signedIn(20);
   auto state = signedIn.world.makeState();
   state->checkForUpdates();
   EXPECT_TRUE(state->checking());
@@ -157,13 +157,13 @@ TEST(StartupRelease, CheckForUpdatesShowsItsLineThenClearsIt) {
 }
 
 TEST(StartupRelease, ANewerCheckKeepsTheLineOfTheOlderOne) {
-  SignedIn signedIn(100);
+  SignedIn signedIn(20);
   auto state = signedIn.world.makeState();
   state->checkForUpdates();
   ASSERT_TRUE(waitUntil([&] { return !state->checking(); }));
   // Another check holds the line as the first one wakes: its clear is skipped.
   state->setChecking(true);
-  spin(200);
+  spin(700);
   EXPECT_EQ(state->updateLine(), "Tarnwick is up to date.");
 }
 

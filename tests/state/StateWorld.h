@@ -85,7 +85,7 @@ class FakeProcesses final : public ProcessTable {
 class StateWorld {
  public:
   // clockFactor: how much faster than real time the state's clock runs.
-  explicit StateWorld(double clockFactor = 100) : clock(std::make_shared<ScaledClock>(clockFactor)) {
+  explicit StateWorld(double clockFactor = 20) : clock(std::make_shared<ScaledClock>(clockFactor)) {
     EXPECT_TRUE(root.isValid());
     for (const char* folder : {"Tarnwick", "config", "tmp", "Applications", "home"}) QDir(root.path()).mkpath(folder);
     // Named as in production: install plans keep backups only under ".../Tarnwick/Backup".
