@@ -30,14 +30,7 @@ class Chip : public QWidget {
   void paintEvent(QPaintEvent*) override {
     const Palette& p = paletteOf(this);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), 4, 4);
-    painter.fillPath(shape, Palette::c(p.codeBox));
-    QPainterPath edge;
-    edge.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
-    painter.setPen(QPen(Palette::c(p.codeBoxEdge), 1));
-    painter.drawPath(edge);
+    paintCardShape(painter, QRectF(rect()), Palette::c(p.codeBox), Palette::c(p.codeBoxEdge), 4);
   }
 };
 

@@ -287,12 +287,5 @@ void StateCard::paintEvent(QPaintEvent*) {
   if (inRow_) return;
   const Palette& p = paletteOf(this);
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath shape;
-  shape.addRoundedRect(QRectF(rect()), Brand::cardRadius, Brand::cardRadius);
-  painter.fillPath(shape, Palette::c(p.card));
-  QPainterPath edge;
-  edge.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Brand::cardRadius - 0.5, Brand::cardRadius - 0.5);
-  painter.setPen(QPen(Palette::c(p.cardEdge), 1));
-  painter.drawPath(edge);
+  paintCardShape(painter, QRectF(rect()), Palette::c(p.card), Palette::c(p.cardEdge), Brand::cardRadius);
 }

@@ -47,16 +47,22 @@ void Divider1::paintEvent(QPaintEvent*) {
 Card::Card(Tint fill, Tint edge, double radius, QWidget* parent)
     : QWidget(parent), fill_(fill), edge_(edge), radius_(radius) {}
 
+void paintCardShape(QPainter& painter, const QRectF& bounds, const QColor& fill, const QColor& edge, double radius) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRoundedRect(bounds, radius, radius);
+  painter.fillPath(shape, fill);
+  QPainterPath inner;
+  inner.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+  painter.setPen(QPen(edge, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(inner);
+  painter.restore();
+}
+
 void Card::paintEvent(QPaintEvent*) {
   const Palette& p = paletteOf(this);
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF outer = QRectF(rect());
-  QPainterPath shape;
-  shape.addRoundedRect(outer, radius_, radius_);
-  painter.fillPath(shape, fill_.on(p));
-  QPainterPath edge;
-  edge.addRoundedRect(outer.adjusted(0.5, 0.5, -0.5, -0.5), radius_ - 0.5, radius_ - 0.5);
-  painter.setPen(QPen(edge_.on(p), 1));
-  painter.drawPath(edge);
+  paintCardShape(painter, QRectF(rect()), fill_.on(p), edge_.on(p), radius_);
 }

@@ -1,7 +1,11 @@
 // A named symbol in a colour; centred in a `box` × `box` square when box > 0.
 #pragma once
 
+#include <QColor>
+#include <QRectF>
 #include <QWidget>
+
+class QPainter;
 
 #include "main/design/palette/Tint.h"
 
@@ -33,6 +37,9 @@ class Divider1 : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
+
+// A rounded rectangle filled and edged with one point inside its bounds.
+void paintCardShape(QPainter& painter, const QRectF& bounds, const QColor& fill, const QColor& edge, double radius);
 
 // A card background behind whatever the widget holds: a rounded rectangle filled and edged
 // with one point.
