@@ -75,12 +75,11 @@ void ManagerState::performInstall(const RowState& row) {
       finish();
       return;
     }
-    Installer* installing = &installer();
     inBackground(
         this,
-        [installing, release = *release, app = row.illustrator]() -> std::optional<InstallError> {
+        [hold = holdInstaller(), release = *release, app = row.illustrator]() -> std::optional<InstallError> {
           try {
-            installing->install(release, app);
+            hold.installer->install(release, app);
             return std::nullopt;
           } catch (...) {
             return asInstallError(std::current_exception());
@@ -148,9 +147,11 @@ void ManagerState::installMany(const QList<RowState>& jobRows, bool withManager,
     const std::optional<QString> manager =
         withManager ? std::optional<QString>(setup_.managerPlace.isEmpty() ? Installer::managerPlace() : setup_.managerPlace)
                     : std::nullopt;
-    Installer* installing = &installer();
     inBackground(
-        this, [installing, release = *release, into, manager] { return installing->installMany(release, into, manager); },
+        this,
+        [hold = holdInstaller(), release = *release, into, manager] {
+          return hold.installer->installMany(release, into, manager);
+        },
         [done](const Installer::ManyResult& result) { done(result); });
   });
 }

@@ -42,11 +42,16 @@ ManagerState::~ManagerState() {
 
 Installer& ManagerState::installer() {
   if (installer_) return *installer_;
-  installer_ = std::make_unique<Installer>(*core_, InstallerSettings::from(setup_.settings));
+  installer_ = std::make_shared<Installer>(*core_, InstallerSettings::from(setup_.settings));
   if (setup_.elevator) installer_->elevator = setup_.elevator;
   if (setup_.fileAccess) installer_->fileAccess = setup_.fileAccess;
   if (!setup_.managerBundle.isEmpty()) installer_->managerBundle = setup_.managerBundle;
   return *installer_;
+}
+
+ManagerState::InstallerHold ManagerState::holdInstaller() {
+  installer();
+  return {installer_, core_};
 }
 
 void ManagerState::setInstallingRow(std::optional<QString> row) {

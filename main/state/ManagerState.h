@@ -399,6 +399,12 @@ class ManagerState : public QObject {
   void dropUnstartedRemoval();
   // Tells the frame the state is idle when no job runs or waits.
   void reportIdle();
+  // The installer for background work: the work keeps it, and the facade it uses, alive.
+  struct InstallerHold {
+    std::shared_ptr<Installer> installer;
+    std::shared_ptr<TWManagerCore> core;
+  };
+  InstallerHold holdInstaller();
 
   // One chosen Illustrator of a remove-everything flow, in the flow's order.
   struct RemoveTarget {
@@ -419,7 +425,7 @@ class ManagerState : public QObject {
   ManagerSetup setup_;
   std::shared_ptr<const IllustratorPlaces> places_;
   std::shared_ptr<TWManagerCore> core_;
-  std::unique_ptr<Installer> installer_;
+  std::shared_ptr<Installer> installer_;
   TWSignInAttempt attempt_;
 
   bool finishingSwitch_ = false;
