@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/PrivateTemp.h"
 #include "state/JobWorld.h"
 
@@ -149,6 +150,29 @@ TEST(RemoveEverything, TheLeftoversListOnlyThisUsersOwnTemporaryFolders) {
   EXPECT_FALSE(items.contains(base + "/Tarnwick-installX"));
   EXPECT_FALSE(items.contains(w.world.qpath("tmp/Tarnwick-install-SHARED")));
   EXPECT_FALSE(w.state->everythingLeftBehind(w.world.qpath("Other")).contains(w.world.qpath("Other")));
+}
+
+TEST(RemoveEverything, TheDesktopEntryAndTheAutostartEntryAreForgotten) {
+  JobWorld w;
+  HomeFolders homes(w.world);
+  const QString bundle = w.managerBundle();
+  ASSERT_TRUE(desktopentry::Register(bundle));
+  EXPECT_EQ(w.state->otherRegisteredCopies(), QStringList{bundle});
+  w.state->forgetRegisteredCopies({w.world.qpath("Elsewhere/Tarnwick Manager.app")});
+  EXPECT_EQ(w.state->otherRegisteredCopies(), QStringList{bundle});  // another copy's entry stays
+  w.state->forgetRegisteredCopies({bundle});
+  EXPECT_TRUE(w.state->otherRegisteredCopies().isEmpty());
+
+  const QString autostart = w.world.qpath("xdg/XDG_CONFIG_HOME/autostart/") +
+                            QString::fromStdString(w.world.settings().bundleId) + ".desktop";
+  QDir().mkpath(QFileInfo(autostart).path());
+  QFile entry(autostart);
+  ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+  entry.close();
+  w.world.defaults->setValue("openAtLoginRemoved", true);
+  w.state->dropOpenAtLogin();
+  EXPECT_FALSE(QFileInfo::exists(autostart));
+  EXPECT_FALSE(w.world.defaults->all().contains("openAtLoginRemoved"));
 }
 
 }  // namespace

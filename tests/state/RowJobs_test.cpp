@@ -145,6 +145,20 @@ TEST(RowJobs, SetupWithACancelledPromptMarksEveryRowAndIsNotDone) {
   EXPECT_EQ(w.idles, 1);
 }
 
+TEST(RowJobs, ASuccessfulSetupCopiesTheManagerAndFinishes) {
+  JobWorld w(true);
+  ASSERT_EQ(w.state->setupTicked(), QSet<QString>{w.apps[0]});
+  w.state->runSetup();
+  EXPECT_TRUE(w.state->setupInstalling());
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  EXPECT_TRUE(w.state->setupFinished());
+  EXPECT_EQ(w.state->screen(), Screen::setupDone);
+  EXPECT_TRUE(w.state->rowNotes().isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+  EXPECT_TRUE(QFileInfo::exists(w.world.qpath("Applications/Tarnwick Manager.app/Contents/Info.plist")));
+  EXPECT_EQ(w.idles, 1);
+}
+
 TEST(RowJobs, AnUnstartedRowToggleAndAReinstallGate) {
   JobWorld w(true);
   const RowState row = w.row();
