@@ -66,6 +66,12 @@ struct JobWorld {
     return bundle;
   }
   static QString pluginsOf(const QString& app) { return QFileInfo(app).path() + "/Plug-ins.localized"; }
+  // Build and manager downloads the service answered so far.
+  int downloads() const {
+    int count = 0;
+    for (const ServiceRequest& request : world.service.requests()) count += request.path.starts_with("/v1/download/");
+    return count;
+  }
   RowState row(int index = 0) const { return state->rows().at(index); }
   bool finished() const { return !state->installingRow() && !state->setupInstalling(); }
   RowNote note(const QString& id) const { return state->rowNotes().value(id); }

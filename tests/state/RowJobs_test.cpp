@@ -71,9 +71,7 @@ TEST(RowJobs, ARunningIllustratorIsAskedToQuitAndTheJobRunsOnceItHas) {
   EXPECT_EQ(w.note(w.apps[0]).text, "Tarnwick 2.1.0 is installed. Open Tarnwick to start.");
   EXPECT_EQ(w.state->holderFlow(), nullptr);
   EXPECT_EQ(w.idles, 1);
-  int downloads = 0;
-  for (const ServiceRequest& request : w.world.service.requests()) downloads += request.path.starts_with("/v1/download/");
-  EXPECT_EQ(downloads, 1);
+  EXPECT_EQ(w.downloads(), 1);
 }
 
 TEST(RowJobs, AnIllustratorThatStaysOpenGetsTheStillOpenLineAndCancelReportsIdle) {
@@ -124,7 +122,7 @@ TEST(RowJobs, TryAgainAfterAFailedRemovalRemovesInsteadOfInstalling) {
   ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
   EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
   EXPECT_EQ(w.note(w.apps[0]).text.toStdString(), TWManagerCore::removedRowNote());
-  for (const ServiceRequest& request : w.world.service.requests()) EXPECT_FALSE(request.path.starts_with("/v1/download/"));
+  EXPECT_EQ(w.downloads(), 0);
 }
 
 TEST(RowJobs, SetupWithACancelledPromptMarksEveryRowAndIsNotDone) {

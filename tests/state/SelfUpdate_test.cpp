@@ -52,9 +52,7 @@ TEST(SelfUpdate, StartsTheUnpackedCopyAsANewProgramThenQuits) {
   EXPECT_NE(program.find("/Tarnwick-manager-"), std::string::npos);
   EXPECT_NE(program.find("/Contents/MacOS/Tarnwick Manager"), std::string::npos);
   EXPECT_EQ(w.quits, 1);
-  int downloads = 0;
-  for (const ServiceRequest& request : w.world.service.requests()) downloads += request.path.starts_with("/v1/download/");
-  EXPECT_EQ(downloads, 1);
+  EXPECT_EQ(w.downloads(), 1);
 }
 
 TEST(SelfUpdate, AWrongDigestFailsAsNotVerified) {
