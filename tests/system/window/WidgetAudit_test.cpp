@@ -1,0 +1,129 @@
+// The screen check finds what a reader would see wrong in a drawn window, and nothing in a sound one.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+#include "facade/TWManagerCore.h"
+#include "main/design/text/OneLine.h"
+#include "main/design/text/Wrapped.h"
+#include "tools/screencheck/WidgetAudit.h"
+
+namespace {
+
+// A window of the manager's width whose column holds the given widgets, fitted to them.
+struct Window {
+  QWidget window;
+  QVBoxLayout* column = new QVBoxLayout(&window);
+  Window() { window.setFixedWidth(380); }
+  void show() {
+    window.adjustSize();
+    window.setFixedHeight(window.sizeHint().height());
+    window.show();
+    QApplication::processEvents();
+  }
+  QList<AuditFault::Kind> kinds(int contentHeight = -1) const {
+    QList<AuditFault::Kind> found;
+    for (const AuditFault& fault : auditWindow(window, contentHeight)) found.append(fault.kind);
+    return found;
+  }
+};
+
+TEST(WidgetAudit, ASoundWindowHasNoFaults) {
+  Window w;
+  w.column->addWidget(new OneLine("Sign in to Tarnwick", {}));
+  w.column->addWidget(new Wrapped("Tarnwick adds its panel to every Illustrator on this computer.", {}));
+  w.show();
+  EXPECT_TRUE(w.kinds(w.window.height()).isEmpty());
+}
+
+TEST(WidgetAudit, FindsEachKindOfFault) {
+  struct Case {
+    const char* name;
+    std::function<void(Window&)> plant;
+    AuditFault::Kind kind;
+  };
+  const Case cases[] = {
+      {"a one-line text ended in an ellipsis",
+       [](Window& w) {
+         auto* line = new OneLine(QString("Install ").repeated(20), {});
+         line->setFixedWidth(200);
+         w.column->addWidget(line);
+       },
+       AuditFault::Kind::cut},
+      {"a wrapped text without the height for its lines",
+       [](Window& w) {
+         auto* text = new Wrapped(QString("Several lines of explanation. ").repeated(10), {});
+         text->setFixedHeight(16);
+         w.column->addWidget(text);
+       },
+       AuditFault::Kind::cut},
+      {"a text placed past its parent's edge",
+       [](Window& w) {
+         auto* box = new QWidget;
+         box->setFixedHeight(40);
+         auto* line = new OneLine("Out", {});
+         line->setParent(box);
+         line->setGeometry(360, 0, 60, 20);
+         w.column->addWidget(box);
+       },
+       AuditFault::Kind::outside},
+      {"two texts lying over each other",
+       [](Window& w) {
+         auto* box = new QWidget;
+         box->setFixedHeight(40);
+         (new OneLine("One", {}, box))->setGeometry(0, 0, 100, 20);
+         (new OneLine("Two", {}, box))->setGeometry(50, 5, 100, 20);
+         w.column->addWidget(box);
+       },
+       AuditFault::Kind::overlap},
+      {"a character no chosen face can draw",
+       [](Window& w) { w.column->addWidget(new OneLine(QString::fromUtf8("ภาษา"), {})); },
+       AuditFault::Kind::glyph},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    c.plant(w);
+    w.show();
+    EXPECT_EQ(w.kinds(), QList<AuditFault::Kind>{c.kind});
+  }
+}
+
+TEST(WidgetAudit, AWindowTallerThanItsContentIsFound) {
+  Window w;
+  w.column->addWidget(new OneLine("Short", {}));
+  w.column->addStretch();
+  w.window.setFixedHeight(400);
+  w.window.show();
+  QApplication::processEvents();
+  // Against the height the content asks for, and from the empty room under its lowest text.
+  EXPECT_EQ(w.kinds(100), (QList<AuditFault::Kind>{AuditFault::Kind::tall, AuditFault::Kind::tall}));
+  EXPECT_EQ(w.kinds(), QList<AuditFault::Kind>{AuditFault::Kind::tall});
+}
+
+TEST(WidgetAudit, EveryInterfaceScriptHasItsGlyphs) {
+  struct Case {
+    const char* language;
+    const char* text;
+  };
+  // Latin with accents, Vietnamese, Turkish, Polish, Cyrillic, the three CJK scripts and Korean,
+  // and the no-break space and word joiner that keep line ends together.
+  const Case cases[] = {
+      {"fr", "Réessayer · « Déjà »"},       {"vi", "Cài đặt lại Tarnwick ở đây"},
+      {"tr", "Yeniden yükle: İğneşçö"},     {"pl", "Zażółć gęślą jaźń"},
+      {"uk", "Встановити ще раз — Їжак"},    {"ja", "インストールされています"},
+      {"ko", "다시 설치"},                   {"zh-hans", "重新安装插件"},
+      {"zh-hant", "重新安裝外掛程式"},        {"en", "2.1.0\u00a0for\u2060Illustrator"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    TWManagerCore::setLanguageFromPreferred({c.language});
+    EXPECT_EQ(missingCharacters(QString::fromUtf8(c.text), 13), QString());
+    EXPECT_EQ(missingCharacters(QString::fromUtf8(c.text), 13, true), QString());
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
+  EXPECT_EQ(missingCharacters(QString::fromUtf8("aภb"), 13), QString::fromUtf8("ภ"));
+}
+
+}  // namespace

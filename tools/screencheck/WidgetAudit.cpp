@@ -1,0 +1,215 @@
+#include "tools/screencheck/WidgetAudit.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLayout>
+#include <QRawFont>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <functional>
+
+#include "main/design/brand/Brand.h"
+#include "main/design/controls/IconButton.h"
+#include "main/design/controls/TWButton.h"
+#include "main/design/text/OneLine.h"
+#include "main/design/text/Wrapped.h"
+
+namespace {
+
+// One pixel of rounding either way is no fault.
+constexpr int kSlack = 1;
+// The most room a window keeps under its lowest text or control: a card's inner padding and the
+// screen's foot margin (the screens end in 6 to 32).
+constexpr int kEmptyFoot = 40;
+
+// The text a widget draws and the look it is drawn in; none for widgets that draw no text.
+struct DrawnText {
+  QString text;
+  double size = 12;
+  bool bold = false;
+  bool mono = false;
+};
+
+std::optional<DrawnText> drawnText(const QWidget& widget) {
+  if (const auto* line = qobject_cast<const OneLine*>(&widget))
+    return DrawnText{line->text(), line->look().size, line->look().bold, line->look().mono};
+  if (const auto* wrapped = qobject_cast<const Wrapped*>(&widget)) return DrawnText{wrapped->text(), 12};
+  if (const auto* button = qobject_cast<const TWButton*>(&widget))
+    return DrawnText{button->words().text, button->words().size, button->words().bold};
+  if (const auto* link = qobject_cast<const LinkWords*>(&widget)) return DrawnText{link->text(), 12};
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    if (label->textFormat() == Qt::RichText || label->text().isEmpty()) return std::nullopt;
+    return DrawnText{label->text(), 12};
+  }
+  return std::nullopt;
+}
+
+QString pathOf(const QWidget& widget, const QWidget& window) {
+  QStringList parts;
+  for (const QWidget* at = &widget; at != nullptr && at != &window; at = at->parentWidget())
+    parts.prepend(QString::fromLatin1(at->metaObject()->className()));
+  return parts.join('/');
+}
+
+QString quoted(const QString& text) { return "\"" + (text.size() > 60 ? text.left(57) + "..." : text) + "\""; }
+
+// Whether the widget shows its whole text; when not, what is wrong.
+std::optional<QString> cutText(const QWidget& widget) {
+  if (const auto* line = qobject_cast<const OneLine*>(&widget)) {
+    const OneLine::Shown shown = OneLine::shownAt(line->text(), line->look(), widget.width());
+    if (shown.words != line->text()) return "cut to " + quoted(shown.words) + " at " + QString::number(widget.width());
+    return std::nullopt;
+  }
+  if (const auto* wrapped = qobject_cast<const Wrapped*>(&widget)) {
+    const int needed = wrapped->heightForWidth(widget.width());
+    if (needed > widget.height() + kSlack)
+      return QString("needs %1 px of height, has %2").arg(needed).arg(widget.height());
+    return std::nullopt;
+  }
+  if (const auto* button = qobject_cast<const TWButton*>(&widget)) {
+    if (button->words().wide) return std::nullopt;  // a wide button's words follow the room it is given
+    const double natural = button->words().naturalWidth();
+    if (std::ceil(natural) > widget.width() + kSlack)
+      return QString("needs %1 px of width, has %2").arg(std::ceil(natural)).arg(widget.width());
+    return std::nullopt;
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    if (label->wordWrap() || label->textFormat() == Qt::RichText || label->text().isEmpty()) return std::nullopt;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed > label->contentsRect().width() + kSlack)
+      return QString("needs %1 px of width, has %2").arg(needed).arg(label->contentsRect().width());
+    return std::nullopt;
+  }
+  if (qobject_cast<const LinkWords*>(&widget) != nullptr && widget.sizeHint().width() > widget.width() + kSlack)
+    return QString("needs %1 px of width, has %2").arg(widget.sizeHint().width()).arg(widget.width());
+  return std::nullopt;
+}
+
+bool visibleIn(const QWidget& widget, const QWidget& window) {
+  return widget.isVisibleTo(&window) && widget.width() > 0 && widget.height() > 0;
+}
+
+bool inLayout(const QLayout* layout, const QWidget* widget) {
+  if (layout == nullptr) return false;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->widget() == widget || inLayout(item->layout(), widget)) return true;
+  }
+  return false;
+}
+
+// Widgets placed over others on purpose: set by hand outside their parent's layout (overlays,
+// a menu button over its row), or letting clicks through.
+bool laidOver(const QWidget& widget) {
+  const QWidget* parent = widget.parentWidget();
+  if (parent != nullptr && parent->layout() != nullptr && !inLayout(parent->layout(), &widget)) return true;
+  return widget.testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// The lowest edge of any visible text or control (a widget without children) in the window.
+int lowestEdge(const QWidget& window) {
+  int lowest = 0;
+  for (const QWidget* child : window.findChildren<QWidget*>()) {
+    if (child->isWindow() || !visibleIn(*child, window) || laidOver(*child)) continue;
+    if (!child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) continue;  // leaves only
+    lowest = std::max(lowest, child->mapTo(&window, QPoint(0, child->height())).y());
+  }
+  return lowest;
+}
+
+}  // namespace
+
+QString AuditFault::kindName(Kind kind) {
+  switch (kind) {
+    case Kind::cut: return QStringLiteral("cut");
+    case Kind::outside: return QStringLiteral("outside");
+    case Kind::overlap: return QStringLiteral("overlap");
+    case Kind::glyph: return QStringLiteral("glyph");
+    case Kind::tall: return QStringLiteral("tall");
+  }
+  return {};
+}
+
+QString missingCharacters(const QString& text, double size, bool bold, bool mono) {
+  const QFont font = Brand::font(size, bold, mono);
+  QList<QRawFont> faces;
+  for (const QString& family : font.families()) {
+    QFont one = font;
+    one.setFamilies({family});
+    const QRawFont raw = QRawFont::fromFont(one);
+    if (raw.isValid() && raw.familyName().compare(family, Qt::CaseInsensitive) == 0) faces.append(raw);
+  }
+  QString missing;
+  for (const uint character : text.toUcs4()) {
+    const QChar::Category category = QChar::category(character);
+    if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph || character == '\n' || character == '\t') {
+      continue;
+    }
+    const bool drawn = std::any_of(faces.begin(), faces.end(), [&](const QRawFont& face) {
+      return face.supportsCharacter(character);
+    });
+    const QString shown = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+    if (!drawn && !missing.contains(shown)) missing += shown;
+  }
+  return missing;
+}
+
+QList<AuditFault> auditWindow(const QWidget& window, int contentHeight) {
+  QList<AuditFault> faults;
+  const QRect windowRect = window.rect();
+  std::function<void(const QWidget&)> visit = [&](const QWidget& widget) {
+    const QList<QWidget*> children = widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<const QWidget*> shown;
+    for (const QWidget* child : children) {
+      if (child->isWindow() || !visibleIn(*child, window)) continue;
+      shown.append(child);
+    }
+    for (const QWidget* child : shown) {
+      const std::optional<DrawnText> text = drawnText(*child);
+      const QString where = pathOf(*child, window);
+      if (text && !text->text.trimmed().isEmpty()) {
+        if (const std::optional<QString> cut = cutText(*child))
+          faults.append({AuditFault::Kind::cut, where, quoted(text->text) + " " + *cut});
+        const QRect inWindow(child->mapTo(&window, QPoint(0, 0)), child->size());
+        if (!widget.rect().adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(child->geometry()) ||
+            !windowRect.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow)) {
+          faults.append({AuditFault::Kind::outside, where,
+                         quoted(text->text) + QString(" at %1,%2 %3x%4 in the window")
+                                                  .arg(inWindow.x()).arg(inWindow.y())
+                                                  .arg(inWindow.width()).arg(inWindow.height())});
+        }
+        const QString missing = missingCharacters(text->text, text->size, text->bold, text->mono);
+        if (!missing.isEmpty())
+          faults.append({AuditFault::Kind::glyph, where, quoted(text->text) + " cannot draw " + quoted(missing)});
+      }
+      visit(*child);
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      for (qsizetype j = i + 1; j < shown.size(); ++j) {
+        if (laidOver(*shown[i]) || laidOver(*shown[j])) continue;
+        const QRect overlap = shown[i]->geometry().intersected(shown[j]->geometry());
+        if (overlap.width() > kSlack && overlap.height() > kSlack) {
+          faults.append({AuditFault::Kind::overlap, pathOf(*shown[i], window),
+                         QString("lies over %1 by %2x%3").arg(pathOf(*shown[j], window))
+                             .arg(overlap.width()).arg(overlap.height())});
+        }
+      }
+    }
+  };
+  visit(window);
+  const QString name = QString::fromLatin1(window.metaObject()->className());
+  if (contentHeight >= 0 && window.height() > contentHeight + kSlack) {
+    faults.append({AuditFault::Kind::tall, name,
+                   QString("%1 px high for %2 px of content").arg(window.height()).arg(contentHeight)});
+  }
+  const int empty = window.height() - lowestEdge(window);
+  if (empty > kEmptyFoot) {
+    faults.append({AuditFault::Kind::tall, name,
+                   QString("%1 px empty under the lowest widget (at most %2)").arg(empty).arg(kEmptyFoot)});
+  }
+  return faults;
+}

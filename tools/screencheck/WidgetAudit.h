@@ -1,0 +1,27 @@
+// What a reader would see wrong in a drawn window, found from its widget tree (not its pixels):
+// a text cut or ended in "…" where it should show whole, a text outside its widget's parent or the
+// window, visible siblings lying over each other, a character the chosen fonts cannot draw (a
+// fallback box), and a window taller than its content.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+struct AuditFault {
+  enum class Kind { cut, outside, overlap, glyph, tall };
+  Kind kind;
+  QString where;  // the widget's class path from the window, e.g. "RootView/Slot/OneLine"
+  QString what;   // the text concerned and the measure that failed
+
+  static QString kindName(Kind kind);
+};
+
+// Checks a laid-out, shown window. `contentHeight`: the height its content asks for at its width
+// (none: not checked).
+QList<AuditFault> auditWindow(const QWidget& window, int contentHeight = -1);
+
+// The characters of `text` that no face of the font's families can draw (controls and
+// formatting characters aside).
+QString missingCharacters(const QString& text, double size, bool bold = false, bool mono = false);
