@@ -114,7 +114,7 @@ constexpr const char* kTexts[] = {
     "サインインしました。このページを閉じて {app} に戻れます。",  // You are signed in. You can close this page and return to {app}.
     "Tarnwick をインストール",  // Install Tarnwick
     "Tarnwick {version} をインストール",  // Install Tarnwick {version}
-    "Tarnwick はインストールされています",  // Tarnwick is installed
+    "Tarnwick をインストールしました",  // Tarnwick is installed
     "ライセンスサーバに接続できませんでした。インターネット接続を確認して、もう一度お試しください。",  // Could not reach the license server. Check the internet connection and try again.
     "試行回数が多すぎます。{minutes} 分後にもう一度お試しください。",  // Too many tries. Try again in {minutes} min.
     "試行回数が多すぎます。数分後にもう一度お試しください。",  // Too many tries. Try again in a few minutes.
