@@ -220,6 +220,9 @@ constexpr const char* kManagerTextKeys[] = {
     "Download arrived damaged",
     "Download stopped",
     "Everything was put back.",
+    "Signed in as {email}",
+    "Signed in as {email} (Apple, hidden address)",
+    "Signed in (the account address appears when you are online)",
 };
 static_assert(std::size(kManagerTextKeys) == kManagerTextCount);
 

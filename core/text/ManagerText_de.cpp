@@ -218,6 +218,9 @@ constexpr const char* kTexts[] = {
     "Der Download ist beschädigt angekommen",  // Download arrived damaged
     "Download abgebrochen",  // Download stopped
     "Alles wurde wiederhergestellt.",  // Everything was put back.
+    "Angemeldet als {email}",  // Signed in as {email}
+    "Angemeldet als {email} (Apple, verborgene Adresse)",  // Signed in as {email} (Apple, hidden address)
+    "Angemeldet (die Kontoadresse erscheint, sobald du online bist)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -219,6 +219,9 @@ constexpr const char* kTexts[] = {
     "La descarga llegó dañada",  // Download arrived damaged
     "La descarga se detuvo",  // Download stopped
     "Se ha restaurado todo.",  // Everything was put back.
+    "Sesión iniciada como {email}",  // Signed in as {email}
+    "Sesión iniciada como {email} (Apple, dirección oculta)",  // Signed in as {email} (Apple, hidden address)
+    "Sesión iniciada (la dirección de la cuenta aparece cuando tengas conexión)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -218,6 +218,9 @@ constexpr const char* kTexts[] = {
     "Le téléchargement est arrivé endommagé",  // Download arrived damaged
     "Téléchargement interrompu",  // Download stopped
     "Tout a été remis en place.",  // Everything was put back.
+    "Connecté en tant que {email}",  // Signed in as {email}
+    "Connecté en tant que {email} (Apple, adresse masquée)",  // Signed in as {email} (Apple, hidden address)
+    "Connecté (l’adresse du compte s’affiche lorsque vous êtes en ligne)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

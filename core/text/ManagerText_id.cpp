@@ -217,6 +217,9 @@ constexpr const char* kTexts[] = {
     "Unduhan rusak",  // Download arrived damaged
     "Unduhan terhenti",  // Download stopped
     "Semuanya sudah dikembalikan.",  // Everything was put back.
+    "Masuk sebagai {email}",  // Signed in as {email}
+    "Masuk sebagai {email} (Apple, alamat tersembunyi)",  // Signed in as {email} (Apple, hidden address)
+    "Sudah masuk (alamat akun muncul saat Anda online)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -218,6 +218,9 @@ constexpr const char* kTexts[] = {
     "Il download è arrivato danneggiato",  // Download arrived damaged
     "Download interrotto",  // Download stopped
     "È stato ripristinato tutto.",  // Everything was put back.
+    "Accesso effettuato come {email}",  // Signed in as {email}
+    "Accesso effettuato come {email} (Apple, indirizzo nascosto)",  // Signed in as {email} (Apple, hidden address)
+    "Accesso effettuato (l’indirizzo dell’account appare quando sei online)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -219,6 +219,9 @@ constexpr const char* kTexts[] = {
     "ダウンロードしたファイルが破損していました",  // Download arrived damaged
     "ダウンロードが中断されました",  // Download stopped
     "すべて元に戻しました。",  // Everything was put back.
+    "{email} でサインイン中",  // Signed in as {email}
+    "{email} でサインイン中（Apple、非公開アドレス）",  // Signed in as {email} (Apple, hidden address)
+    "サインイン中（オンラインになるとアカウントのアドレスが表示されます）",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

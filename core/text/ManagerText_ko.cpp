@@ -219,6 +219,9 @@ constexpr const char* kTexts[] = {
     "다운로드 파일 손상",  // Download arrived damaged
     "다운로드 중단됨",  // Download stopped
     "모든 항목을 원래대로 복원했습니다.",  // Everything was put back.
+    "{email} 계정으로 로그인됨",  // Signed in as {email}
+    "{email} 계정으로 로그인됨 (Apple, 숨겨진 주소)",  // Signed in as {email} (Apple, hidden address)
+    "로그인됨 (온라인 상태가 되면 계정 주소가 표시됩니다)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

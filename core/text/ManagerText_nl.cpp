@@ -217,6 +217,9 @@ constexpr const char* kTexts[] = {
     "De download is beschadigd aangekomen",  // Download arrived damaged
     "Download gestopt",  // Download stopped
     "Alles is teruggezet.",  // Everything was put back.
+    "Ingelogd als {email}",  // Signed in as {email}
+    "Ingelogd als {email} (Apple, verborgen adres)",  // Signed in as {email} (Apple, hidden address)
+    "Ingelogd (het accountadres verschijnt zodra je online bent)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -218,6 +218,9 @@ constexpr const char* kTexts[] = {
     "Pobrany plik jest uszkodzony",  // Download arrived damaged
     "Pobieranie przerwane",  // Download stopped
     "Wszystko zostało przywrócone.",  // Everything was put back.
+    "Zalogowano jako {email}",  // Signed in as {email}
+    "Zalogowano jako {email} (Apple, ukryty adres)",  // Signed in as {email} (Apple, hidden address)
+    "Zalogowano (adres konta pojawi się, gdy połączysz się z internetem)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -217,6 +217,9 @@ constexpr const char* kTexts[] = {
     "O download chegou danificado",  // Download arrived damaged
     "O download foi interrompido",  // Download stopped
     "Tudo foi restaurado.",  // Everything was put back.
+    "Conectado como {email}",  // Signed in as {email}
+    "Conectado como {email} (Apple, endereço oculto)",  // Signed in as {email} (Apple, hidden address)
+    "Conectado (o endereço da conta aparece quando você estiver online)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

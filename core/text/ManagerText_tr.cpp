@@ -218,6 +218,9 @@ constexpr const char* kTexts[] = {
     "İndirilen dosya hasarlı",  // Download arrived damaged
     "İndirme durdu",  // Download stopped
     "Her şey eski haline getirildi.",  // Everything was put back.
+    "{email} olarak oturum açıldı",  // Signed in as {email}
+    "{email} olarak oturum açıldı (Apple, gizli adres)",  // Signed in as {email} (Apple, hidden address)
+    "Oturum açıldı (hesap adresi çevrimiçi olduğunuzda görünür)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -218,6 +218,9 @@ constexpr const char* kTexts[] = {
     "Завантажений файл пошкоджено",  // Download arrived damaged
     "Завантаження перервано",  // Download stopped
     "Усе відновлено.",  // Everything was put back.
+    "Ви ввійшли як {email}",  // Signed in as {email}
+    "Ви ввійшли як {email} (Apple, прихована адреса)",  // Signed in as {email} (Apple, hidden address)
+    "Ви ввійшли (адреса облікового запису з’явиться, коли ви будете онлайн)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -217,6 +217,9 @@ constexpr const char* kTexts[] = {
     "Tệp tải về bị hỏng",  // Download arrived damaged
     "Đã dừng tải về",  // Download stopped
     "Mọi thứ đã được khôi phục.",  // Everything was put back.
+    "Đã đăng nhập bằng {email}",  // Signed in as {email}
+    "Đã đăng nhập bằng {email} (Apple, địa chỉ ẩn)",  // Signed in as {email} (Apple, hidden address)
+    "Đã đăng nhập (địa chỉ tài khoản sẽ hiện khi bạn trực tuyến)",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -219,6 +219,9 @@ constexpr const char* kTexts[] = {
     "下载的文件已损坏",  // Download arrived damaged
     "下载已中断",  // Download stopped
     "所有内容均已恢复原样。",  // Everything was put back.
+    "已以 {email} 登录",  // Signed in as {email}
+    "已以 {email} 登录（Apple，隐藏地址）",  // Signed in as {email} (Apple, hidden address)
+    "已登录（联网后会显示账户地址）",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -219,6 +219,9 @@ constexpr const char* kTexts[] = {
     "下載的檔案已損毀",  // Download arrived damaged
     "下載已中斷",  // Download stopped
     "所有項目皆已還原。",  // Everything was put back.
+    "已以 {email} 登入",  // Signed in as {email}
+    "已以 {email} 登入（Apple，隱藏地址）",  // Signed in as {email} (Apple, hidden address)
+    "已登入（連上網路後會顯示帳號地址）",  // Signed in (the account address appears when you are online)
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 
