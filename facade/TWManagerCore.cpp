@@ -72,6 +72,8 @@ bool TWManagerCore::hasKey() const { return !readFile().key.empty(); }
 
 std::string TWManagerCore::accountEmail() const { return TWText(brindle::LicenseAccountEmail(readFile())); }
 
+bool TWManagerCore::accountPrivateRelay() const { return readFile().account_private_relay; }
+
 std::string TWManagerCore::ReadWhole(const std::string& path) {
   if (path.empty() || path.find('\0') != std::string::npos) return "";
   // Non-blocking so that a pipe standing at the path cannot hold the caller.

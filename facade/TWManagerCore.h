@@ -64,6 +64,8 @@ class TWManagerCore {
   bool hasKey() const;
   // The e-mail of the stored sign-in's account; empty when none is stored.
   std::string accountEmail() const;
+  // True when that e-mail is a private relay address that hides the real one.
+  bool accountPrivateRelay() const;
 
   // ---- Sign-out and the account switch's files ---------------------------------------------
   // Removes the stored sign-in, the sign-in reason and both switch files.

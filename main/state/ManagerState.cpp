@@ -87,6 +87,7 @@ void ManagerState::setRowNote(const QString& rowId, const RowNote& note) {
 void ManagerState::readSignIn() {
   setSignedIn(core_->hasKey());
   setAccountEmail(fromUtf8(core_->accountEmail()));
+  setAccountPrivateRelay(core_->accountPrivateRelay());
 }
 
 void ManagerState::callBack(const std::function<void()>& callback) const {

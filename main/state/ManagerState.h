@@ -73,6 +73,8 @@ class ManagerState : public QObject {
   TW_PUBLISHED(Screen, screen, setScreen){Screen::signIn};
   TW_PUBLISHED(bool, signedIn, setSignedIn){false};
   TW_PUBLISHED(QString, accountEmail, setAccountEmail);
+  // The stored e-mail is a private relay address.
+  TW_PUBLISHED(bool, accountPrivateRelay, setAccountPrivateRelay){false};
   TW_PUBLISHED(QString, signInLine, setSignInLine);
   TW_PUBLISHED(bool, busy, setBusy){false};
   TW_PUBLISHED(std::int64_t, languageTick, setLanguageTick){0};
@@ -185,6 +187,8 @@ class ManagerState : public QObject {
   QList<RowState> orderedRows() const;
   bool accountOnline() const;
   bool accountStripShown() const;
+  // The one-line account text of the stored sign-in; empty when signed out.
+  QString summaryAccount() const;
   TWBulkButton bulk() const;
   bool setupAvailable(const RowState& row) const;
   bool setupUpToDate(const RowState& row) const;
