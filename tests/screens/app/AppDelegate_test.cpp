@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"signin while signed in", true, Screen::signIn, ManagerRequest::Screen::signIn, Screen::home},
         RequestCase{"update from profile", true, Screen::profile, ManagerRequest::Screen::update, Screen::home},
         RequestCase{"update signed out", false, Screen::signIn, ManagerRequest::Screen::update, Screen::signIn}),
-    [](const testing::TestParamInfo<RequestCase>& info) {
-      std::string name = info.param.name;
+    [](const testing::TestParamInfo<RequestCase>& param) {
+      std::string name = param.param.name;
       for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;
