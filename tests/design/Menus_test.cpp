@@ -1,6 +1,8 @@
 // Menus from entry lists, and the round menu button that opens one on mouse down.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QMenu>
 #include <QTest>
@@ -86,6 +88,30 @@ TEST(RoundMenuButton, OpensOnPressAskingForEntriesOnce) {
   EXPECT_FALSE(button.pressed());
   QTest::mousePress(&button, Qt::LeftButton);
   EXPECT_EQ(asked, 2);
+  button.openMenu()->hide();
+}
+
+TEST(RoundMenuButton, IsAMenuButtonForAssistiveToolsAndOpensWhenPressedThere) {
+  int asked = 0;
+  RoundMenuButton::Look look;
+  look.label = "Account";
+  RoundMenuButton button(look, [&] {
+    ++asked;
+    return QList<MenuEntry>{MenuEntry::item("Profile", [] {})};
+  });
+  button.resize(32, 32);
+  button.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+  QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&button);
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(element->role(), QAccessible::ButtonMenu);
+  EXPECT_EQ(element->text(QAccessible::Name), "Account");
+  EXPECT_TRUE(element->state().hasPopup);
+  ASSERT_NE(element->actionInterface(), nullptr);
+  element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(asked, 1);
+  ASSERT_NE(button.openMenu(), nullptr);
+  EXPECT_TRUE(element->state().pressed);
   button.openMenu()->hide();
 }
 

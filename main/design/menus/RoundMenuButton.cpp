@@ -1,5 +1,6 @@
 #include "main/design/menus/RoundMenuButton.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -9,8 +10,38 @@
 #include "main/design/brand/Symbols.h"
 #include "main/design/palette/Palette.h"
 
+class RoundMenuButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit RoundMenuButtonAccessible(RoundMenuButton* button) : QAccessibleWidget(button, QAccessible::ButtonMenu) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.hasPopup = true;
+    state.pressed = button()->pressed();
+    return state;
+  }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == showMenuAction() || name == pressAction()) button()->open();
+  }
+
+ private:
+  RoundMenuButton* button() const { return static_cast<RoundMenuButton*>(widget()); }
+};
+
+namespace {
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+  auto* button = qobject_cast<RoundMenuButton*>(object);
+  return button ? new RoundMenuButtonAccessible(button) : nullptr;
+}
+
+}  // namespace
+
 RoundMenuButton::RoundMenuButton(Look look, Entries entries, QWidget* parent)
     : QWidget(parent), entries_(std::move(entries)) {
+  static const bool factoryInstalled = (QAccessible::installFactory(accessibleFor), true);
+  Q_UNUSED(factoryInstalled);
   setAttribute(Qt::WA_Hover);
   setFocusPolicy(Qt::TabFocus);
   setLook(look);

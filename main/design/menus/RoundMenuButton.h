@@ -1,5 +1,6 @@
 // A round button that pops its menu up on mouse down, under its leading (or trailing) edge.
 // The entries are asked for once per press, so the menu shows the state of that moment.
+// Assistive tools see a menu button named by its label; pressing it there opens the menu.
 #pragma once
 
 #include <QList>
@@ -52,6 +53,7 @@ class RoundMenuButton : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  friend class RoundMenuButtonAccessible;
   void open();
 
   Look look_;
