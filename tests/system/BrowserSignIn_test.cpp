@@ -3,49 +3,16 @@
 // the page the state answers with.
 #include <gtest/gtest.h>
 
-#include <future>
 #include <regex>
 
-#include "main/state/ManagerState.h"
-#include "state/StateWorld.h"
-#include "system/HeadlessChromium.h"
+#include "system/ChromiumWorld.h"
 
-using statetest::StateWorld;
 using statetest::waitUntil;
+using systemtest::finish;
+using systemtest::kBrowserMs;
+using BrowserWorld = systemtest::ChromiumWorld;
 
 namespace {
-
-constexpr int kBrowserMs = 120000;
-
-// Waits for the browser while the state's event loop runs.
-ChromiumPage finish(std::future<ChromiumPage> visit) {
-  if (!visit.valid()) return {};
-  EXPECT_TRUE(waitUntil([&] { return visit.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-                        kBrowserMs));
-  ChromiumPage page = visit.get();
-  EXPECT_TRUE(page.ran) << page.log;
-  return page;
-}
-
-struct BrowserWorld {
-  BrowserWorld() : world(10) {
-    const std::string spki = ServedSpkiHash(world.service.port());
-    EXPECT_FALSE(spki.empty());
-    browser = std::make_shared<HeadlessChromium>(std::vector<std::string>{spki});
-    desktop = std::make_shared<ChromiumDesktop>(browser, world.desktop);
-    state = world.makeState([this](ManagerSetup& setup) { setup.desktop = desktop; });
-  }
-  // The connect address the state opened last.
-  std::string connectAddress() const {
-    const std::vector<std::string> opened = desktop->opened();
-    return opened.empty() ? std::string() : opened.back();
-  }
-
-  StateWorld world;
-  std::shared_ptr<HeadlessChromium> browser;
-  std::shared_ptr<ChromiumDesktop> desktop;
-  std::unique_ptr<ManagerState> state;
-};
 
 TEST(SystemBrowserSignIn, TheBrowserFollowsTheConnectPageAndTheStateSignsIn) {
   ASSERT_FALSE(HeadlessChromium::program().empty()) << "Chromium is not installed";
@@ -117,10 +84,7 @@ TEST(SystemBrowserSignIn, TheDeviceCodeIsApprovedOnTheServicesPage) {
   EXPECT_TRUE(page.shows(w.world.service.lastUserCode())) << page.dom;
 
   // The page's own "Approve" link, as a user would follow it.
-  std::smatch link;
-  ASSERT_TRUE(std::regex_search(page.dom, link, std::regex("href=\"(/device/approve[^\"]*)\""))) << page.dom;
-  const std::string approve = w.world.service.baseUrl() + std::regex_replace(link[1].str(), std::regex("&amp;"), "&");
-  const ChromiumPage approved = finish(w.browser->visit(approve));
+  const ChromiumPage approved = w.approveOn(page);
   EXPECT_TRUE(approved.shows("Signed in as ada@example.com.")) << approved.dom;
 
   EXPECT_TRUE(waitUntil([&] { return w.state->screen() == Screen::home; }, kBrowserMs));

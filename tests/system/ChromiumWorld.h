@@ -1,0 +1,59 @@
+// A manager state whose desktop opens addresses in headless Chromium, on the state tests' world
+// (the local service, private folders, a fast clock). Header-only, shared by the browser checks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "main/state/ManagerState.h"
+#include "state/StateWorld.h"
+#include "system/HeadlessChromium.h"
+
+namespace systemtest {
+
+inline constexpr int kBrowserMs = 120000;
+
+// Waits for the browser while the state's event loop runs.
+inline ChromiumPage finish(std::future<ChromiumPage> visit) {
+  if (!visit.valid()) return {};
+  EXPECT_TRUE(statetest::waitUntil(
+      [&] { return visit.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBrowserMs));
+  ChromiumPage page = visit.get();
+  EXPECT_TRUE(page.ran) << page.log;
+  return page;
+}
+
+struct ChromiumWorld {
+  ChromiumWorld() : world(10) {
+    const std::string spki = ServedSpkiHash(world.service.port());
+    EXPECT_FALSE(spki.empty());
+    browser = std::make_shared<HeadlessChromium>(std::vector<std::string>{spki});
+    desktop = std::make_shared<ChromiumDesktop>(browser, world.desktop);
+    state = world.makeState([this](ManagerSetup& setup) { setup.desktop = desktop; });
+  }
+  // The connect address the state opened last.
+  std::string connectAddress() const {
+    const std::vector<std::string> opened = desktop->opened();
+    return opened.empty() ? std::string() : opened.back();
+  }
+  // Follows the "Approve" link of a device page the browser shows, as a user would.
+  ChromiumPage approveOn(const ChromiumPage& page) {
+    std::smatch link;
+    if (!std::regex_search(page.dom, link, std::regex("href=\"(/device/approve[^\"]*)\""))) {
+      ADD_FAILURE() << "no Approve link on " << page.dom;
+      return {};
+    }
+    return finish(browser->visit(world.service.baseUrl() + std::regex_replace(link[1].str(), std::regex("&amp;"), "&")));
+  }
+
+  statetest::StateWorld world;
+  std::shared_ptr<HeadlessChromium> browser;
+  std::shared_ptr<ChromiumDesktop> desktop;
+  std::unique_ptr<ManagerState> state;
+};
+
+}  // namespace systemtest
