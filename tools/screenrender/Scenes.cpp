@@ -1,42 +1,16 @@
 #include "tools/screenrender/Scenes.h"
 
-#include "core/release/ReleaseManifest.h"
 #include "facade/TWManagerCore.h"
 #include "main/platform/language/L.h"
 #include "main/state/ManagerState.h"
+#include "tests/screens/SceneData.h"
 
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-TWRelease release(const std::string& version = "2.1.0") {
-  TWRelease made;
-  made.version = version;
-  made.platform = "mac";
-  made.manifest.version = version;
-  made.manifest.platform = "mac";
-  for (const char* year : {"2025", "2026"}) {
-    brindle::ReleaseFile file;
-    file.illustrator = year;
-    file.platform = "mac";
-    file.name = std::string("Tarnwick-") + version + "-AI" + year + ".zip";
-    file.size = 1000;
-    file.sha256 = std::string(64, 'a');
-    file.url = "https://downloads.example.com/" + file.name;
-    made.manifest.files.push_back(file);
-  }
-  return made;
-}
-
-RowState row(ManagerState& state, const QString& year, const QString& version, const std::string& installed) {
-  const QString folder = "/Applications/Adobe Illustrator " + year;
-  RowState made{IllustratorApp("Adobe Illustrator " + year, folder, folder + "/Adobe Illustrator.app",
-                               "com.adobe.illustrator", version),
-                {}, {}, false, std::nullopt};
-  const TWRelease* held = state.release() ? &*state.release() : nullptr;
-  made.row = state.core().rowForName(("Adobe Illustrator " + year).toStdString(), version.toStdString(), installed, held);
-  return made;
-}
+using scenedata::release;
+using scenedata::row;
 
 void twoRows(ManagerState& state, const std::string& installed2025 = "2.0.0", const std::string& installed2026 = "") {
   state.setRows({row(state, "2025", "29.0", installed2025), row(state, "2026", "30.0", installed2026)});
