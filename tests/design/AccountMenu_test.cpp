@@ -47,6 +47,10 @@ TEST_F(AccountMenu, EntriesFollowTheAccountStripAndTheRunningWork) {
   const QString account = "Account [person.crop.circle]";
   const QString signedOutHeader = "Account (off)";
   const QString header = "Signed in as ada@example.com (off)";
+  const auto signedIn = [&](const QString& off) {
+    return QStringList{header, "|", account, "Switch account" + off + " [arrow.left.arrow.right]",
+                       "Sign out of this Mac" + off + " [rectangle.portrait.and.arrow.right]", "|", remove};
+  };
   struct Case {
     const char* name;
     bool signedIn, busy, setupInstalling;
@@ -54,24 +58,9 @@ TEST_F(AccountMenu, EntriesFollowTheAccountStripAndTheRunningWork) {
   };
   const Case cases[] = {
       {"signed out: no strip", false, false, false, {signedOutHeader, "|", account, "|", remove}},
-      {"signed in, idle",
-       true,
-       false,
-       false,
-       {header, "|", account, "Switch account [arrow.left.arrow.right]",
-        "Sign out of this Mac [rectangle.portrait.and.arrow.right]", "|", remove}},
-      {"sign-in or sign-out request running",
-       true,
-       true,
-       false,
-       {header, "|", account, "Switch account (off) [arrow.left.arrow.right]",
-        "Sign out of this Mac (off) [rectangle.portrait.and.arrow.right]", "|", remove}},
-      {"setup install running",
-       true,
-       false,
-       true,
-       {header, "|", account, "Switch account (off) [arrow.left.arrow.right]",
-        "Sign out of this Mac (off) [rectangle.portrait.and.arrow.right]", "|", remove}},
+      {"signed in, idle", true, false, false, signedIn("")},
+      {"sign-in or sign-out request running", true, true, false, signedIn(" (off)")},
+      {"setup install running", true, false, true, signedIn(" (off)")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -66,18 +66,30 @@ TEST(RoundMenuButton, MenuOriginAndToolTip) {
   EXPECT_EQ(RoundMenuButton::toolTipFor(look), "Signed in");
 }
 
-TEST(RoundMenuButton, OpensOnPressAskingForEntriesOnce) {
+// A shown 32 x 32 button with one entry, counting how often it asks for its entries.
+struct ShownButton {
+  explicit ShownButton(RoundMenuButton::Look look, const QString& entry)
+      : button(std::move(look), [this, entry] {
+          ++asked;
+          return QList<MenuEntry>{MenuEntry::item(entry, [] {})};
+        }) {
+    button.resize(32, 32);
+    button.show();
+    exposed = QTest::qWaitForWindowExposed(&button);
+  }
   int asked = 0;
+  RoundMenuButton button;
+  bool exposed = false;
+};
+
+TEST(RoundMenuButton, OpensOnPressAskingForEntriesOnce) {
   RoundMenuButton::Look look;
   look.symbol = "globe";
   look.label = "Language";
-  RoundMenuButton button(look, [&] {
-    ++asked;
-    return QList<MenuEntry>{MenuEntry::item("English", [] {})};
-  });
-  button.resize(32, 32);
-  button.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+  ShownButton shown(look, "English");
+  ASSERT_TRUE(shown.exposed);
+  RoundMenuButton& button = shown.button;
+  const int& asked = shown.asked;
   EXPECT_EQ(asked, 0);
   QTest::mousePress(&button, Qt::LeftButton);
   EXPECT_EQ(asked, 1);
@@ -92,16 +104,12 @@ TEST(RoundMenuButton, OpensOnPressAskingForEntriesOnce) {
 }
 
 TEST(RoundMenuButton, IsAMenuButtonForAssistiveToolsAndOpensWhenPressedThere) {
-  int asked = 0;
   RoundMenuButton::Look look;
   look.label = "Account";
-  RoundMenuButton button(look, [&] {
-    ++asked;
-    return QList<MenuEntry>{MenuEntry::item("Profile", [] {})};
-  });
-  button.resize(32, 32);
-  button.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+  ShownButton shown(look, "Profile");
+  ASSERT_TRUE(shown.exposed);
+  RoundMenuButton& button = shown.button;
+  const int& asked = shown.asked;
   QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&button);
   ASSERT_NE(element, nullptr);
   EXPECT_EQ(element->role(), QAccessible::ButtonMenu);
