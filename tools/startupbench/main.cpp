@@ -34,8 +34,7 @@
 #include "main/platform/seams/testing/MemoryDefaults.h"
 #include "main/platform/settings/testing/TestSettingsFile.h"
 #include "main/state/ManagerState.h"
-#include "support/FacadeFolder.h"
-#include "support/service/TestService.h"
+#include "state/StateWorld.h"
 #include "support/trees/IllustratorTrees.h"
 #include "support/trees/PluginBundles.h"
 
@@ -46,15 +45,16 @@ constexpr int kStartupIllustrators = 2;
 constexpr int kFirstYear = 2027 - kRowsIllustrators;  // the last one is 2026
 constexpr char kAccount[] = "bench@example.com";
 
-// A signed-in user with Illustrators, against the local service.
+// A signed-in user with Illustrators, against the local service: the state tests' world (its
+// root holds Tarnwick, config, tmp and home) with a published release and two Illustrator folders.
 struct World {
-  QTemporaryDir root{QDir::tempPath() + "/tw-startupbench-XXXXXX"};
-  TestService service;
+  statetest::StateWorld made;
 
-  QString path(const QString& name) const { return root.filePath(name); }
+  QString path(const QString& name) const { return made.qpath(name.toStdString()); }
+  AppSettings settings() const { return made.settings(); }
 
   bool start() {
-    if (!root.isValid() || !service.start()) return false;
+    if (!made.root.isValid() || made.service.baseUrl().empty()) return false;
     ServiceRelease release;
     release.version = "2.1.0";
     release.releasedAt = 1765000000;
@@ -62,14 +62,11 @@ struct World {
       release.builds.push_back({std::to_string(year), "mac", "Tarnwick-2.1.0-AI" + std::to_string(year) + ".zip",
                                 "not downloaded"});
     }
-    service.publishRelease(release);
-    for (const char* folder : {"home/support/Tarnwick", "home/config", "home/tmp", "rows", "startup"}) {
-      if (!QDir(root.path()).mkpath(folder)) return false;
-    }
-    QFile::setPermissions(path("home/support/Tarnwick"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    made.service.publishRelease(release);
     makeIllustrators("rows", kRowsIllustrators);
     makeIllustrators("startup", kStartupIllustrators);
-    return storeSignIn();
+    made.storeSignIn(kAccount);
+    return made.hasFile("license.json");
   }
 
   // Illustrators of the last `count` years; every other one holds an older plug-in.
@@ -80,29 +77,6 @@ struct World {
                                                  QString::number(year - 1996) + ".0");
       if (i % 2 == 0) trees::MakePluginBundle(QFileInfo(app).path() + "/Plug-ins.localized/Tarnwick.aip", "2.0.0");
     }
-  }
-
-  bool storeSignIn() {
-    const std::string key = service.issueKey(kAccount);
-    QFile file(path("home/support/Tarnwick/license.json"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    file.write(QByteArray::fromStdString(
-        facadetest::LicenseText(key, service.accountIdOfKey(key), service.emailOfKey(key))));
-    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-  }
-
-  AppSettings settings() const {
-    AppSettings settings = AppSettings::fromBuild();
-    settings.server = service.baseUrl();
-    settings.releaseKeys = {TWReleaseKey(service.releaseKeyId(), service.releasePublicKey())};
-    settings.downloadPrefix = service.downloadPrefix();
-    settings.caFile = service.caFile();
-    settings.supportFolder = path("home/support/Tarnwick").toStdString();
-    settings.tempBase = path("home/tmp").toStdString();
-    settings.configFolder = path("home/config").toStdString();
-    settings.sourceId = "0123456789abcdef0123456789abcdef";
-    settings.computerName = "Bench computer";
-    return settings;
   }
 };
 
@@ -284,12 +258,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&restCount, rest.data());
   if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 2;
 
-  World made;
-  if (!made.start()) {
-    std::fprintf(stderr, "startupbench: cannot set up the world: %s\n", made.service.error().c_str());
+  World built;
+  if (!built.start()) {
+    std::fprintf(stderr, "startupbench: cannot set up the world: %s\n", built.made.service.error().c_str());
     return 1;
   }
-  world = &made;
+  world = &built;
   std::printf("Rebuilding the rows of %d Illustrators (goal: under 20 ms)\n", kRowsIllustrators);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
