@@ -71,7 +71,8 @@ class DesktopTest : public testing::Test {
 
   QTemporaryDir root;
   ScopedEnv data{"XDG_DATA_HOME", root.path() + "/data"};
-  ScopedEnv path{"PATH", root.path() + "/bin:/usr/bin:/bin"};
+  // Only the stand-ins: the machine may have the real xdg tools too.
+  ScopedEnv path{"PATH", root.path() + "/bin"};
   LinuxDesktop desktop;
 };
 
