@@ -13,7 +13,6 @@
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
-#include "main/screens/kit/StateGaps.h"
 #include "main/state/ManagerState.h"
 
 // ---- HolderPromptCard --------------------------------------------------------------------------------------
@@ -115,7 +114,7 @@ FindButtons::FindButtons(ManagerState& state, const TWNoIllustratorView& view, Q
                        TWButtonStyle(ButtonLook::primary, 26));
   choose_ = new TWButton(ButtonWords({}, 12, false, std::nullopt, false, false, 8), TWButtonStyle(ButtonLook::secondary, 26));
   connect(find_, &TWButton::clicked, this, [this] { this->state().findAgain(); });
-  connect(choose_, &TWButton::clicked, this, [this] { chooseIllustratorFolderOf(this->state()); });
+  connect(choose_, &TWButton::clicked, this, [this] { chooseIllustratorFolder(this->state(), this); });
   row->addWidget(find_);
   row->addWidget(choose_);
   row->addStretch(1);

@@ -1,65 +1,79 @@
 #include "main/screens/kit/Pieces.h"
 
-#include <QHBoxLayout>
+#include <QFileDialog>
+#include <QUrl>
 
-#include "main/design/brand/Brand.h"
-#include "main/design/controls/Glyph.h"
-#include "main/design/controls/TWButton.h"
-#include "main/design/notes/NotePlate.h"
-#include "main/design/text/OneLine.h"
-#include "main/design/text/Wrapped.h"
-#include "main/screens/kit/Boxes.h"
-#include "main/screens/kit/Make.h"
+#include "main/design/account/AccountMenu.h"
+#include "main/design/account/AccountViews.h"
+#include "main/design/cards/StateCard.h"
+#include "main/design/notes/StateNotes.h"
+#include "main/design/row/IllustratorRowView.h"
 #include "main/state/ManagerState.h"
 
-QWidget* makeStateCard(ManagerState&, const CardModel& model, std::function<void()> primary,
-                       std::function<void()>) {
-  auto* card = new Card(model.tone == NoteTone::warn ? &Palette::warnFill : &Palette::infoFill,
-                        model.tone == NoteTone::warn ? &Palette::warnEdge : &Palette::cardEdge, Brand::cardRadius);
-  QVBoxLayout* column = columnOn(card, pad(14, 12, 14, 12), 6);
-  auto* head = new QWidget;
-  QHBoxLayout* row = rowOn(head, {}, 8);
-  row->addWidget(glyph(model.symbol, 14, model.tone == NoteTone::warn ? &Palette::warnIcon : &Palette::infoWords, 16),
-                 0, Qt::AlignTop);
-  row->addWidget(wrapped(model.title, 13, true, &Palette::ink), 1);
-  column->addWidget(head);
-  if (!model.line.isEmpty()) column->addWidget(wrapped(model.line, 12, false, &Palette::secondary));
-  if (!model.primary.isEmpty()) {
-    auto* button = new TWButton(ButtonWords(model.primary, 13, true, model.primarySymbol), TWButtonStyle());
-    QObject::connect(button, &TWButton::clicked, button, [primary] {
-      if (primary) primary();
-    });
-    column->addWidget(padded(button, pad(0, 4, 0, 0)), 0, Qt::AlignLeft);
+namespace {
+
+StateCardModel::Tone cardTone(NoteTone tone) {
+  switch (tone) {
+    case NoteTone::bad:
+      return StateCardModel::Tone::error;
+    case NoteTone::warn:
+      return StateCardModel::Tone::warn;
+    case NoteTone::good:
+    case NoteTone::info:
+      break;
   }
+  return StateCardModel::Tone::info;
+}
+
+StateCardModel cardModel(const CardModel& model) {
+  StateCardModel card;
+  card.tone = cardTone(model.tone);
+  card.symbol = model.symbol;
+  card.title = model.title;
+  card.line = model.line;
+  card.primary = model.primary;
+  if (!model.primarySymbol.isEmpty()) card.primarySymbol = model.primarySymbol;
+  card.secondary = model.secondary;
+  card.details = model.details;
+  card.error = model.error;
   return card;
 }
 
-QWidget* makeErrorFoot(ManagerState&, const ShownError& error, bool showAction) {
-  auto* foot = new QWidget;
-  QVBoxLayout* column = columnOn(foot, {}, 2);
-  if (showAction && !error.action.isEmpty()) column->addWidget(wrapped(error.action, 12, false, &Palette::secondary));
-  column->addWidget(oneLine(error.codeLine, 11, false, &Palette::secondary));
-  return foot;
+// An empty action stays a harmless one: the card calls its actions unchecked.
+std::function<void()> orNothing(std::function<void()> action) {
+  if (action) return action;
+  return [] {};
 }
 
-QWidget* makeSupportFoot(ManagerState&) { return new QWidget; }
+}  // namespace
 
-QWidget* makeAccountButton(ManagerState&) { return new QWidget; }
-
-QWidget* makeAccountPageNote(ManagerState&) { return new QWidget; }
-
-QWidget* makeSwitchNote(ManagerState&) { return new QWidget; }
-
-QWidget* makeSignOutChoiceCard(ManagerState&) { return new QWidget; }
-
-void confirmSignOut(ManagerState&) {}
-
-QWidget* makeIllustratorRow(ManagerState&, const RowState& row, bool, bool) {
-  auto* view = new QWidget;
-  QVBoxLayout* column = columnOn(view, pad(14, 10, 14, 10), 1);
-  column->addWidget(oneLine(qs(row.row.name), 13, true, &Palette::ink, 0.85));
-  column->addWidget(wrapped(qs(row.row.status), 12, false, &Palette::secondary));
-  return view;
+QWidget* makeStateCard(ManagerState& state, const CardModel& model, std::function<void()> primary,
+                       std::function<void()> secondary) {
+  return new StateCard(state, cardModel(model), orNothing(std::move(primary)), orNothing(std::move(secondary)));
 }
 
-QWidget* makeMenuPathChips(ManagerState&) { return new QWidget; }
+QWidget* makeErrorFoot(ManagerState& state, const ShownError& error, bool showAction) {
+  return new ErrorFoot(state, error, showAction);
+}
+
+QWidget* makeSupportFoot(ManagerState& state) { return new SupportFoot(state); }
+
+QWidget* makeAccountButton(ManagerState& state) { return new AccountButton(state); }
+
+QWidget* makeAccountPageNote(ManagerState& state) { return new AccountPageNote(state); }
+
+QWidget* makeSwitchNote(ManagerState& state) { return new SwitchNoteView(state); }
+
+QWidget* makeSignOutChoiceCard(ManagerState& state) { return new SignOutChoiceCard(state); }
+
+QWidget* makeIllustratorRow(ManagerState& state, const RowState& row, bool highlighted, bool signedOut) {
+  return new IllustratorRowView(state, row, highlighted, signedOut);
+}
+
+QWidget* makeMenuPathChips(ManagerState&) { return new MenuPathChips; }
+
+void chooseIllustratorFolder(ManagerState& state, QWidget* parent) {
+  const QUrl chosen = QFileDialog::getExistingDirectoryUrl(parent, QString(), QUrl::fromLocalFile(QStringLiteral("/Applications")));
+  if (chosen.isEmpty()) return;
+  state.adoptChosenFolder(chosen);
+}

@@ -1,6 +1,6 @@
 // The design layer's views that read the manager state, made in one place: the state card, the
 // error foot, the support foot, the account button, the account-page note, the switch note, the
-// sign-out choice card and confirmation, the Illustrator row and the menu-path chips.
+// sign-out choice card (the sign-out question comes with it), the Illustrator row and the menu-path chips.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "main/design/signout/SignOut.h"
 #include "main/state/ManagerValues.h"
 #include "main/state/NoteTone.h"
 
@@ -39,6 +40,8 @@ QWidget* makeAccountButton(ManagerState& state);
 QWidget* makeAccountPageNote(ManagerState& state);
 QWidget* makeSwitchNote(ManagerState& state);
 QWidget* makeSignOutChoiceCard(ManagerState& state);
-void confirmSignOut(ManagerState& state);
 QWidget* makeIllustratorRow(ManagerState& state, const RowState& row, bool highlighted, bool signedOut);
 QWidget* makeMenuPathChips(ManagerState& state);
+// Asks for the folder (or application) of an Illustrator the search missed and hands the choice
+// to the state; cancelling does nothing.
+void chooseIllustratorFolder(ManagerState& state, QWidget* parent);

@@ -17,7 +17,6 @@
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
-#include "main/screens/kit/StateGaps.h"
 #include "main/screens/profile/LanguageMenu.h"
 #include "main/state/ManagerState.h"
 
@@ -149,7 +148,7 @@ QWidget* ProfileView::accountLine() const { return account_->child(); }
 LanguageRow* ProfileView::languageRow() const { return language_->child() ? language_->child()->findChild<LanguageRow*>() : nullptr; }
 
 void ProfileView::refresh() {
-  const QString account = summaryAccountOf(state());
+  const QString account = state().summaryAccount();
   if (account.isEmpty()) {
     account_->clear();
     divider_->clear();

@@ -23,7 +23,6 @@
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
-#include "main/screens/kit/StateGaps.h"
 #include "main/state/ManagerState.h"
 
 namespace {
@@ -189,7 +188,7 @@ void SetupView::refresh() {
   ManagerState& s = state();
   const bool installing = s.setupInstalling();
 
-  const QString account = summaryAccountOf(s);
+  const QString account = s.summaryAccount();
   if (account.isEmpty())
     accountLine_->clear();
   else if (auto* shown = accountLine_->get<Wrapped>())
