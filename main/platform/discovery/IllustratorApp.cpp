@@ -146,8 +146,12 @@ QString IllustratorApp::installedVersion() const {
 
 bool IllustratorApp::isRunning() const {
   if (!places || !places->processes) return false;
+  return isRunningAmong(places->processes->running());
+}
+
+bool IllustratorApp::isRunningAmong(const std::vector<ProcessTable::Running>& processes) const {
   const QString own = Standardised(appURL);
-  for (const ProcessTable::Running& process : places->processes->running()) {
+  for (const ProcessTable::Running& process : processes) {
     if (Standardised(process.bundle) == own) return true;
   }
   return false;

@@ -9,11 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "main/platform/discovery/ProcessTable.h"
+
 #include <memory>
 #include <optional>
 #include <vector>
 
-class ProcessTable;
 class UserDefaults;
 
 // Where installations are looked for and whom discovery asks.
@@ -51,6 +52,9 @@ class IllustratorApp {
   QStringList extraCopies() const;
   QString installedVersion() const;
   bool isRunning() const;
+  // Whether one of the given processes (a single look at the process table, shared by many
+  // installations) runs this installation.
+  bool isRunningAmong(const std::vector<ProcessTable::Running>& processes) const;
 
   static const QString chosenKey;  // "chosenIllustratorApps"
   static QStringList chosenPaths(const IllustratorPlaces& places);
