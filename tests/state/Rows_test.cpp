@@ -151,6 +151,17 @@ TEST(Rows, AFolderChosenByHandAddsItsIllustrator) {
   EXPECT_EQ(w.state->rows()[2].id(), app);
 }
 
+TEST(Rows, OneLookAtTheProcessesAnswersEveryRow) {
+  RowsWorld w;
+  w.world.processes->set({{101, w.newer, "com.adobe.illustratorBeta"}});
+  const int before = w.world.processes->looks();
+  w.state->reloadRows();
+  EXPECT_EQ(w.world.processes->looks() - before, 1);  // not one look per row
+  ASSERT_EQ(w.state->rows().size(), 2);
+  EXPECT_TRUE(w.row(w.newer).running);
+  EXPECT_FALSE(w.row(w.older).running);
+}
+
 TEST(Rows, IllustratorLaunchesRebuildTheRowsOtherProgramsDoNot) {
   RowsWorld w;
   w.state->started();

@@ -60,6 +60,7 @@ class FakeProcesses final : public ProcessTable {
  public:
   std::vector<Running> running() const override {
     std::lock_guard<std::mutex> lock(mutex_);
+    ++looks_;
     return running_;
   }
   bool terminate(long long pid) const override {
@@ -75,11 +76,17 @@ class FakeProcesses final : public ProcessTable {
     std::lock_guard<std::mutex> lock(mutex_);
     return terminated_;
   }
+  // How often the table was read.
+  int looks() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return looks_;
+  }
 
  private:
   mutable std::mutex mutex_;
   std::vector<Running> running_;
   mutable std::vector<long long> terminated_;
+  mutable int looks_ = 0;
 };
 
 class StateWorld {
