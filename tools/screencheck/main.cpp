@@ -27,37 +27,6 @@
 
 namespace {
 
-// A state with private folders; signed in when the scene wants it.
-ManagerSetup sceneSetup(const QTemporaryDir& root, const Scene& scene) {
-  for (const char* folder : {"Tarnwick", "config", "tmp", "Applications", "home"}) QDir(root.path()).mkpath(folder);
-  QFile::setPermissions(root.filePath("Tarnwick"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ManagerSetup setup;
-  setup.settings = AppSettings::fromBuild();
-  setup.settings.server = "https://127.0.0.1:9";
-  setup.settings.supportFolder = root.filePath("Tarnwick").toStdString();
-  setup.settings.configFolder = root.filePath("config").toStdString();
-  setup.settings.tempBase = root.filePath("tmp").toStdString();
-  setup.settings.sourceId = "0123456789abcdef0123456789abcdef";
-  setup.settings.computerName = "Check computer";
-  setup.desktop = std::make_shared<FakeDesktop>();
-  setup.clipboard = std::make_shared<FakeClipboard>();
-  setup.defaults = std::make_shared<MemoryDefaults>();
-  setup.notifier = std::make_shared<FakeNotifier>();
-  setup.applications = root.filePath("Applications");
-  setup.home = root.filePath("home");
-  setup.runsAsSetup = scene.setupMode;
-  if (scene.signedIn) {
-    brindle::LicenseFile record;
-    record.key = "check-key";
-    record.account_id = "acct_check";
-    record.account_email = "ada@example.com";
-    QFile file(root.filePath("Tarnwick/license.json"));
-    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray::fromStdString(brindle::WriteLicenseFile(record)));
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-  }
-  return setup;
-}
-
 struct Checked {
   QList<AuditFault> faults;
   QImage image;

@@ -1,5 +1,17 @@
 #include "tools/screenrender/Scenes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "core/account/LicenseFile.h"
+#include "main/platform/seams/testing/FakeClipboard.h"
+#include "main/platform/seams/testing/FakeDesktop.h"
+#include "main/platform/seams/testing/FakeNotifier.h"
+#include "main/platform/seams/testing/MemoryDefaults.h"
+
 #include "facade/TWManagerCore.h"
 #include "main/platform/language/L.h"
 #include "main/state/ManagerState.h"
@@ -197,4 +209,34 @@ QList<Scene> allScenes() {
   scenes.append(removal("removal-finished",
                         {4, false, QStringLiteral("Tarnwick is removed from this computer."), {}, {}, {}, {}, true, {}, {}}));
   return scenes;
+}
+
+ManagerSetup sceneSetup(const QTemporaryDir& root, const Scene& scene) {
+  for (const char* folder : {"Tarnwick", "config", "tmp", "Applications", "home"}) QDir(root.path()).mkpath(folder);
+  QFile::setPermissions(root.filePath("Tarnwick"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ManagerSetup setup;
+  setup.settings = AppSettings::fromBuild();
+  setup.settings.server = "https://127.0.0.1:9";
+  setup.settings.supportFolder = root.filePath("Tarnwick").toStdString();
+  setup.settings.configFolder = root.filePath("config").toStdString();
+  setup.settings.tempBase = root.filePath("tmp").toStdString();
+  setup.settings.sourceId = "0123456789abcdef0123456789abcdef";
+  setup.settings.computerName = "Demo computer";
+  setup.desktop = std::make_shared<FakeDesktop>();
+  setup.clipboard = std::make_shared<FakeClipboard>();
+  setup.defaults = std::make_shared<MemoryDefaults>();
+  setup.notifier = std::make_shared<FakeNotifier>();
+  setup.applications = root.filePath("Applications");
+  setup.home = root.filePath("home");
+  setup.runsAsSetup = scene.setupMode;
+  if (scene.signedIn) {
+    brindle::LicenseFile record;
+    record.key = "demo-key";
+    record.account_id = "acct_demo";
+    record.account_email = "ada@example.com";
+    QFile file(root.filePath("Tarnwick/license.json"));
+    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray::fromStdString(brindle::WriteLicenseFile(record)));
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  }
+  return setup;
 }

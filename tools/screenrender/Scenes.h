@@ -19,3 +19,8 @@ struct Scene {
 };
 
 QList<Scene> allScenes();
+
+// A state's setup for a scene: private folders under root, fake seams, no reachable service, and a
+// stored sign-in when the scene wants one.
+class QTemporaryDir;
+ManagerSetup sceneSetup(const QTemporaryDir& root, const Scene& scene);

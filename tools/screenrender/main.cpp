@@ -20,43 +20,10 @@
 
 namespace {
 
-ManagerSetup setupIn(const QTemporaryDir& root, const Scene& scene) {
-  for (const char* folder : {"support", "config", "tmp", "Applications", "home"}) QDir(root.path()).mkpath(folder);
-  QFile::setPermissions(root.filePath("support"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ManagerSetup setup;
-  setup.settings = AppSettings::fromBuild();
-  setup.settings.server = "https://127.0.0.1:9";
-  setup.settings.supportFolder = root.filePath("support").toStdString();
-  setup.settings.configFolder = root.filePath("config").toStdString();
-  setup.settings.tempBase = root.filePath("tmp").toStdString();
-  setup.settings.sourceId = "0123456789abcdef0123456789abcdef";
-  setup.settings.computerName = "Demo computer";
-  setup.desktop = std::make_shared<FakeDesktop>();
-  setup.clipboard = std::make_shared<FakeClipboard>();
-  setup.defaults = std::make_shared<MemoryDefaults>();
-  setup.notifier = std::make_shared<FakeNotifier>();
-  setup.applications = root.filePath("Applications");
-  setup.home = root.filePath("home");
-  setup.runsAsSetup = scene.setupMode;
-  if (scene.signedIn) {
-    QFile file(root.filePath("support/license.json"));
-    if (file.open(QIODevice::WriteOnly))
-    {
-      brindle::LicenseFile record;
-      record.key = "demo-key";
-      record.account_id = "acct_demo";
-      record.account_email = "ada@example.com";
-      file.write(QByteArray::fromStdString(brindle::WriteLicenseFile(record)));
-    }
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-  }
-  return setup;
-}
-
 bool render(const Scene& scene, const QString& language, bool dark, const QString& path) {
   TWManagerCore::setLanguageFromPreferred({language.toStdString()});
   QTemporaryDir root;
-  ManagerState state(setupIn(root, scene));
+  ManagerState state(sceneSetup(root, scene));
   scene.set(state);
   RootView view(state, dark);
   view.refreshNow();
