@@ -86,6 +86,7 @@ void ManagerState::setRowNote(const QString& rowId, const RowNote& note) {
 
 void ManagerState::readSignIn() {
   setSignedIn(core_->hasKey());
+  if (!signedIn_) setCheckFailureLine(QString());
   setAccountEmail(fromUtf8(core_->accountEmail()));
   setAccountPrivateRelay(core_->accountPrivateRelay());
 }

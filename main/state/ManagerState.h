@@ -105,6 +105,8 @@ class ManagerState : public QObject {
   TW_PUBLISHED(bool, updateNoticed, setUpdateNoticed){false};
   TW_PUBLISHED(QString, updateLine, setUpdateLine);
   TW_PUBLISHED(bool, checking, setChecking){false};
+  // The failure line of the last update check whose sign-in refresh failed.
+  TW_PUBLISHED(QString, checkFailureLine, setCheckFailureLine);
 
   // ---- Release and self-update -------------------------------------------------------------
   TW_PUBLISHED(std::optional<TWRelease>, release, setRelease);
@@ -139,6 +141,9 @@ class ManagerState : public QObject {
   // The removal choice screen's check rows write these two directly.
   TW_PUBLISHED(QSet<QString>, removalTicked, setRemovalTicked);
   TW_PUBLISHED(bool, removalEverything, setRemovalEverything){true};
+ public:
+  // The last removal started was not "everything": its finished screen closes rather than quits.
+  bool removalPartial() const { return removalPartial_; }
 
   // ---- Errors and support ------------------------------------------------------------------------
   TW_PUBLISHED(ErrorCards, errors, setErrors);

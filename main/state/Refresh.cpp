@@ -5,11 +5,6 @@
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
 
-namespace {
-
-
-}  // namespace
-
 void ManagerState::refreshIfDue(bool force) {
   if (lastRefresh_ && !force) {
     // A start time in the future gives a negative gap, which is never due.
@@ -23,6 +18,7 @@ void ManagerState::refreshIfDue(bool force) {
 void ManagerState::refresh(std::function<void(QString)> done) {
   const std::optional<std::string> body = core_->refreshBody();
   if (!body) {
+    setCheckFailureLine(QString());
     if (done) done(QString());
     return;
   }
@@ -38,7 +34,9 @@ void ManagerState::refresh(std::function<void(QString)> done) {
       setBusy(false);
     }
     reloadRows();
-    if (done) done(fromUtf8(TWManagerCore::refreshFailureLine(answer, action)));
+    const QString failureLine = fromUtf8(TWManagerCore::refreshFailureLine(answer, action));
+    if (failureLine.isEmpty()) setCheckFailureLine(QString());
+    if (done) done(failureLine);
   });
 }
 

@@ -73,9 +73,11 @@ void ManagerState::checkForUpdates() {
   lastRefresh_ = now();
   setChecking(true);
   setUpdateLine(QString());
+  setCheckFailureLine(QString());
   refresh([this](const QString& refreshLine) {
     fetchRelease([this, refreshLine] {
       setChecking(false);
+      if (!refreshLine.isEmpty()) setCheckFailureLine(refreshLine);
       if (!releaseLine_.isEmpty()) {
         setUpdateLine(releaseLine_);
       } else if (refreshLine.isEmpty()) {

@@ -178,4 +178,37 @@ TEST(StartupRelease, CheckWithoutReleaseOrLineStaysEmpty) {
   EXPECT_EQ(state->updateLine(), state->releaseLine());
 }
 
+TEST(StartupRelease, ACheckWhoseRefreshFailsKeepsTheFailureLineUntilARefreshHolds) {
+  SignedIn signedIn;
+  auto state = signedIn.world.makeState();
+  ServiceFault fault;
+  fault.status = 503;
+  signedIn.world.service.setFault("/v1/refresh", fault);
+  state->checkForUpdates();
+  ASSERT_TRUE(waitUntil([&] { return !state->checking(); }));
+  const QString failure = state->checkFailureLine();
+  EXPECT_FALSE(failure.isEmpty());
+  // A failed refresh outside a check leaves the line as it was.
+  state->refreshIfDue(true);
+  ASSERT_TRUE(waitForRequests(signedIn.world.service, "/v1/release", 2));
+  EXPECT_EQ(state->checkFailureLine(), failure);
+
+  // The next check clears it as it starts; a refresh that holds leaves it empty.
+  signedIn.world.service.clearFaults();
+  state->checkForUpdates();
+  EXPECT_TRUE(state->checkFailureLine().isEmpty());
+  state->setCheckFailureLine(failure);
+  ASSERT_TRUE(waitUntil([&] { return !state->checking(); }));
+  EXPECT_TRUE(state->checkFailureLine().isEmpty());
+  EXPECT_EQ(state->updateLine(), "Tarnwick is up to date.");
+}
+
+TEST(StartupRelease, NoStoredSignInClearsTheCheckFailureLine) {
+  StateWorld world;
+  auto state = world.makeState();
+  state->setCheckFailureLine("The service is busy.");
+  state->refreshIfDue(true);
+  EXPECT_TRUE(state->checkFailureLine().isEmpty());
+}
+
 }  // namespace

@@ -127,6 +127,11 @@ QList<Scene> allScenes() {
                    offer.primary = qs(L("Update"));
                    s.setManagerUpdate(offer);
                  }});
+  scenes.append({"home-check-failed", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.1.0");
+                   s.setCheckFailureLine(qs(L("Could not reach the license server. Check the internet connection and try again.")));
+                 }});
   scenes.append({"home-waiting-close", false, true, [](ManagerState& s) {
                    twoRows(s);
                    HolderPrompt prompt;

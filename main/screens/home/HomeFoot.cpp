@@ -17,7 +17,6 @@
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
-#include "main/screens/kit/StateGaps.h"
 #include "main/state/ManagerState.h"
 
 // ---- Tips ----------------------------------------------------------------------------------------------------
@@ -50,7 +49,7 @@ QWidget* Tips::releaseError() const { return error_->child(); }
 
 TipsInput Tips::input() const {
   const ManagerState& s = state();
-  return {s.releaseLine(), s.releaseOffline(), s.updateLine(), checkFailureLineOf(s),
+  return {s.releaseLine(), s.releaseOffline(), s.updateLine(), s.checkFailureLine(),
           s.installing() || s.setupInstalling()};
 }
 

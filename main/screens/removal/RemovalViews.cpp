@@ -15,7 +15,6 @@
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
-#include "main/screens/kit/StateGaps.h"
 #include "main/state/ManagerState.h"
 
 // ---- CheckRow ----------------------------------------------------------------------------------------------------
@@ -162,7 +161,7 @@ void RemovalView::refresh() {
                        removal->title,
                        removal->hint,
                        QString::number(removal->phase),
-                       removalPartialOf(s) ? QStringLiteral("p") : QString(),
+                       s.removalPartial() ? QStringLiteral("p") : QString(),
                        hasError ? error->code : QString()}
                .join(QChar(1));
   if (key == key_ && body_->child()) return;
@@ -217,7 +216,7 @@ void RemovalView::refresh() {
       if (removal->finished) {
         auto* close = new TWButton(ButtonWords(qs(L("Close")), 13, true), TWButtonStyle(ButtonLook::primary, 32));
         connect(close, &TWButton::clicked, this, [this] {
-          if (removalPartialOf(state()))
+          if (state().removalPartial())
             state().removalClose();
           else
             state().removalQuit();

@@ -42,6 +42,15 @@ TEST(Tips, LinesAndTheNoConnectionCardFollowTheirRules) {
   const QList<TipLine> coloured = tipLines({"Up to date.", false, {}, "Refresh failed.", true});
   EXPECT_EQ(coloured[0].color, &Palette::secondary);
   EXPECT_EQ(coloured[2].color, &Palette::warnWords);
+
+  // The view takes the check's failure line from the state.
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  Tips tips(*state);
+  EXPECT_EQ(tips.linesView(), nullptr);
+  state->setCheckFailureLine("The service is busy.");
+  tips.refresh();
+  EXPECT_NE(tips.linesView(), nullptr);
 }
 
 TEST(HomeFoot, TheStatusRoomIsEightPointsSmallerWhileCheckingAndNeverNegative) {
