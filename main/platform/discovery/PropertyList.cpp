@@ -13,9 +13,12 @@ constexpr qint64 kMaxPlistBytes = 8 * 1024 * 1024;
 
 std::optional<PropertyList> PropertyList::readDictionary(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPlistBytes) return std::nullopt;
-  QByteArray bytes = file.read(kMaxPlistBytes + 1);
-  if (bytes.size() > kMaxPlistBytes) return std::nullopt;
+  const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : -1;
+  if (size < 0 || size > kMaxPlistBytes) return std::nullopt;
+  // A read reserves room for all it may read: ask for the size found, and one byte more that
+  // shows a file grown since, which is not read.
+  QByteArray bytes = file.read(size + 1);
+  if (bytes.size() > size) return std::nullopt;
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   if (bytes.isEmpty()) return std::nullopt;
 

@@ -11,6 +11,7 @@
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/InstanceDoor.h"
 #include "main/screens/app/LaunchArguments.h"
+#include "main/screens/app/ManagerStyle.h"
 #include "main/screens/app/SystemClipboard.h"
 
 std::vector<std::string> preferredLanguages(const UserDefaults* defaults) {
@@ -30,6 +31,7 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
     return 1;
   }
 
+  QApplication::setStyle(new ManagerStyle);
   TWManagerCore::setLanguageFromPreferred(preferredLanguages(setup.defaults.get()));
   if (!setup.clipboard) setup.clipboard = std::make_shared<SystemClipboard>();
 
