@@ -13,6 +13,7 @@
 #include "main/design/brand/Brand.h"
 #include "main/design/cards/CardText.h"
 #include "main/design/cards/StateCard.h"
+#include "main/design/controls/AppIcon.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/NotePlate.h"
@@ -39,35 +40,6 @@ constexpr BoardRow kBoard[] = {
     {"The download did not finish (it may have expired). Try again.", "Download stopped", "Nothing was changed."},
 };
 
-// The application's icon, a 32-point tile when it has none that Qt can read.
-class RowIcon : public QWidget {
- public:
-  explicit RowIcon(const QString& file) {
-    setFixedSize(32, 32);
-    if (!file.isEmpty() && QFile::exists(file)) icon_ = QIcon(file);
-    if (icon_.isNull()) icon_ = QIcon::fromTheme(QStringLiteral("application-x-executable"));
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (!icon_.isNull() && !icon_.availableSizes().isEmpty()) {
-      icon_.paint(&painter, rect());
-      return;
-    }
-    const Palette& p = paletteOf(this);
-    QPainterPath tile;
-    tile.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
-    painter.fillPath(tile, Palette::c(p.tile));
-    painter.setPen(Palette::c(p.accentWords));
-    painter.setFont(Brand::font(12, true));
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Ai"));
-  }
-
- private:
-  QIcon icon_;
-};
 
 TWButton* symbolButton(const char* symbol, bool danger) {
   auto* button = new TWButton({QString(), RowDraft::glyph, false, QString::fromLatin1(symbol), false, false, 0},
@@ -134,7 +106,7 @@ IllustratorRowView::IllustratorRowView(ManagerState& state, RowState row, bool h
   auto* line = new QHBoxLayout(main);
   line->setContentsMargins(12, 9, 12, 0);
   line->setSpacing(0);
-  line->addWidget(new RowIcon(row_.icon), 0, Qt::AlignVCenter);
+  line->addWidget(new AppIcon(row_.icon), 0, Qt::AlignVCenter);
   auto* text = new QVBoxLayout;
   text->setContentsMargins(10, 0, 8, 0);
   text->setSpacing(0);

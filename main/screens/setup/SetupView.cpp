@@ -3,11 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QStyle>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/AppIcon.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
@@ -81,9 +80,7 @@ SetupRow::SetupRow(ManagerState& state, const RowState& row, QWidget* parent) : 
     refresh();
   });
   layout->addWidget(tick_, 0, Qt::AlignVCenter);
-  icon_ = new QLabel;
-  icon_->setFixedSize(32, 32);
-  icon_->setScaledContents(true);
+  icon_ = new AppIcon(row.icon);
   layout->addWidget(icon_, 0, Qt::AlignVCenter);
   auto* texts = new QWidget;
   QVBoxLayout* textColumn = columnOn(texts, {}, 1);
@@ -115,15 +112,17 @@ void SetupRow::refresh() {
   const bool installing = s.setupInstalling();
   tick_->setChecked(s.setupTicked().contains(id));
   tick_->setEnabled(s.setupCanTick(row_) && !installing);
-  QPixmap icon(row_.icon);
-  if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(64, 64);
-  icon_->setPixmap(icon);
-  auto* fade = qobject_cast<QGraphicsOpacityEffect*>(icon_->graphicsEffect());
-  if (!fade) {
-    fade = new QGraphicsOpacityEffect(icon_);
-    icon_->setGraphicsEffect(fade);
-  }
-  fade->setOpacity(s.setupAvailable(row_) ? 1.0 : 0.5);
+  // The box takes the screen's colours, so it is dark in the dark appearance too; the style draws
+  // its edge in the window colour darkened by 140 %, which then comes out as the field edge.
+  const Palette& p = paletteOf(this);
+  QPalette boxColours = tick_->palette();
+  boxColours.setColor(QPalette::Base, Palette::c(p.field));
+  boxColours.setColor(QPalette::Window, Palette::c(p.fieldEdge).lighter(140));
+  boxColours.setColor(QPalette::Text, Palette::c(p.ink));
+  boxColours.setColor(QPalette::WindowText, Palette::c(p.ink));
+  tick_->setPalette(boxColours);
+  icon_->setFile(row_.icon);
+  icon_->setFaded(!s.setupAvailable(row_));
   name_->setText(qs(row_.row.name));
   const SetupStatus shown = status();
   status_->setText(shown.text);

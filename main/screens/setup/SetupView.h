@@ -42,7 +42,7 @@ class SetupRow : public StateView {
  private:
   RowState row_;
   QCheckBox* tick_;
-  class QLabel* icon_;
+  class AppIcon* icon_;
   class OneLine* name_;
   class Wrapped* status_;
   Slot* spinner_;

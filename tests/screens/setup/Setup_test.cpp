@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 
+#include "main/design/controls/AppIcon.h"
 #include "main/design/controls/TWButton.h"
 #include "main/platform/language/L.h"
 #include "main/screens/setup/SetupView.h"
@@ -60,6 +61,8 @@ TEST(SetupView, TheInstallButtonIsOffWithoutReleaseTickOrWhileInstalling) {
   EXPECT_EQ(view.installButton()->words().text, qs(L("Install Tarnwick")));
   EXPECT_NE(view.statusPlate(), nullptr);
   EXPECT_EQ(view.tryAgain(), nullptr);
+  // Nothing to install without a release: the icons are faded.
+  EXPECT_TRUE(view.setupRows().first()->findChild<AppIcon*>()->faded());
 
   state->setRelease(screentest::release());
   state->setRows({row(*state, "2025", "29.0", ""), row(*state, "2026", "30.0", "")});
@@ -68,6 +71,7 @@ TEST(SetupView, TheInstallButtonIsOffWithoutReleaseTickOrWhileInstalling) {
   EXPECT_EQ(view.installButton()->words().text, qs(L("Install Tarnwick {version}", {{"version", "2.1.0"}})));
   EXPECT_FALSE(view.installButton()->isEnabled());
   EXPECT_EQ(view.statusPlate(), nullptr);
+  EXPECT_FALSE(view.setupRows().first()->findChild<AppIcon*>()->faded());
 
   state->setSetupTicked({state->rows().first().id()});
   view.refresh();
