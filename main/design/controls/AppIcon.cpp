@@ -13,7 +13,8 @@ AppIcon::AppIcon(const QString& file, QWidget* parent) : QWidget(parent) {
 }
 
 void AppIcon::setFile(const QString& file) {
-  if (!icon_.isNull() && file == file_) return;
+  // Each refresh hands the file again: look it up only when it changed.
+  if (file_ == file) return;
   file_ = file;
   icon_ = QIcon();
   if (!file.isEmpty() && QFile::exists(file)) icon_ = QIcon(file);

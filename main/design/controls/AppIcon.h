@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <optional>
+
 class AppIcon : public QWidget {
  public:
   explicit AppIcon(const QString& file, QWidget* parent = nullptr);
@@ -16,7 +18,7 @@ class AppIcon : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QString file_;
+  std::optional<QString> file_;  // the file the icon was looked up for
   QIcon icon_;
   bool faded_ = false;
 };

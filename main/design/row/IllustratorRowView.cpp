@@ -1,9 +1,6 @@
 #include "main/design/row/IllustratorRowView.h"
 
-#include <QFile>
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>

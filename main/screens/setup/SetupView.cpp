@@ -1,9 +1,7 @@
 #include "main/screens/setup/SetupView.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
 
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/AppIcon.h"
