@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -267,8 +268,14 @@ int main(int argc, char** argv) {
   std::printf("Rebuilding the rows of %d Illustrators (goal: under 20 ms)\n", kRowsIllustrators);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (!startup) return 0;
+  if (!startup) {
+    QThreadPool::globalInstance()->waitForDone(20000);
+    return 0;
+  }
   std::printf("\nStart-up: the manager signed in with %d Illustrators against a bare Qt Widgets window\n",
               kStartupIllustrators);
-  return startupBench(runs);
+  const int status = startupBench(runs);
+  // Requests the benchmarks started may still run on the pool: they end before the world does.
+  QThreadPool::globalInstance()->waitForDone(20000);
+  return status;
 }
