@@ -4,9 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,11 +11,12 @@
 #include <vector>
 
 #include "main/platform/installer/PrivateTemp.h"
+#include "main/platform/loading/ArchiveLibrary.h"
 
 namespace {
 
-using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
-using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
+using Reader = std::unique_ptr<archive, decltype(ArchiveLibrary::read_free)>;
+using Writer = std::unique_ptr<archive, decltype(ArchiveLibrary::write_free)>;
 
 // Entries are written at absolute paths made here from names already checked, so libarchive's
 // refusal of absolute names is not among the flags.
@@ -68,7 +66,8 @@ bool LinkStaysInside(const std::vector<std::string>& parts, const std::string& t
 
 class Unpacker {
  public:
-  Unpacker(const UnpackLimits& limits, QString* why) : limits_(limits), why_(why) {}
+  Unpacker(const ArchiveLibrary& library, const UnpackLimits& limits, QString* why)
+      : library_(library), limits_(limits), why_(why) {}
 
   bool run(const QString& archivePath, const QString& destination) {
     const QByteArray folder = QFile::encodeName(destination);
@@ -78,40 +77,40 @@ class Unpacker {
     if (resolved.isEmpty()) return fail("cannot resolve " + destination);
     root_ = QFile::encodeName(resolved).toStdString();
 
-    Reader reader(archive_read_new(), &archive_read_free);
-    Writer writer(archive_write_disk_new(), &archive_write_free);
+    Reader reader(library_.read_new(), library_.read_free);
+    Writer writer(library_.write_disk_new(), library_.write_free);
     if (!reader || !writer) return fail("out of memory");
-    archive_read_support_format_zip(reader.get());
-    archive_write_disk_set_options(writer.get(), kWriteFlags);
+    library_.read_support_format_zip(reader.get());
+    library_.write_disk_set_options(writer.get(), kWriteFlags);
     // Read from the file, not a stream: the central directory carries modes and links.
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
-      return fail("not an archive: " + QString::fromUtf8(archive_error_string(reader.get())));
+    if (library_.read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
+      return fail("not an archive: " + QString::fromUtf8(library_.error_string(reader.get())));
 
     archive_entry* entry = nullptr;
     for (;;) {
-      const int next = archive_read_next_header(reader.get(), &entry);
+      const int next = library_.read_next_header(reader.get(), &entry);
       if (next == ARCHIVE_EOF) break;
-      if (next != ARCHIVE_OK) return fail("damaged archive: " + QString::fromUtf8(archive_error_string(reader.get())));
+      if (next != ARCHIVE_OK) return fail("damaged archive: " + QString::fromUtf8(library_.error_string(reader.get())));
       if (++entries_ > limits_.maxEntries) return fail("more entries than a build may hold");
       if (!extract(reader.get(), writer.get(), entry)) return false;
     }
     if (entries_ == 0) return fail("empty archive");
-    if (archive_write_close(writer.get()) != ARCHIVE_OK) return fail("cannot finish writing");
+    if (library_.write_close(writer.get()) != ARCHIVE_OK) return fail("cannot finish writing");
     return true;
   }
 
  private:
   bool extract(archive* reader, archive* writer, archive_entry* entry) {
-    const char* raw = archive_entry_pathname(entry);
+    const char* raw = library_.entry_pathname(entry);
     const std::string name = raw != nullptr ? raw : "";
     const QString shown = QString::fromUtf8(name);
     const auto parts = PlainParts(name);
     if (!parts) return fail("refused name: " + shown);
 
-    const mode_t type = archive_entry_filetype(entry);
-    if (archive_entry_hardlink(entry) != nullptr) return fail("hard link: " + shown);
+    const mode_t type = library_.entry_filetype(entry);
+    if (library_.entry_hardlink(entry) != nullptr) return fail("hard link: " + shown);
     if (type == AE_IFLNK) {
-      const char* target = archive_entry_symlink(entry);
+      const char* target = library_.entry_symlink(entry);
       if (target == nullptr || !LinkStaysInside(*parts, target)) return fail("link leaves the build: " + shown);
     } else if (type != AE_IFREG && type != AE_IFDIR) {
       return fail("neither file, folder nor link: " + shown);
@@ -119,12 +118,12 @@ class Unpacker {
 
     std::string path = root_;
     for (const std::string& part : *parts) path += "/" + part;
-    archive_entry_set_pathname(entry, path.c_str());
-    archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);  // no set-id or sticky bits
-    if (archive_write_header(writer, entry) != ARCHIVE_OK)
-      return fail("cannot write " + shown + ": " + QString::fromUtf8(archive_error_string(writer)));
+    library_.entry_set_pathname(entry, path.c_str());
+    library_.entry_set_perm(entry, library_.entry_perm(entry) & 0777);  // no set-id or sticky bits
+    if (library_.write_header(writer, entry) != ARCHIVE_OK)
+      return fail("cannot write " + shown + ": " + QString::fromUtf8(library_.error_string(writer)));
     if (type == AE_IFREG && !copyData(reader, writer, shown)) return false;
-    if (archive_write_finish_entry(writer) != ARCHIVE_OK) return fail("cannot finish " + shown);
+    if (library_.write_finish_entry(writer) != ARCHIVE_OK) return fail("cannot finish " + shown);
     return true;
   }
 
@@ -133,12 +132,12 @@ class Unpacker {
     size_t size = 0;
     la_int64_t offset = 0;
     for (;;) {
-      const int read = archive_read_data_block(reader, &block, &size, &offset);
+      const int read = library_.read_data_block(reader, &block, &size, &offset);
       if (read == ARCHIVE_EOF) return true;
       if (read != ARCHIVE_OK) return fail("damaged data in " + shown);
       bytes_ += static_cast<std::int64_t>(size);
       if (bytes_ > limits_.maxBytes) return fail("the build unpacks to more bytes than a build may hold");
-      if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK) return fail("cannot write " + shown);
+      if (library_.write_data_block(writer, block, size, offset) != ARCHIVE_OK) return fail("cannot write " + shown);
     }
   }
 
@@ -147,6 +146,7 @@ class Unpacker {
     return false;
   }
 
+  const ArchiveLibrary& library_;
   UnpackLimits limits_;
   QString* why_;
   std::string root_;
@@ -161,7 +161,13 @@ bool UnpackZip(const QString& archivePath, const QString& destination, const Unp
     if (why != nullptr) *why = destination + " is there already";
     return false;
   }
-  if (Unpacker(limits, why).run(archivePath, destination)) return true;
+  std::string error;
+  const std::shared_ptr<const ArchiveLibrary> library = loadArchive(&error);
+  if (!library) {
+    if (why != nullptr) *why = QString::fromStdString(error);
+    return false;
+  }
+  if (Unpacker(*library, limits, why).run(archivePath, destination)) return true;
   RemoveFolderQuietly(destination);
   return false;
 }

@@ -1,0 +1,28 @@
+#include "main/platform/loading/CurlLibrary.h"
+
+bool CurlLibrary::bind(const SharedLibrary& library, std::string* error) {
+  decltype(&::curl_global_init) global_init = nullptr;
+  const bool resolved = library.resolve("curl_global_init", &global_init, error) &&
+                        library.resolve("curl_global_cleanup", &global_cleanup_, error) &&
+                        library.resolve("curl_easy_init", &easy_init, error) &&
+                        library.resolve("curl_easy_cleanup", &easy_cleanup, error) &&
+                        library.resolve("curl_easy_reset", &easy_reset, error) &&
+                        library.resolve("curl_easy_setopt", &easy_setopt, error) &&
+                        library.resolve("curl_easy_perform", &easy_perform, error) &&
+                        library.resolve("curl_easy_getinfo", &easy_getinfo, error) &&
+                        library.resolve("curl_easy_strerror", &easy_strerror, error) &&
+                        library.resolve("curl_slist_append", &slist_append, error) &&
+                        library.resolve("curl_slist_free_all", &slist_free_all, error) &&
+                        library.resolve("curl_url", &url, error) && library.resolve("curl_url_set", &url_set, error) &&
+                        library.resolve("curl_url_get", &url_get, error) &&
+                        library.resolve("curl_url_cleanup", &url_cleanup, error) &&
+                        library.resolve("curl_free", &free, error);
+  if (!resolved) return false;
+  if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    if (error) *error = "libcurl could not start";
+    return false;
+  }
+  return true;
+}
+
+void CurlLibrary::unbind() { global_cleanup_(); }
