@@ -1,10 +1,10 @@
 #include "main/screens/home/HomeFoot.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
@@ -123,7 +123,8 @@ HomeFoot::HomeFoot(ManagerState& state, QWidget* parent) : StateView(state, pare
   column->addWidget(new Divider1);
   auto* row = new QWidget;
   row->setFixedHeight(40);
-  QHBoxLayout* layout = rowOn(row, pad(6, 0, 0, 0), 2);
+  // The only gaps are those the status room counts: 2 between the buttons, the spacer's 8.
+  QHBoxLayout* layout = rowOn(row, pad(6, 0, 0, 0));
   check_ = iconButton(QStringLiteral("arrow.clockwise"), 13, &Palette::ink, 28, qs(TWManagerCore::checkUpdates()));
   check_->setAccessibleDescription(QStringLiteral("foot.check"));
   check_->setObjectName(QStringLiteral("foot.check"));
@@ -132,9 +133,10 @@ HomeFoot::HomeFoot(ManagerState& state, QWidget* parent) : StateView(state, pare
   support_->setObjectName(QStringLiteral("foot.support"));
   connect(support_, &IconButton::clicked, this, [this] { this->state().openSupport(); });
   layout->addWidget(check_);
+  layout->addSpacing(2);
   layout->addWidget(support_);
   status_ = new Slot(pad(6, 0, 0, 0));
-  layout->addWidget(status_);
+  layout->addWidget(status_, 0, Qt::AlignVCenter);
   layout->addStretch(1);
   layout->addSpacing(8);
   version_ = oneLine(versionText(), 11, false, &Palette::secondary);
@@ -160,21 +162,15 @@ void HomeFoot::refresh() {
     auto* view = new QWidget;
     QHBoxLayout* layout = rowOn(view, {}, 6);
     if (checking)
-      layout->addWidget(new Spinner(14));
+      layout->addWidget(new Spinner(14), 0, Qt::AlignVCenter);
     else
-      layout->addWidget(new Dot);
-    auto* words = new QLabel(text);
-    words->setFont(Brand::font(12));
-    words->setWordWrap(true);
-    QPalette colours = words->palette();
-    colours.setColor(QPalette::WindowText, Palette::c(checking ? paletteOf(this).secondary : paletteOf(this).ink));
-    words->setPalette(colours);
+      layout->addWidget(new Dot, 0, Qt::AlignVCenter);
+    // Two lines at most within the room; the colour is the palette's at each drawing.
+    auto* words = new Wrapped(text, {12, false, checking ? &Palette::secondary : &Palette::ink, 2});
     const double room = footStatusRoom(Brand::textWidth(versionText(), 11), checking);
     words->setMaximumWidth(static_cast<int>(room));
-    words->setMinimumWidth(static_cast<int>(std::min(room, Brand::textWidth(text, 12) + 1)));
-    const int lineHeight = QFontMetrics(words->font()).lineSpacing();
-    words->setMaximumHeight(lineHeight * 2);
-    layout->addWidget(words);
+    words->setMinimumWidth(static_cast<int>(std::min(room, std::ceil(Brand::textWidth(text, 12)))));
+    layout->addWidget(words, 0, Qt::AlignVCenter);
     status_->put(view);
   }
   statusShown_ = text;

@@ -3,8 +3,11 @@
 // the manager's update card.
 #include <gtest/gtest.h>
 
+#include "main/design/brand/Brand.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/text/OneLine.h"
+#include "main/design/text/Wrapped.h"
 #include "main/platform/language/L.h"
 #include "main/screens/home/HomeCards.h"
 #include "main/screens/home/HomeFoot.h"
@@ -75,6 +78,23 @@ TEST(HomeFoot, TheStatusRoomIsEightPointsSmallerWhileCheckingAndNeverNegative) {
   EXPECT_EQ(foot.versionText(), qs(L("Manager {version}", {{"version", state->core().appVersion()}})));
 }
 
+TEST(HomeFoot, ALongUpdateLineStaysInItsRoomAndLeavesTheVersionWhole) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  state->setUpdateLine("The update could not be checked (the server did not answer in time) and is not offered.");
+  HomeFoot foot(*state);
+  foot.resize(380, foot.sizeHint().height());
+  foot.show();
+  screentest::settle();
+  ASSERT_NE(foot.status(), nullptr);
+  auto* words = foot.status()->findChild<Wrapped*>();
+  ASSERT_NE(words, nullptr);
+  EXPECT_LE(words->width(), footStatusRoom(Brand::textWidth(foot.versionText(), 11), false));
+  EXPECT_LE(words->height(), words->heightForWidth(words->width()));
+  EXPECT_GE(foot.version()->width(), foot.version()->sizeHint().width());
+  EXPECT_LE(foot.version()->mapTo(&foot, QPoint(foot.version()->width(), 0)).x(), 380 - 14);
+}
+
 TEST(HomeView, RowsGetADividerBetweenNeighboursAndTheTileWhenNoneAreFound) {
   statetest::StateWorld world;
   world.storeSignIn();
@@ -91,6 +111,46 @@ TEST(HomeView, RowsGetADividerBetweenNeighboursAndTheTileWhenNoneAreFound) {
   refreshTree(&view);
   EXPECT_EQ(view.rowsCard()->noIllustrator(), nullptr);
   EXPECT_EQ(view.rowsCard()->dividers(), 2);
+}
+
+TEST(HomeView, TheCardsStandAboveTheRowsInTheirOrderAndTheFootLast) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState();
+  state->setRelease(screentest::release());
+  state->setRows({row(*state, "2025", "29.0", "2.0.0")});
+  state->setSwitchNote(SwitchNote{"Switched to grace@example.com.", NoteTone::good});
+  state->setAccountPageLink(QUrl("https://accounts.example.com/devices"));
+  ManagerUpdateOffer offer;
+  offer.line = "Tarnwick Manager 1.2.0 is available.";
+  offer.primary = "Update";
+  state->setManagerUpdate(offer);
+  state->setSignOutChoice(SignOutChoice{"Sign-out not confirmed", "Still counted.", {}, "Try again", "Sign out here"});
+  HolderPrompt prompt;
+  prompt.state = 1;
+  prompt.title = "Close Illustrator to install Tarnwick.";
+  prompt.primary = "Close and continue";
+  prompt.cancel = "Cancel";
+  state->setHolderPrompt(prompt);
+  state->setReleaseLine("Tarnwick is up to date.");
+  HomeView view(*state);
+  view.resize(380, view.heightForWidth(380) > 0 ? view.heightForWidth(380) : view.sizeHint().height());
+  view.show();
+  screentest::settle();
+
+  auto top = [&](const QWidget* widget) { return widget->mapTo(&view, QPoint(0, 0)).y(); };
+  ASSERT_EQ(view.cards().size(), 5);
+  int above = -1;
+  for (const QWidget* card : view.cards()) {
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_GT(card->height(), 0);
+    EXPECT_GT(top(card), above);
+    above = top(card) + card->height() - 1;
+  }
+  EXPECT_GT(top(view.rowsCard()), above);
+  ASSERT_NE(view.chips(), nullptr);
+  EXPECT_GT(top(view.chips()), top(view.rowsCard()));
+  EXPECT_GT(top(view.foot()), top(view.chips()));
 }
 
 TEST(HomeView, TheBulkButtonStaysButIsDisabledWhileARowInstalls) {
