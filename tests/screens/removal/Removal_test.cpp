@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/design/controls/TWButton.h"
+#include "main/platform/language/L.h"
 #include "main/screens/removal/RemovalViews.h"
 #include "screens/ScreenWorld.h"
 
@@ -77,6 +78,36 @@ TEST(RemovalView, FormsAndTheSecondButtonByPhase) {
   state->setRemoval(screen);
   view.refresh();
   ASSERT_EQ(view.buttons().size(), 1);  // the finished Close alone
+}
+
+TEST(RemovalView, TheFinishedCloseQuitsAfterEverythingAndReturnsAfterChosenPlugins) {
+  RemovalScreen done;
+  done.phase = 4;
+  done.finished = true;
+  done.line = "Removed.";
+  for (const bool partial : {false, true}) {
+    statetest::StateWorld world;
+    world.storeSignIn();
+    int quits = 0;
+    auto state = world.makeState([&](ManagerSetup& made) { made.quit = [&] { ++quits; }; });
+    state->setRows({row(*state, "2025", "29.0", "2.0.0"), row(*state, "2026", "30.0", "2.0.0")});
+    if (partial) {
+      // Only one Illustrator chosen: the flow runs on it, then its finished screen stands in.
+      state->setRemovalEverything(false);
+      state->setRemovalTicked({state->rows()[0].id()});
+      state->removalChoiceConfirm();
+      ASSERT_TRUE(statetest::waitUntil([&] { return state->removal() && !state->removal()->running; }));
+      ASSERT_TRUE(state->removalPartial());
+    }
+    state->setRemoval(done);
+    state->setScreen(Screen::removal);
+    RemovalView view(*state);
+    ASSERT_EQ(view.buttons().size(), 1);
+    EXPECT_EQ(view.buttons()[0]->words().text, QString::fromStdString(L("Close")));
+    view.buttons()[0]->click();
+    EXPECT_EQ(quits, partial ? 0 : 1) << partial;
+    EXPECT_EQ(state->screen() == Screen::removal, !partial) << partial;
+  }
 }
 
 }  // namespace
