@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -40,6 +41,23 @@ ShownError error(ManagerState& state, const QString& code) {
   return shown;
 }
 
+ManagerUpdateOffer managerOffer() {
+  ManagerUpdateOffer offer;
+  offer.line = qs(L("Tarnwick Manager {version} is available.", {{"version", "1.2.0"}}));
+  offer.primary = qs(L("Update"));
+  return offer;
+}
+
+HolderPrompt askingPrompt() {
+  HolderPrompt prompt;
+  prompt.state = 1;
+  prompt.title = qs(L("Close {illustrator} to install Tarnwick. Save your files first.",
+                      {{"illustrator", "Adobe Illustrator 2025"}}));
+  prompt.primary = qs(L("Close and continue"));
+  prompt.cancel = qs(L("Cancel"));
+  return prompt;
+}
+
 }  // namespace
 
 QList<Scene> allScenes() {
@@ -63,13 +81,7 @@ QList<Scene> allScenes() {
                  }});
   scenes.append({"signin-holder", false, false, [](ManagerState& s) {
                    twoRows(s);
-                   HolderPrompt prompt;
-                   prompt.state = 1;
-                   prompt.title = qs(L("Close {illustrator} to install Tarnwick. Save your files first.",
-                                       {{"illustrator", "Adobe Illustrator 2025"}}));
-                   prompt.primary = qs(L("Close and continue"));
-                   prompt.cancel = qs(L("Cancel"));
-                   s.setHolderPrompt(prompt);
+                   s.setHolderPrompt(askingPrompt());
                  }});
   // ---- Browser wait and code
   scenes.append({"browser-opened", false, false, [](ManagerState& s) {
@@ -122,10 +134,7 @@ QList<Scene> allScenes() {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
                    s.setChecking(true);
-                   ManagerUpdateOffer offer;
-                   offer.line = qs(L("Tarnwick Manager {version} is available.", {{"version", "1.2.0"}}));
-                   offer.primary = qs(L("Update"));
-                   s.setManagerUpdate(offer);
+                   s.setManagerUpdate(managerOffer());
                  }});
   scenes.append({"home-check-failed", false, true, [](ManagerState& s) {
                    s.setRelease(release());
@@ -151,6 +160,48 @@ QList<Scene> allScenes() {
                    twoRows(s);
                    s.setSupportAddressShown(true);
                    s.setSupportCopied(true);
+                 }});
+  scenes.append({"home-notes", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s);
+                   s.setSwitchNote(SwitchNote{qs(L("Switched to {to}.", {{"to", "grace@example.com"}})), NoteTone::good});
+                   s.setAccountPageLink(QUrl(QStringLiteral("https://accounts.example.com/devices")));
+                 }});
+  scenes.append({"home-holder-asking", false, true, [](ManagerState& s) {
+                   twoRows(s);
+                   s.setHolderPrompt(askingPrompt());
+                 }});
+  scenes.append({"home-manager-update-failed", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.1.0");
+                   s.setManagerUpdate(managerOffer());
+                   s.setManagerUpdateFailure(qs(L("Could not verify the update.")));
+                   s.setError(ErrorKey::managerUpdate, error(s, "TW-UPDATE-SIG"));
+                 }});
+  scenes.append({"home-manager-updating", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.1.0");
+                   s.setManagerUpdate(managerOffer());
+                   s.setManagerUpdating(true);
+                 }});
+  scenes.append({"home-host", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.0.0");
+                   s.setHost(s.rows()[1].illustrator.appURL);
+                 }});
+  scenes.append({"home-update-line", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.1.0");
+                   s.setUpdateLine(qs(L("The update could not be checked ({why}) and is not offered.",
+                                        {{"why", "the server did not answer"}})));
+                 }});
+  scenes.append({"home-release-failure", false, true, [](ManagerState& s) {
+                   twoRows(s);
+                   s.setReleaseFailure(error(s, "TW-RELEASE-SIG"));
+                 }});
+  scenes.append({"home-empty-choose-line", false, true, [](ManagerState& s) {
+                   s.setRows({});
+                   s.setChooseLine(qs(L("No Illustrator in that folder. Choose one like Adobe Illustrator 2026.")));
                  }});
   // ---- Profile
   scenes.append({"profile", false, true, [](ManagerState& s) { s.setScreen(Screen::profile); }});
@@ -182,6 +233,35 @@ QList<Scene> allScenes() {
                    twoRows(s, "2.1.0", "2.1.0");
                    s.setScreen(Screen::setupDone);
                  }});
+  scenes.append({"setup-quiet", true, true, [](ManagerState& s) {
+                   twoRows(s);
+                   s.setReleaseLine(qs(TWManagerCore::releaseNotYetLine()));
+                 }});
+  scenes.append({"setup-no-version", true, true, [](ManagerState& s) {
+                   s.setRelease(release(""));
+                   twoRows(s);
+                   s.setSetupTicked({s.rows()[1].id()});
+                 }});
+  scenes.append({"setup-no-build", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   s.setRows({row(s, "2024", "28.0", "1.9.0"), row(s, "2023", "27.0", ""), row(s, "2026", "30.0", "")});
+                   s.setSetupTicked({s.rows()[2].id()});
+                 }});
+  scenes.append({"setup-failed", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "");
+                   s.setSetupTicked({s.rows()[1].id()});
+                   s.setSetupLine(qs(L("Not installed in {illustrator}: {reason}",
+                                       {{"illustrator", "Adobe Illustrator 2026"}, {"reason", "the download stopped"}})));
+                   s.setRowNote(s.rows()[0].id(), RowNote{qs(L("Installed: Tarnwick {version}", {{"version", "2.1.0"}}))});
+                   s.setRowNote(s.rows()[1].id(), RowNote{qs(L("Download stopped")), true});
+                 }});
+  scenes.append({"setup-holder", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s);
+                   s.setSetupTicked({s.rows()[0].id()});
+                   s.setHolderPrompt(askingPrompt());
+                 }});
   // ---- Removal
   scenes.append({"removechoice-everything", false, true, [](ManagerState& s) {
                    twoRows(s, "2.0.0", "2.0.0");
@@ -193,6 +273,12 @@ QList<Scene> allScenes() {
                    twoRows(s, "2.0.0", "2.0.0");
                    s.setRemovalTicked({s.rows()[0].id()});
                    s.setRemovalEverything(false);
+                   s.setScreen(Screen::removeChoice);
+                 }});
+  scenes.append({"removechoice-none-installed", false, true, [](ManagerState& s) {
+                   twoRows(s, "", "");
+                   s.setRemovalTicked({});
+                   s.setRemovalEverything(true);
                    s.setScreen(Screen::removeChoice);
                  }});
   auto removal = [](const QString& name, RemovalScreen screen) {
@@ -208,9 +294,22 @@ QList<Scene> allScenes() {
                          qs(L("Close")), false, QStringLiteral("Not removed: Adobe Illustrator 2025."),
                          QStringLiteral("Close Illustrator and try again.")}));
   scenes.append(removal("removal-signout-unconfirmed",
-                        {2, false, QStringLiteral("Sign-out not confirmed"),
-                         QStringLiteral("This computer may still count on your account."), QStringLiteral("timeout"),
-                         qs(L("Try again")), QStringLiteral("Sign out only on this computer"), false, {}, {}}));
+                        {2, false, qs(L("Sign-out not confirmed")), qs(L("This computer may still count in your account.")),
+                         QStringLiteral("timeout"), qs(L("Try again")), qs(L("Sign out only on this computer")), false, {}, {}}));
+  scenes.append(removal("removal-running-line",
+                        {0, true, qs(L("Removed from {list}. Removing Tarnwick Manager...", {{"list", "Adobe Illustrator 2025"}})),
+                         {}, {}, {}, {}, false, {}, {}}));
+  scenes.append(Scene{"removal-manager-kept", false, true, [](ManagerState& s) {
+                        twoRows(s, "2.0.0", "2.0.0");
+                        s.setRemoval(RemovalScreen{3, false,
+                                                   qs(L("Tarnwick Manager could not be removed: {reason}. Everything else is removed.",
+                                                        {{"reason", qs(L("it could not be moved to the Trash")).toStdString()}})),
+                                                   {}, {}, qs(L("Try again")), qs(L("Show folder")), false, {}, {}});
+                        s.setError(ErrorKey::removal, error(s, "TW-REMOVE-TRASH"));
+                        s.setScreen(Screen::removal);
+                      }});
+  scenes.append(removal("removal-finished-some",
+                        {4, false, qs(L("Removed from {list}.", {{"list", "Adobe Illustrator 2025"}})), {}, {}, {}, {}, true, {}, {}}));
   scenes.append(removal("removal-finished",
                         {4, false, QStringLiteral("Tarnwick is removed from this computer."), {}, {}, {}, {}, true, {}, {}}));
   return scenes;
