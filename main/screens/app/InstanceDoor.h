@@ -1,15 +1,18 @@
 // One running manager per user: the first process claims a lock and listens on a local socket in
 // the user's runtime folder; a later launch hands its arguments (a "tarnwick-manager:" address,
 // launch arguments or nothing) to it over that socket and ends. Two processes never write the
-// same plug-in folders at once.
+// same plug-in folders at once. The socket is a plain Unix stream socket watched by the event
+// loop, so the manager needs no network module to keep its door.
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+
+class QSocketNotifier;
 
 class InstanceDoor : public QObject {
   Q_OBJECT
@@ -45,5 +48,6 @@ class InstanceDoor : public QObject {
 
   QString path_;
   QLockFile lock_;
-  std::unique_ptr<QLocalServer> server_;
+  int listening_ = -1;
+  std::unique_ptr<QSocketNotifier> notifier_;
 };

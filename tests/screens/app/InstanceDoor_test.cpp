@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include "main/screens/app/AppDelegate.h"
@@ -52,6 +53,20 @@ TEST(InstanceDoor, ALeftOverSocketIsReplacedAndNobodyListeningMeansNoHandOver) {
 
   InstanceDoor nobody(folder.path() + "/other.instance");
   EXPECT_FALSE(nobody.handOver({"--account"}, 200));
+}
+
+TEST(InstanceDoor, AnOversizedMessageIsDroppedAndTheDoorStaysOpen) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/app.instance";
+  InstanceDoor door(path);
+  ASSERT_TRUE(door.claim());
+  QSignalSpy arrived(&door, &InstanceDoor::arrived);
+  ASSERT_TRUE(InstanceDoor(path).handOver({QString(InstanceDoor::maxMessage, QLatin1Char('a'))}));
+  ASSERT_TRUE(InstanceDoor(path).handOver({"--account"}));
+  ASSERT_TRUE(arrived.wait(5000));
+  QTest::qWait(50);
+  ASSERT_EQ(arrived.size(), 1);
+  EXPECT_EQ(arrived.at(0).at(0).toStringList(), QStringList({"--account"}));
 }
 
 TEST(InstanceDoor, OnlyAListOfTextsIsAccepted) {
