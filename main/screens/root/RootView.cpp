@@ -20,15 +20,16 @@ RootView::RootView(ManagerState& state, bool dark, QWidget* parent) : QWidget(pa
   columnOn(this);
   connect(&state_, &ManagerState::changed, this, &RootView::schedule);
   overlay_ = new SupportAddressOverlay(state_, this);
-  rebuild();
+  // Views made before they joined this tree read their colours again here.
+  refreshNow();
 }
 
 void RootView::setDark(bool dark) {
   if (dark == dark_) return;
   dark_ = dark;
   carryPalette(this, dark_);
-  update();
-  for (QWidget* child : findChildren<QWidget*>()) child->update();
+  // Views that hand colours to Qt's own widgets take the new set on their next refresh.
+  refreshNow();
 }
 
 QWidget* RootView::screenView() const { return screen_->child(); }

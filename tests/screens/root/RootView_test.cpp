@@ -3,6 +3,8 @@
 // rebuilds the content while other changes keep the widgets.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
 #include "main/design/controls/TWButton.h"
 #include "main/design/text/OneLine.h"
 #include "main/screens/app/MainWindow.h"
@@ -93,6 +95,19 @@ TEST(RootView, ALanguageChangeRebuildsTheContentAndAScreenChangeOnlyTheScreen) {
   state->setLanguageTick(state->languageTick() + 1);
   root.refreshNow();
   EXPECT_NE(root.titleBar(), bar);
+}
+
+TEST(RootView, ColoursFollowTheAppearanceFromTheStartAndOnAChange) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState([](ManagerSetup& made) { made.runsAsSetup = true; });
+  state->setRows({screentest::row(*state, "2025", "29.0", "")});
+  ASSERT_EQ(state->screen(), Screen::setup);
+  RootView root(*state, true);
+  auto box = [&] { return root.findChild<QCheckBox*>()->palette().color(QPalette::Base); };
+  EXPECT_EQ(box(), Palette::c(Palette::darkTheme.field));
+  root.setDark(false);
+  EXPECT_EQ(box(), Palette::c(Palette::light.field));
 }
 
 }  // namespace
