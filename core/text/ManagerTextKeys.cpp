@@ -223,6 +223,7 @@ constexpr const char* kManagerTextKeys[] = {
     "Signed in as {email}",
     "Signed in as {email} (Apple, hidden address)",
     "Signed in (the account address appears when you are online)",
+    "This also signs this computer out of your Tarnwick account.",
 };
 static_assert(std::size(kManagerTextKeys) == kManagerTextCount);
 

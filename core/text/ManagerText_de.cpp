@@ -221,6 +221,7 @@ constexpr const char* kTexts[] = {
     "Angemeldet als {email}",  // Signed in as {email}
     "Angemeldet als {email} (Apple, verborgene Adresse)",  // Signed in as {email} (Apple, hidden address)
     "Angemeldet (die Kontoadresse erscheint, sobald du online bist)",  // Signed in (the account address appears when you are online)
+    "Dabei wird dieser Computer auch von deinem Tarnwick-Konto abgemeldet.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

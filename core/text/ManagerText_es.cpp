@@ -222,6 +222,7 @@ constexpr const char* kTexts[] = {
     "Sesión iniciada como {email}",  // Signed in as {email}
     "Sesión iniciada como {email} (Apple, dirección oculta)",  // Signed in as {email} (Apple, hidden address)
     "Sesión iniciada (la dirección de la cuenta aparece cuando tengas conexión)",  // Signed in (the account address appears when you are online)
+    "Esto también cierra la sesión de este ordenador en tu cuenta de Tarnwick.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -221,6 +221,7 @@ constexpr const char* kTexts[] = {
     "Connecté en tant que {email}",  // Signed in as {email}
     "Connecté en tant que {email} (Apple, adresse masquée)",  // Signed in as {email} (Apple, hidden address)
     "Connecté (l’adresse du compte s’affiche lorsque vous êtes en ligne)",  // Signed in (the account address appears when you are online)
+    "Cet ordinateur est aussi déconnecté de votre compte Tarnwick.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

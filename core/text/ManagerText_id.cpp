@@ -220,6 +220,7 @@ constexpr const char* kTexts[] = {
     "Masuk sebagai {email}",  // Signed in as {email}
     "Masuk sebagai {email} (Apple, alamat tersembunyi)",  // Signed in as {email} (Apple, hidden address)
     "Sudah masuk (alamat akun muncul saat Anda online)",  // Signed in (the account address appears when you are online)
+    "Ini juga mengeluarkan komputer ini dari akun Tarnwick Anda.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

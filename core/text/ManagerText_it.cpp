@@ -221,6 +221,7 @@ constexpr const char* kTexts[] = {
     "Accesso effettuato come {email}",  // Signed in as {email}
     "Accesso effettuato come {email} (Apple, indirizzo nascosto)",  // Signed in as {email} (Apple, hidden address)
     "Accesso effettuato (l’indirizzo dell’account appare quando sei online)",  // Signed in (the account address appears when you are online)
+    "Questo computer viene anche disconnesso dal tuo account Tarnwick.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -222,6 +222,7 @@ constexpr const char* kTexts[] = {
     "{email} でサインイン中",  // Signed in as {email}
     "{email} でサインイン中（Apple、非公開アドレス）",  // Signed in as {email} (Apple, hidden address)
     "サインイン中（オンラインになるとアカウントのアドレスが表示されます）",  // Signed in (the account address appears when you are online)
+    "このコンピュータも Tarnwick アカウントからサインアウトされます。",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

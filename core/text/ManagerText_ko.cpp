@@ -222,6 +222,7 @@ constexpr const char* kTexts[] = {
     "{email} 계정으로 로그인됨",  // Signed in as {email}
     "{email} 계정으로 로그인됨 (Apple, 숨겨진 주소)",  // Signed in as {email} (Apple, hidden address)
     "로그인됨 (온라인 상태가 되면 계정 주소가 표시됩니다)",  // Signed in (the account address appears when you are online)
+    "이 컴퓨터도 Tarnwick 계정에서 로그아웃됩니다.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -220,6 +220,7 @@ constexpr const char* kTexts[] = {
     "Ingelogd als {email}",  // Signed in as {email}
     "Ingelogd als {email} (Apple, verborgen adres)",  // Signed in as {email} (Apple, hidden address)
     "Ingelogd (het accountadres verschijnt zodra je online bent)",  // Signed in (the account address appears when you are online)
+    "Deze computer wordt ook uitgelogd bij je Tarnwick-account.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

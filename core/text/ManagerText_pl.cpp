@@ -221,6 +221,7 @@ constexpr const char* kTexts[] = {
     "Zalogowano jako {email}",  // Signed in as {email}
     "Zalogowano jako {email} (Apple, ukryty adres)",  // Signed in as {email} (Apple, hidden address)
     "Zalogowano (adres konta pojawi się, gdy połączysz się z internetem)",  // Signed in (the account address appears when you are online)
+    "Ten komputer zostanie też wylogowany z Twojego konta Tarnwick.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

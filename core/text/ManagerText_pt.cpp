@@ -220,6 +220,7 @@ constexpr const char* kTexts[] = {
     "Conectado como {email}",  // Signed in as {email}
     "Conectado como {email} (Apple, endereço oculto)",  // Signed in as {email} (Apple, hidden address)
     "Conectado (o endereço da conta aparece quando você estiver online)",  // Signed in (the account address appears when you are online)
+    "Este computador também sairá da sua conta Tarnwick.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -221,6 +221,7 @@ constexpr const char* kTexts[] = {
     "{email} olarak oturum açıldı",  // Signed in as {email}
     "{email} olarak oturum açıldı (Apple, gizli adres)",  // Signed in as {email} (Apple, hidden address)
     "Oturum açıldı (hesap adresi çevrimiçi olduğunuzda görünür)",  // Signed in (the account address appears when you are online)
+    "Bu bilgisayarın Tarnwick hesabınızdaki oturumu da kapatılır.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -221,6 +221,7 @@ constexpr const char* kTexts[] = {
     "Ви ввійшли як {email}",  // Signed in as {email}
     "Ви ввійшли як {email} (Apple, прихована адреса)",  // Signed in as {email} (Apple, hidden address)
     "Ви ввійшли (адреса облікового запису з’явиться, коли ви будете онлайн)",  // Signed in (the account address appears when you are online)
+    "Цей комп’ютер також вийде з вашого облікового запису Tarnwick.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

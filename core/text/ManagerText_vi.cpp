@@ -220,6 +220,7 @@ constexpr const char* kTexts[] = {
     "Đã đăng nhập bằng {email}",  // Signed in as {email}
     "Đã đăng nhập bằng {email} (Apple, địa chỉ ẩn)",  // Signed in as {email} (Apple, hidden address)
     "Đã đăng nhập (địa chỉ tài khoản sẽ hiện khi bạn trực tuyến)",  // Signed in (the account address appears when you are online)
+    "Máy tính này cũng sẽ được đăng xuất khỏi tài khoản Tarnwick của bạn.",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

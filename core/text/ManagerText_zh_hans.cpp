@@ -222,6 +222,7 @@ constexpr const char* kTexts[] = {
     "已以 {email} 登录",  // Signed in as {email}
     "已以 {email} 登录（Apple，隐藏地址）",  // Signed in as {email} (Apple, hidden address)
     "已登录（联网后会显示账户地址）",  // Signed in (the account address appears when you are online)
+    "此电脑也会退出你的 Tarnwick 账户登录。",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

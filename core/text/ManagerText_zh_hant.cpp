@@ -222,6 +222,7 @@ constexpr const char* kTexts[] = {
     "已以 {email} 登入",  // Signed in as {email}
     "已以 {email} 登入（Apple，隱藏地址）",  // Signed in as {email} (Apple, hidden address)
     "已登入（連上網路後會顯示帳號地址）",  // Signed in (the account address appears when you are online)
+    "這台電腦也會登出您的 Tarnwick 帳號。",  // This also signs this computer out of your Tarnwick account.
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 
