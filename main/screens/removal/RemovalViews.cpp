@@ -151,9 +151,17 @@ void RemovalView::refresh() {
   form_ = removal ? formFor(true, removal->running, removal->finished, removal->title) : Form::empty;
   const auto error = s.errors().constFind(ErrorKey::removal);
   const bool hasError = error != s.errors().constEnd();
+  // Without a progress line the running form names the Illustrators that have the plug-in.
+  QString line = removal ? removal->line : QString();
+  if (form_ == Form::running && line.isEmpty()) {
+    QStringList names;
+    for (const RowState& row : s.rows())
+      if (!row.row.installed.empty()) names.append(qs(row.row.name));
+    line = qs(L("Tarnwick in {list}", {{"list", names.join(", ").toStdString()}}));
+  }
   QString key = QString::number(static_cast<int>(form_));
   if (removal)
-    key += QStringList{removal->line,
+    key += QStringList{line,
                        removal->note,
                        removal->reason,
                        removal->primary,
@@ -176,13 +184,6 @@ void RemovalView::refresh() {
     case Form::empty:
       break;
     case Form::running: {
-      QString line = removal->line;
-      if (line.isEmpty()) {
-        QStringList names;
-        for (const RowState& row : s.rows())
-          if (!row.row.installed.empty()) names.append(qs(row.row.name));
-        line = qs(L("Tarnwick in {list}", {{"list", names.join(", ").toStdString()}}));
-      }
       auto* row = new QWidget;
       QHBoxLayout* layout = rowOn(row, {}, 10);
       layout->addWidget(new Spinner(16), 0, Qt::AlignTop);

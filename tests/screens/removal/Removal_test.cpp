@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/design/controls/TWButton.h"
+#include "main/design/text/Wrapped.h"
 #include "main/platform/language/L.h"
 #include "main/screens/removal/RemovalViews.h"
 #include "screens/ScreenWorld.h"
@@ -78,6 +79,25 @@ TEST(RemovalView, FormsAndTheSecondButtonByPhase) {
   state->setRemoval(screen);
   view.refresh();
   ASSERT_EQ(view.buttons().size(), 1);  // the finished Close alone
+}
+
+TEST(RemovalView, ARunningRemovalWithoutALineNamesTheIllustratorsWithThePlugin) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  state->setRows({row(*state, "2025", "29.0", "2.0.0"), row(*state, "2026", "30.0", ""), row(*state, "2024", "28.0", "2.0.0")});
+  RemovalScreen running;
+  running.running = true;
+  state->setRemoval(running);
+  RemovalView view(*state);
+  auto shown = [&] { return view.findChild<Wrapped*>()->text(); };
+  EXPECT_EQ(shown(), QString::fromStdString(L("Tarnwick in {list}", {{"list", "Illustrator 2025, Illustrator 2024"}})));
+  state->setRows({row(*state, "2024", "28.0", "2.0.0")});
+  view.refresh();
+  EXPECT_EQ(shown(), QString::fromStdString(L("Tarnwick in {list}", {{"list", "Illustrator 2024"}})));
+  running.line = "Removing Tarnwick Manager...";
+  state->setRemoval(running);
+  view.refresh();
+  EXPECT_EQ(shown(), running.line);
 }
 
 TEST(RemovalView, TheFinishedCloseQuitsAfterEverythingAndReturnsAfterChosenPlugins) {
