@@ -20,6 +20,15 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+HolderPrompt askingPrompt() {
+  HolderPrompt prompt;
+  prompt.state = 1;
+  prompt.title = "Close Illustrator to install Tarnwick.";
+  prompt.primary = "Close and continue";
+  prompt.cancel = "Cancel";
+  return prompt;
+}
+
 TEST(Tips, LinesAndTheNoConnectionCardFollowTheirRules) {
   const QString warn = qs(L("Do not start Illustrator until this finishes."));
   struct Case {
@@ -126,12 +135,7 @@ TEST(HomeView, TheCardsStandAboveTheRowsInTheirOrderAndTheFootLast) {
   offer.primary = "Update";
   state->setManagerUpdate(offer);
   state->setSignOutChoice(SignOutChoice{"Sign-out not confirmed", "Still counted.", {}, "Try again", "Sign out here"});
-  HolderPrompt prompt;
-  prompt.state = 1;
-  prompt.title = "Close Illustrator to install Tarnwick.";
-  prompt.primary = "Close and continue";
-  prompt.cancel = "Cancel";
-  state->setHolderPrompt(prompt);
+  state->setHolderPrompt(askingPrompt());
   state->setReleaseLine("Tarnwick is up to date.");
   HomeView view(*state);
   view.resize(380, view.heightForWidth(380) > 0 ? view.heightForWidth(380) : view.sizeHint().height());
@@ -176,11 +180,7 @@ TEST(HolderPromptCard, AsksWithBothButtonsThenWaitsWithCancelOnly) {
   auto state = world.makeState();
   HolderPromptCard card(*state);
   EXPECT_EQ(card.cancelButton(), nullptr);
-  HolderPrompt prompt;
-  prompt.state = 1;
-  prompt.title = "Close Illustrator to install Tarnwick.";
-  prompt.primary = "Close and continue";
-  prompt.cancel = "Cancel";
+  HolderPrompt prompt = askingPrompt();
   state->setHolderPrompt(prompt);
   card.refresh();
   EXPECT_NE(card.closeButton(), nullptr);
