@@ -65,14 +65,16 @@ HomeView::HomeView(ManagerState& state, QWidget* parent) : StateView(state, pare
             makeSignOutChoiceCard(state), new HolderPromptCard(state)};
   for (QWidget* card : cards_) column->addWidget(card);
 
+  // The header is 17 high with 12 above and 6 below; the 24-point bulk button stands out of it
+  // evenly, so the row is laid out 24 high with the same room around its middle.
   auto* header = new QWidget;
-  header->setFixedHeight(17);
+  header->setFixedHeight(24);
   QHBoxLayout* headerRow = rowOn(header, pad(4, 0, 0, 0), 8);
   headerRow->addWidget(oneLine(QStringLiteral("Illustrator"), Brand::blockTitle, true, &Palette::secondary));
   headerRow->addStretch(1);
   bulk_ = new Slot;
   headerRow->addWidget(bulk_);
-  column->addWidget(padded(header, pad(0, 12, 0, 6)));
+  column->addWidget(padded(header, pad(0, 9, 0, 2)));
 
   host_ = new Slot(pad(4, 0, 0, 6));
   column->addWidget(host_);

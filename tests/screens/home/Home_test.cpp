@@ -173,6 +173,17 @@ TEST(HomeView, TheBulkButtonStaysButIsDisabledWhileARowInstalls) {
   refreshTree(&view);
   ASSERT_NE(view.bulkButton(), nullptr);
   EXPECT_FALSE(view.bulkButton()->isEnabled());
+
+  // The button stands level with the header's title.
+  view.resize(380, view.sizeHint().height());
+  view.show();
+  screentest::settle();
+  auto middle = [&](const QWidget* widget) { return widget->mapTo(&view, widget->rect().center()).y(); };
+  const OneLine* title = nullptr;
+  for (const OneLine* line : view.findChildren<OneLine*>())
+    if (line->text() == "Illustrator" && (!title || middle(line) < middle(title))) title = line;
+  ASSERT_NE(title, nullptr);
+  EXPECT_NEAR(middle(view.bulkButton()), middle(title), 1);
 }
 
 TEST(HolderPromptCard, AsksWithBothButtonsThenWaitsWithCancelOnly) {
