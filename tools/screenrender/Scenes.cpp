@@ -161,6 +161,15 @@ QList<Scene> allScenes() {
                    s.setSupportAddressShown(true);
                    s.setSupportCopied(true);
                  }});
+  scenes.append({"home-update-all", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.0.0", "2.0.0");
+                 }});
+  scenes.append({"home-install-all-busy", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "", "");
+                   s.setInstallingRow(s.rows()[0].id());
+                 }});
   scenes.append({"home-notes", false, true, [](ManagerState& s) {
                    s.setRelease(release());
                    twoRows(s);
