@@ -6,6 +6,7 @@
 
 #include "main/design/controls/AppIcon.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/text/Wrapped.h"
 #include "main/platform/language/L.h"
 #include "main/screens/setup/SetupView.h"
 #include "screens/ScreenWorld.h"
@@ -79,10 +80,26 @@ TEST(SetupView, TheInstallButtonIsOffWithoutReleaseTickOrWhileInstalling) {
   EXPECT_TRUE(view.setupRows().first()->tick()->isChecked());
   EXPECT_TRUE(view.setupRows().first()->tick()->isEnabled());
 
+  ASSERT_NE(view.findChild<QWidget*>("account.switch"), nullptr);
+  EXPECT_TRUE(view.findChild<QWidget*>("account.switch")->isEnabled());
+
+  // Installing locks the screen: ticks, install button and account links, and warns.
   state->setSetupInstalling(true);
   view.refresh();
   EXPECT_FALSE(view.installButton()->isEnabled());
   EXPECT_FALSE(view.setupRows().first()->tick()->isEnabled());
+  for (const char* name : {"account.switch", "account.signOut"}) EXPECT_FALSE(view.findChild<QWidget*>(name)->isEnabled()) << name;
+  const QString warning = qs(L("Do not start Illustrator until this finishes."));
+  auto warned = [&] {
+    for (const Wrapped* line : view.findChildren<Wrapped*>())
+      if (line->text() == warning) return true;
+    return false;
+  };
+  EXPECT_TRUE(warned());
+  state->setSetupInstalling(false);
+  view.refresh();
+  EXPECT_FALSE(warned());
+  EXPECT_TRUE(view.findChild<QWidget*>("account.switch")->isEnabled());
 }
 
 TEST(SetupView, OfflineOffersTryAgainAndNothingToDoOffersDone) {
