@@ -6,6 +6,7 @@
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/row/IllustratorRowView.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/Wrapped.h"
 #include "main/platform/language/L.h"
@@ -155,6 +156,21 @@ TEST(HomeView, TheCardsStandAboveTheRowsInTheirOrderAndTheFootLast) {
   ASSERT_NE(view.chips(), nullptr);
   EXPECT_GT(top(view.chips()), top(view.rowsCard()));
   EXPECT_GT(top(view.foot()), top(view.chips()));
+}
+
+TEST(HomeView, TheHostsRowComesFirstUnderTheHostLine) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState();
+  state->setRows({row(*state, "2025", "29.0", ""), row(*state, "2026", "30.0", "")});
+  HomeView view(*state);
+  auto firstRow = [&] { return view.rowsCard()->findChildren<IllustratorRowView*>().first()->row().id(); };
+  EXPECT_EQ(view.hostLine(), nullptr);
+  EXPECT_EQ(firstRow(), state->rows()[0].id());
+  state->setHost(state->rows()[1].illustrator.appURL);
+  refreshTree(&view);
+  EXPECT_NE(view.hostLine(), nullptr);
+  EXPECT_EQ(firstRow(), state->rows()[1].id());
 }
 
 TEST(HomeView, TheBulkButtonStaysButIsDisabledWhileARowInstalls) {
