@@ -16,6 +16,7 @@
 #include "main/platform/settings/testing/TestSettingsFile.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/MainWindow.h"
+#include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/ManagerApplication.h"
 
 namespace {
@@ -32,6 +33,7 @@ std::optional<QString> takeValue(QStringList& arguments, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstalledFonts::chooseBeforeStart();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));
   QStringList arguments = QApplication::arguments();

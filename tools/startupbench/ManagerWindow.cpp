@@ -8,11 +8,13 @@
 #include "main/platform/seams/UserDefaults.h"
 #include "main/platform/settings/testing/TestSettingsFile.h"
 #include "main/screens/app/AppDelegate.h"
+#include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/ManagerApplication.h"
 #include "main/state/ManagerState.h"
 #include "tools/startupbench/PaintProbe.h"
 
 int main(int argc, char** argv) {
+  InstalledFonts::chooseBeforeStart();
   AppDelegate* delegate = nullptr;
   PaintProbe application(argc, argv, [&delegate] {
     if (delegate == nullptr) return QStringLiteral("screen=none rows=0");

@@ -1,9 +1,11 @@
 #include "main/platform/discovery/ProcessTable.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,10 +25,10 @@ QString BundleOfExecutable(const QString& executable) {
   return bundle.endsWith(".app") ? bundle : QString();
 }
 
-// Where the process's executable link points; empty when it cannot be read.
-QString ExecutableOf(const QByteArray& link) {
+// Where the process's executable link ("<pid>/exe" below /proc) points; empty when it cannot be read.
+QString ExecutableOf(int proc, const std::string& link) {
   char target[4096];
-  const ssize_t length = readlink(link.constData(), target, sizeof target);
+  const ssize_t length = readlinkat(proc, link.c_str(), target, sizeof target);
   if (length <= 0 || static_cast<size_t>(length) >= sizeof target) return {};
   return QFile::decodeName(QByteArray(target, static_cast<qsizetype>(length)));
 }
@@ -35,22 +37,23 @@ class ProcProcessTable final : public ProcessTable {
  public:
   std::vector<Running> running() const override {
     std::vector<Running> found;
+    DIR* proc = opendir("/proc");
+    if (proc == nullptr) return found;
     const uid_t me = getuid();
-    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-      bool numeric = false;
-      const long long pid = entry.toLongLong(&numeric);
-      if (!numeric || pid <= 0) continue;
-      const QByteArray procPath = QFile::encodeName("/proc/" + entry);
+    while (const dirent* entry = readdir(proc)) {
+      char* end = nullptr;
+      const long long pid = std::strtoll(entry->d_name, &end, 10);
+      if (pid <= 0 || end == entry->d_name || *end != '\0') continue;
       struct stat owner {};
-      if (stat(procPath.constData(), &owner) != 0 || owner.st_uid != me) continue;
-      const QString executable = ExecutableOf(procPath + "/exe");
+      if (fstatat(dirfd(proc), entry->d_name, &owner, 0) != 0 || owner.st_uid != me) continue;
+      const QString executable = ExecutableOf(dirfd(proc), std::string(entry->d_name) + "/exe");
       const QString bundle = BundleOfExecutable(executable);
       if (bundle.isEmpty()) continue;
       const auto info = PropertyList::readDictionary(bundle + "/Contents/Info.plist");
       const auto identifier = info ? info->text("CFBundleIdentifier") : std::nullopt;
       found.push_back({pid, bundle, identifier.value_or(QString())});
     }
+    closedir(proc);
     return found;
   }
 

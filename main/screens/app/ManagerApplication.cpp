@@ -9,6 +9,7 @@
 #include "facade/TWManagerCore.h"
 #include "main/design/palette/Appearance.h"
 #include "main/screens/app/AppDelegate.h"
+#include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/InstanceDoor.h"
 #include "main/screens/app/LaunchArguments.h"
 #include "main/screens/app/ManagerStyle.h"
@@ -24,6 +25,7 @@ std::vector<std::string> preferredLanguages(const UserDefaults* defaults) {
 }
 
 int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched) {
+  InstalledFonts::restoreEnvironment();
   InstanceDoor door(InstanceDoor::pathFor(QString::fromStdString(setup.settings.bundleId)));
   if (!door.claim()) {
     if (door.handOver(arguments)) return 0;

@@ -1,0 +1,62 @@
+#include "main/screens/app/InstalledFonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QSaveFile>
+
+#include <unistd.h>
+
+namespace InstalledFonts {
+namespace {
+
+constexpr char kVariable[] = "FONTCONFIG_FILE";
+
+const QByteArray kConfiguration = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont>
+    <rejectfont>
+      <glob>*.woff</glob>
+      <glob>*.woff2</glob>
+    </rejectfont>
+  </selectfont>
+</fontconfig>
+)";
+
+bool chosen = false;
+
+// The configuration's file in the user's runtime folder, written when it is not there as it
+// should be; empty when it cannot be kept there.
+QString configurationFile() {
+  const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const QFileInfo runtime(folder);
+  if (folder.isEmpty() || !runtime.isDir() || runtime.isSymLink() || runtime.ownerId() != getuid()) return {};
+  const QString path = QDir(folder).filePath(QStringLiteral("tarnwick-manager-fonts.conf"));
+  QFile existing(path);
+  if (existing.open(QIODevice::ReadOnly) && existing.read(kConfiguration.size() + 1) == kConfiguration) return path;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(kConfiguration) != kConfiguration.size() || !file.commit()) return {};
+  return path;
+}
+
+}  // namespace
+
+void chooseBeforeStart() {
+  if (qEnvironmentVariableIsSet(kVariable)) return;
+  const QString path = configurationFile();
+  if (path.isEmpty()) return;
+  qputenv(kVariable, QFile::encodeName(path));
+  chosen = true;
+}
+
+void restoreEnvironment() {
+  if (!chosen) return;
+  QFontDatabase::families();  // fontconfig has read its configuration once this returns
+  qunsetenv(kVariable);
+  chosen = false;
+}
+
+}  // namespace InstalledFonts
