@@ -71,7 +71,8 @@ CardButtons::CardButtons(const QString& primary, const QString& primarySymbol, c
     secondary_->setObjectName(QStringLiteral("card.secondary"));
     connect(secondary_, &QAbstractButton::clicked, this, [run = std::move(secondaryAction)] { run(); });
   }
-  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // Preferred, not fixed, height: buttons that stack take the height their width gives them.
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
 }

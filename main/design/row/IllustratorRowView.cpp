@@ -225,7 +225,7 @@ void IllustratorRowView::rebuildNote() {
           (look_.errorShown ? "e" + state_.errors().value(id).code : QString());
     if (state_.rowNotes().value(id).retry) key += "r";
   }
-  if (key == noteKey_ && (noteBlock_ || key.isEmpty())) {
+  if (key == noteKey_ && noteBlock_) {
     if (noteBlock_)
       for (auto* button : noteBlock_->findChildren<TWButton*>()) button->setEnabled(!anyInstalling);
     return;
