@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <cmath>
 
@@ -42,7 +43,16 @@ QFont font(double size, bool bold, bool mono) {
 
 double textWidth(const QString& text, double size, bool bold, bool mono) {
   if (text.isEmpty()) return 0;
-  return std::ceil(QFontMetricsF(font(size, bold, mono)).horizontalAdvance(text));
+  // Layouts ask for the same few widths many times over while a screen is built, and each answer
+  // shapes the text anew: answers are kept per text, point size, weight, kind and language.
+  thread_local QHash<QString, double> known;
+  const QString key = text + QChar(0) + QString::number(qtPoints(size)) + (bold ? u'b' : u'r') + (mono ? u'm' : u'p') +
+                      QString::fromStdString(TWManagerCore::language());
+  if (const auto found = known.constFind(key); found != known.cend()) return *found;
+  if (known.size() >= 4096) known.clear();
+  const double width = std::ceil(QFontMetricsF(font(size, bold, mono)).horizontalAdvance(text));
+  known.insert(key, width);
+  return width;
 }
 
 double fitted(const QString& text, double width, double size, bool bold, bool symbol) {
