@@ -74,7 +74,7 @@ constexpr const char* kTexts[] = {
     "Er staat een update klaar.",  // An update is ready.
     "Tarnwick is up-to-date.",  // Tarnwick is up to date.
     "De update kon niet worden gecontroleerd ({why}) en wordt niet aangeboden.",  // The update could not be checked ({why}) and is not offered.
-    "Contact opnemen met support",  // Contact support
+    "Contact met support",  // Contact support
     "Manager {version}",  // Manager {version}
     "Account",  // Account
     "Accountgegevens",  // Account details

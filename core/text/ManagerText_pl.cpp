@@ -75,7 +75,7 @@ constexpr const char* kTexts[] = {
     "Dostępna jest aktualizacja.",  // An update is ready.
     "Tarnwick jest aktualny.",  // Tarnwick is up to date.
     "Nie udało się sprawdzić aktualizacji ({why}), dlatego nie jest oferowana.",  // The update could not be checked ({why}) and is not offered.
-    "Kontakt z pomocą techniczną",  // Contact support
+    "Kontakt ze wsparciem",  // Contact support
     "Menedżer {version}",  // Manager {version}
     "Konto",  // Account
     "Szczegóły konta",  // Account details

@@ -75,7 +75,7 @@ constexpr const char* kTexts[] = {
     "Доступне оновлення.",  // An update is ready.
     "У вас остання версія Tarnwick.",  // Tarnwick is up to date.
     "Не вдалося перевірити оновлення ({why}), тому його не запропоновано.",  // The update could not be checked ({why}) and is not offered.
-    "Зв’язатися з підтримкою",  // Contact support
+    "Служба підтримки",  // Contact support
     "Менеджер {version}",  // Manager {version}
     "Обліковий запис",  // Account
     "Дані облікового запису",  // Account details

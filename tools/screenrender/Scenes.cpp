@@ -14,6 +14,7 @@
 #include "main/platform/seams/testing/MemoryDefaults.h"
 
 #include "facade/TWManagerCore.h"
+#include "main/platform/installer/InstallError.h"
 #include "main/platform/language/L.h"
 #include "main/state/ManagerState.h"
 #include "tests/screens/SceneData.h"
@@ -208,6 +209,15 @@ QList<Scene> allScenes() {
                    twoRows(s);
                    s.setReleaseFailure(error(s, "TW-RELEASE-SIG"));
                  }});
+  scenes.append({"home-signout-choice", false, true, [](ManagerState& s) {
+                   twoRows(s);
+                   constexpr TWReleaseOutcome refused = 1;
+                   const TWSignOutView view = TWManagerCore::signOutViewForOutcome(
+                       refused, "ada@example.com", "The license server refused the request.", false);
+                   s.setError(ErrorKey::signOut, s.shownError(TWManagerCore::failureOfSignOutOutcome(refused), 0));
+                   s.setSignOutChoice(SignOutChoice{qs(view.line), qs(view.note), qs(view.reason), qs(view.primary),
+                                                    qs(view.secondary)});
+                 }});
   scenes.append({"home-empty-choose-line", false, true, [](ManagerState& s) {
                    s.setRows({});
                    s.setChooseLine(qs(L("No Illustrator in that folder. Choose one like Adobe Illustrator 2026.")));
@@ -264,6 +274,15 @@ QList<Scene> allScenes() {
                                        {{"illustrator", "Adobe Illustrator 2026"}, {"reason", "the download stopped"}})));
                    s.setRowNote(s.rows()[0].id(), RowNote{qs(L("Installed: Tarnwick {version}", {{"version", "2.1.0"}}))});
                    s.setRowNote(s.rows()[1].id(), RowNote{qs(L("Download stopped")), true});
+                 }});
+  scenes.append({"setup-row-error", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s);
+                   s.setSetupTicked({s.rows()[1].id()});
+                   const InstallError stopped = InstallError::download(InstallError::connectionLine());
+                   s.setRowNote(s.rows()[1].id(), RowNote{stopped.line(), true});
+                   if (const std::optional<TWFailure> failure = installFailure(stopped))
+                     s.setError(s.rows()[1].id(), s.shownError(*failure, 0));
                  }});
   scenes.append({"setup-holder", true, true, [](ManagerState& s) {
                    s.setRelease(release());
