@@ -8,6 +8,7 @@
 #include <optional>
 
 class AppIcon : public QWidget {
+  Q_OBJECT
  public:
   explicit AppIcon(const QString& file, QWidget* parent = nullptr);
   void setFile(const QString& file);
