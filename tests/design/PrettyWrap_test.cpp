@@ -216,4 +216,17 @@ TEST(Wrapped, ReadsAsWrittenAndGrowsWithItsLines) {
   EXPECT_GT(view.heightForWidth(120), one);
 }
 
+TEST(Wrapped, ALineLimitEndsTheLastLineInAnEllipsisOnlyWhenTextIsLeftOut) {
+  const QString text = "The update could not be checked (the server did not answer)";
+  const QStringList all = Wrapped::linesAt(text, 12, false, 150, 0);
+  ASSERT_GT(all.size(), 2);
+  EXPECT_EQ(all.join(' '), text);
+  const QStringList two = Wrapped::linesAt(text, 12, false, 150, 2);
+  ASSERT_EQ(two.size(), 2);
+  EXPECT_EQ(two[0], all[0]);
+  EXPECT_TRUE(two[1].endsWith(QChar(0x2026))) << two[1].toStdString();
+  EXPECT_LE(Brand::textWidth(two[1], 12), 150);
+  EXPECT_EQ(Wrapped::linesAt(text, 12, false, 10000, 2), QStringList{text});
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "main/design/text/Wrapped.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -62,32 +63,46 @@ QSize Wrapped::minimumSizeHint() const {
   return {0, static_cast<int>(TextLayoutBreaker::lineHeight(look_.size, look_.bold))};
 }
 
-void Wrapped::paintEvent(QPaintEvent*) {
-  const Layout layout = layoutAt(PrettyWrap::shared(), text_, look_.size, look_.bold, width());
-  QString shown = layout.shown;
-  shown.replace(QLatin1Char('\n'), QChar(0x2028));
-  QTextLayout textLayout(shown, Brand::font(look_.size, look_.bold));
+QStringList Wrapped::linesAt(const QString& shown, double size, bool bold, double lineWidth, int maxLines) {
+  QString text = shown;
+  text.replace(QLatin1Char('\n'), QChar(0x2028));
+  const QFont font = Brand::font(size, bold);
+  QTextLayout textLayout(text, font);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  option.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
   textLayout.setTextOption(option);
-  const double lineHeight = TextLayoutBreaker::lineHeight(look_.size, look_.bold);
-  const double limit = cappedHeight(1e9);
+  QStringList lines;
   textLayout.beginLayout();
-  double y = 0;
-  int lineCount = 0;
-  for (;;) {
-    QTextLine line = textLayout.createLine();
-    if (!line.isValid()) break;
-    line.setLineWidth(layout.width);
-    line.setPosition(QPointF(0, y + (lineHeight - line.height()) / 2));
-    y += lineHeight;
-    ++lineCount;
+  for (QTextLine line = textLayout.createLine(); line.isValid(); line = textLayout.createLine()) {
+    line.setLineWidth(lineWidth);
+    if (maxLines > 0 && lines.size() == maxLines - 1) {
+      // The last line there is room for takes the rest of the text, cut with an ellipsis when it is longer.
+      QString rest = text.mid(line.textStart());
+      rest.replace(QChar(0x2028), QLatin1Char(' '));
+      lines.append(QFontMetricsF(font).elidedText(rest.trimmed(), Qt::ElideRight, lineWidth));
+      break;
+    }
+    lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
   }
   textLayout.endLayout();
+  return lines;
+}
+
+void Wrapped::paintEvent(QPaintEvent*) {
+  const Layout layout = layoutAt(PrettyWrap::shared(), text_, look_.size, look_.bold, width());
+  const QStringList lines = linesAt(layout.shown, look_.size, look_.bold, layout.width, look_.maxLines);
+  const QFont font = Brand::font(look_.size, look_.bold);
+  const QFontMetricsF metrics(font);
+  const double lineHeight = TextLayoutBreaker::lineHeight(look_.size, look_.bold);
+  const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setFont(font);
   painter.setPen(look_.color.on(paletteOf(this)));
-  if (look_.maxLines > 0 && lineCount > look_.maxLines) painter.setClipRect(QRectF(0, 0, width(), limit));
-  textLayout.draw(&painter, QPointF(0, 0));
+  double top = 0;
+  for (const QString& line : lines) {
+    const double x = rightToLeft ? width() - metrics.horizontalAdvance(line) : 0;
+    painter.drawText(QPointF(x, top + (lineHeight - metrics.height()) / 2 + metrics.ascent()), line);
+    top += lineHeight;
+  }
 }

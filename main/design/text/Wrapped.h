@@ -32,6 +32,9 @@ class Wrapped : public QWidget {
     double height;
   };
   static Layout layoutAt(PrettyWrap& wrap, const QString& text, double size, bool bold, double width);
+  // The text of each line drawn at `lineWidth`, at most `maxLines` of them (0: no limit); a last
+  // line that leaves text out ends in an ellipsis.
+  static QStringList linesAt(const QString& shown, double size, bool bold, double lineWidth, int maxLines);
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
