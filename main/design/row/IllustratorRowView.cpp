@@ -226,8 +226,7 @@ void IllustratorRowView::rebuildNote() {
     if (state_.rowNotes().value(id).retry) key += "r";
   }
   if (key == noteKey_ && noteBlock_) {
-    if (noteBlock_)
-      for (auto* button : noteBlock_->findChildren<TWButton*>()) button->setEnabled(!anyInstalling);
+    for (auto* button : noteBlock_->findChildren<TWButton*>()) button->setEnabled(!anyInstalling);
     return;
   }
   noteKey_ = key;
