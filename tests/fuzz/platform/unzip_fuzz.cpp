@@ -26,7 +26,8 @@ bool StaysInside(const std::string& folder) {
     if (fs::is_symlink(status)) {
       std::error_code unresolved;
       const std::string target = fs::canonical(item->path(), unresolved).string();
-      if (!unresolved && !target.starts_with(root)) return false;
+      // The folder itself is inside too.
+      if (!unresolved && !(target + "/").starts_with(root)) return false;
       continue;
     }
     if (!fs::is_regular_file(status) && !fs::is_directory(status)) return false;
