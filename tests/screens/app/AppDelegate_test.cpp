@@ -16,10 +16,10 @@ using statetest::waitUntil;
 
 namespace {
 
-// A delegate on a test world whose clock runs 1000 times faster, counting termination requests
+// A delegate on a test world whose clock runs `speed` times faster, counting termination requests
 // and the hosts the requests set.
 struct Frame {
-  explicit Frame(bool signedIn = false) : world(1000) {
+  explicit Frame(bool signedIn = false, int speed = 1000) : world(speed) {
     if (signedIn) world.storeSignIn();
     delegate = std::make_unique<AppDelegate>(world.setup(), false);
     delegate->setTerminator([this] { ++terminations; });
@@ -133,7 +133,9 @@ TEST(AppDelegate, CheckUpdateWithAVisibleWindowOnlyRefreshes) {
 }
 
 TEST(AppDelegate, CheckUpdateWithoutAWindowLooksBehindAndThenEnds) {
-  Frame frame(true);
+  // At 10 times the latest end is 12 s away, so the end seen is the one after looking behind,
+  // also on a loaded machine.
+  Frame frame(true, 10);
   frame.delegate->openUrls({request("check-update", "")});
   frame.delegate->applicationDidFinishLaunching({}, false);
   EXPECT_TRUE(waitUntil([&] { return frame.terminations > 0; }, 10000));
