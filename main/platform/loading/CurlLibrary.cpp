@@ -1,5 +1,17 @@
 #include "main/platform/loading/CurlLibrary.h"
 
+#include <openssl/crypto.h>
+
+namespace {
+
+// Requests run TLS on pool threads, and OpenSSL frees its shared state from an exit handler
+// unless told otherwise, while a pool thread may still be ending then and reach that state from
+// its own thread-exit handler. Told before main runs, OpenSSL keeps its state until the process
+// is gone.
+[[maybe_unused]] const bool kCryptoKeptUntilExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+
+}  // namespace
+
 bool CurlLibrary::bind(const SharedLibrary& library, std::string* error) {
   decltype(&::curl_global_init) global_init = nullptr;
   const bool resolved = library.resolve("curl_global_init", &global_init, error) &&
