@@ -444,6 +444,8 @@ class ManagerState : public QObject {
   std::shared_ptr<HeldCallback> heldBrowser_;
   std::shared_ptr<Task> pollTask_;
   std::optional<WallTime> lastRefresh_;
+  // Between started() and the next turn of the event loop.
+  bool startingThisTurn_ = false;
   double refreshGap_ = 300;
 
   TWReleaseOutcome lastSignOutOutcome_ = 2;

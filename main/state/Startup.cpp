@@ -43,11 +43,22 @@ void ManagerState::started() {
 
   for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app);
   reloadRows();
-  refreshIfDue(true);
-  finishSwitch();
+  // The launch refresh counts from now, so the window coming to the front does not start a second
+  // one, but is sent a turn of the event loop later: the first request loads the network library,
+  // and the window is built and drawn meanwhile instead of waiting on the loader.
+  lastRefresh_ = now();
+  startingThisTurn_ = true;
+  QTimer::singleShot(0, this, [this] {
+    startingThisTurn_ = false;
+    refresh([this](const QString&) { fetchRelease(); });
+    finishSwitch();
+  });
 }
 
 void ManagerState::cameToFront() {
+  // The window shown by the launch itself finds everything read a moment ago and the launch
+  // refresh on its way.
+  if (startingThisTurn_) return;
   reloadLicence();
   reloadRows();
   refreshIfDue(false);

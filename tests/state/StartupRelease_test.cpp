@@ -39,7 +39,9 @@ TEST(StartupRelease, StartedRefreshesThenFetchesTheReleaseAndNothingBefore) {
   spin(50);
   EXPECT_TRUE(signedIn.world.service.requests().empty());
 
+  // As at launch: the window comes to the front in the same turn, and asks nothing more.
   state->started();
+  state->cameToFront();
   ASSERT_TRUE(waitUntil([&] { return state->release().has_value(); }));
   EXPECT_EQ(paths(signedIn.world.service), (std::vector<std::string>{"/v1/refresh", "/v1/release"}));
   EXPECT_EQ(state->release()->version, "2.1.0");

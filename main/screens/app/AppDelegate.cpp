@@ -10,6 +10,7 @@
 #include "facade/TWManagerCore.h"
 #include "main/design/palette/Appearance.h"
 #include "main/platform/language/L.h"
+#include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/MainMenu.h"
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/app/LaunchArguments.h"
@@ -51,7 +52,13 @@ void AppDelegate::after(std::chrono::milliseconds span, std::function<void()> wo
 // ---- Launch -------------------------------------------------------------------------------------------
 
 void AppDelegate::applicationDidFinishLaunching(const QStringList& arguments, bool defaultLaunch) {
-  buildMainMenu();
+  launch(arguments, defaultLaunch);
+  // The main menu is not part of the window: it is made once the first frame is drawn, or now
+  // when the launch shows no window.
+  if (!window_ && !menu_) buildMainMenu();
+}
+
+void AppDelegate::launch(const QStringList& arguments, bool defaultLaunch) {
   QPointer<AppDelegate> self(this);
   state_->setOnLanguageChange([self] {
     if (self) self->buildMainMenu();
@@ -63,6 +70,8 @@ void AppDelegate::applicationDidFinishLaunching(const QStringList& arguments, bo
     if (self && self->endWhenIdle_) self->terminate();
   });
   state_->started();
+  // The window about to be made needs the font list, read meanwhile on a thread of its own.
+  InstalledFonts::restoreEnvironment();
   launched_ = true;
 
   if (pending_) {
@@ -172,6 +181,9 @@ void AppDelegate::showWindow() {
     window_ = new MainWindow(*state_, appearance_->dark());
     window_->shouldClose = [this] { return windowShouldClose(); };
     window_->willClose = [this] { windowWillClose(); };
+    window_->firstFrameDrawn = [this] {
+      if (!menu_) buildMainMenu();
+    };
     connect(appearance_.get(), &Appearance::changed, window_->root(), &RootView::setDark);
     if (menu_)
       for (QMenu* menu : menu_->findChildren<QMenu*>()) window_->addActions(menu->actions());

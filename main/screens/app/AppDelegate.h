@@ -80,6 +80,8 @@ class AppDelegate : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the launch serves: the request waiting, the launch arguments, or the window.
+  void launch(const QStringList& arguments, bool defaultLaunch);
   void after(std::chrono::milliseconds span, std::function<void()> work);
   void cameActive();
 

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <thread>
+
 namespace InstalledFonts {
 namespace {
 
@@ -27,6 +29,7 @@ const QByteArray kConfiguration = R"(<?xml version="1.0"?>
 )";
 
 bool chosen = false;
+std::thread reading;
 
 // The configuration's file in the user's runtime folder, written when it is not there as it
 // should be; empty when it cannot be kept there.
@@ -52,9 +55,18 @@ void chooseBeforeStart() {
   chosen = true;
 }
 
+void readInBackground() {
+  if (!chosen || reading.joinable()) return;
+  // fontconfig has read its configuration once the list is there.
+  reading = std::thread([] { QFontDatabase::families(); });
+}
+
 void restoreEnvironment() {
   if (!chosen) return;
-  QFontDatabase::families();  // fontconfig has read its configuration once this returns
+  if (reading.joinable())
+    reading.join();
+  else
+    QFontDatabase::families();  // fontconfig has read its configuration once this returns
   qunsetenv(kVariable);
   chosen = false;
 }

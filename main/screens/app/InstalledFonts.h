@@ -10,8 +10,13 @@ namespace InstalledFonts {
 // no private runtime folder to keep that configuration in.
 void chooseBeforeStart();
 
-// Once the QApplication is made: Qt reads the font list now, and the environment is put back as
-// it was, so the programs the manager starts see the system's fonts as before.
+// Once the QApplication is made: Qt reads the font list on a thread of its own while start-up goes
+// on (the font list is shared under Qt's lock, so a window that needs a font sooner waits for it).
+void readInBackground();
+
+// Waits until the font list is read, then puts the environment back as it was, so the programs
+// the manager starts see the system's fonts as before. Reads the list first when that has not
+// begun; does nothing when the configuration was not chosen.
 void restoreEnvironment();
 
 }  // namespace InstalledFonts

@@ -33,6 +33,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (drawn_) return;
+  drawn_ = true;
+  // The frame reaches the screen when this paint returns.
+  QTimer::singleShot(0, this, [this] {
+    if (firstFrameDrawn) firstFrameDrawn();
+  });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (shouldClose && !shouldClose()) {
     event->ignore();

@@ -19,14 +19,18 @@ class MainWindow : public QWidget {
   std::function<bool()> shouldClose;
   // Told after the window closed.
   std::function<void()> willClose;
+  // Told once, after the window's first frame is drawn.
+  std::function<void()> firstFrameDrawn;
 
   // Fits the height to the content at the fixed width.
   void fit();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   RootView* root_;
+  bool drawn_ = false;
 };

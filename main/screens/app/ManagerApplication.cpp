@@ -25,14 +25,15 @@ std::vector<std::string> preferredLanguages(const UserDefaults* defaults) {
 }
 
 int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched) {
-  InstalledFonts::restoreEnvironment();
   InstanceDoor door(InstanceDoor::pathFor(QString::fromStdString(setup.settings.bundleId)));
   if (!door.claim()) {
+    InstalledFonts::restoreEnvironment();
     if (door.handOver(arguments)) return 0;
     std::fprintf(stderr, "Tarnwick Manager already runs but did not answer (%s).\n", qPrintable(door.path()));
     return 1;
   }
 
+  InstalledFonts::readInBackground();
   QApplication::setStyle(new ManagerStyle);
   TWManagerCore::setLanguageFromPreferred(preferredLanguages(setup.defaults.get()));
   if (!setup.clipboard) setup.clipboard = std::make_shared<SystemClipboard>();
@@ -46,5 +47,7 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
     delegate.applicationDidFinishLaunching(launch.rest, launch.addresses.isEmpty());
     if (launched) launched(delegate);
   });
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  InstalledFonts::restoreEnvironment();
+  return status;
 }

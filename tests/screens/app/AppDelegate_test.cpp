@@ -213,9 +213,27 @@ TEST(AppDelegate, ClosingTheWindowEndsTheApplicationUnlessAnInstallRuns) {
   }
 }
 
+TEST(AppDelegate, TheMainMenuComesAfterTheFirstFrameOrAtOnceWithoutAWindow) {
+  {
+    Frame frame;
+    frame.delegate->applicationDidFinishLaunching({}, true);
+    EXPECT_EQ(frame.delegate->mainMenu(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return frame.delegate->mainMenu() != nullptr; }, 5000));
+    // Its shortcuts work in the window made before it.
+    EXPECT_FALSE(frame.delegate->window()->actions().isEmpty());
+  }
+  {
+    Frame frame;
+    frame.delegate->applicationDidFinishLaunching({}, false);
+    EXPECT_EQ(frame.delegate->window(), nullptr);
+    EXPECT_NE(frame.delegate->mainMenu(), nullptr);
+  }
+}
+
 TEST(AppDelegate, ALanguageChangeRebuildsTheMainMenu) {
   Frame frame;
   frame.delegate->applicationDidFinishLaunching({}, true);
+  ASSERT_TRUE(waitUntil([&] { return frame.delegate->mainMenu() != nullptr; }, 5000));
   auto titles = [&] {
     QStringList all;
     for (QAction* action : frame.delegate->mainMenu()->actions()) all.append(action->text());

@@ -32,6 +32,7 @@ TEST(InstalledFonts, WebFontsAreLeftOutWhileQtReadsTheListAndTheEnvironmentIsPut
   const QByteArray text = file.readAll();
   EXPECT_TRUE(text.contains("/etc/fonts/fonts.conf"));
   EXPECT_TRUE(text.contains("<glob>*.woff2</glob>"));
+  InstalledFonts::readInBackground();
   InstalledFonts::restoreEnvironment();
   EXPECT_FALSE(qEnvironmentVariableIsSet("FONTCONFIG_FILE"));
 }
