@@ -372,8 +372,10 @@ class ManagerState : public QObject {
   // Opens a link in the program the desktop names for it; false when none took it.
   bool openLink(const QString& link);
 
-  void watchIllustrators();
+  // Watches from the programs running now.
+  void watchIllustrators(const std::vector<ProcessTable::Running>& running);
   QSet<QString> runningIllustrators() const;
+  static QSet<QString> illustratorsAmong(const std::vector<ProcessTable::Running>& processes);
   void settleRowNotes();
   void refreshSearchNotes();
   void settleSetupTicks();

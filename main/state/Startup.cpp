@@ -22,7 +22,10 @@ const QString kBetaId = QStringLiteral("com.adobe.illustratorBeta");
 }  // namespace
 
 void ManagerState::started() {
-  watchIllustrators();
+  // One look at the running programs serves the watch and the recovery of every Illustrator.
+  const std::vector<ProcessTable::Running> running =
+      setup_.processes ? setup_.processes->running() : std::vector<ProcessTable::Running>();
+  watchIllustrators(running);
 
   QPointer<ManagerState> self(this);
   installer().relink = [self] {
@@ -41,7 +44,7 @@ void ManagerState::started() {
     return future;
   };
 
-  for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app);
+  for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
   reloadRows();
   // The launch refresh counts from now, so the window coming to the front does not start a second
   // one, but is sent a turn of the event loop later: the first request loads the network library,
@@ -66,9 +69,13 @@ void ManagerState::cameToFront() {
 }
 
 QSet<QString> ManagerState::runningIllustrators() const {
+  if (!setup_.processes) return {};
+  return illustratorsAmong(setup_.processes->running());
+}
+
+QSet<QString> ManagerState::illustratorsAmong(const std::vector<ProcessTable::Running>& processes) {
   QSet<QString> running;
-  if (!setup_.processes) return running;
-  for (const ProcessTable::Running& process : setup_.processes->running()) {
+  for (const ProcessTable::Running& process : processes) {
     // Exact identifiers only: another letter case is another program.
     if (process.bundleId == kIllustratorId || process.bundleId == kBetaId) {
       running.insert(QString::number(process.pid) + QLatin1Char(':') + process.bundle);
@@ -77,15 +84,15 @@ QSet<QString> ManagerState::runningIllustrators() const {
   return running;
 }
 
-void ManagerState::watchIllustrators() {
+void ManagerState::watchIllustrators(const std::vector<ProcessTable::Running>& running) {
   if (watchTimer_ || !setup_.processes) return;
-  watchedIllustrators_ = runningIllustrators();
+  watchedIllustrators_ = illustratorsAmong(running);
   watchTimer_ = new QTimer(this);
   watchTimer_->setInterval(setup_.clock->timerMs(kWatchEvery));
   connect(watchTimer_, &QTimer::timeout, this, [this] {
-    QSet<QString> running = runningIllustrators();
-    if (running == watchedIllustrators_) return;
-    watchedIllustrators_ = std::move(running);
+    QSet<QString> seen = runningIllustrators();
+    if (seen == watchedIllustrators_) return;
+    watchedIllustrators_ = std::move(seen);
     reloadRows();
   });
   watchTimer_->start();

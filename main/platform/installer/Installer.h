@@ -129,11 +129,14 @@ class Installer {
   // Completes or undoes a change of this Illustrator that was cut off; its plug-in folders are
   // written only when it is not running and all of them are writable.
   void recoverInterrupted(const IllustratorApp& illustrator);
+  // The same with the running processes read once for several Illustrators.
+  void recoverInterrupted(const IllustratorApp& illustrator, const std::vector<ProcessTable::Running>& running);
   // Whether the user may write at the path, or at its nearest existing parent.
   static bool writable(const QString& path);
   static bool writable(const QString& path, const FileAccess& access);
 
  private:
+  void recover(const IllustratorApp& illustrator, bool running);
   // The arguments of one Illustrator's install or removal, and the folders whose writability
   // decides between the two paths.
   struct Plan {

@@ -16,11 +16,18 @@ bool SomethingAt(const QString& path) {
 
 }  // namespace
 
-void Installer::recoverInterrupted(const IllustratorApp& illustrator) {
+void Installer::recoverInterrupted(const IllustratorApp& illustrator) { recover(illustrator, illustrator.isRunning()); }
+
+void Installer::recoverInterrupted(const IllustratorApp& illustrator,
+                                   const std::vector<ProcessTable::Running>& running) {
+  recover(illustrator, illustrator.isRunningAmong(running));
+}
+
+void Installer::recover(const IllustratorApp& illustrator, bool running) {
   QStringList scan = illustrator.additionalFolders();
   scan.append(illustrator.pluginsFolder());
   // A running Illustrator's folders are left alone; the backup swap still completes.
-  bool mayWrite = !illustrator.isRunning();
+  bool mayWrite = !running;
   for (const QString& folder : scan) {
     if (!mayWrite) break;
     mayWrite = writable(folder, *fileAccess);

@@ -60,19 +60,26 @@ TEST_F(RecoveryTest, TheStagedCopyGoesBackWhenNoCopyIsInPlace) {
 }
 
 TEST_F(RecoveryTest, ARunningIllustratorsFoldersStayUntouchedWhileTheBackupSwapCompletes) {
-  const IllustratorApp app = world.illustrator("2026");
-  stage(app);
-  PlacingWorld::copyIn(app.pluginsFolder(), "in use");
-  const trees::FakeIllustrator running(app.appURL);
-  ASSERT_TRUE(app.isRunning());
-  const realtrees::Snapshot before = realtrees::TakeSnapshot(app.pluginsFolder().toStdString());
+  // Asking the process table itself, and with the running programs read once for several.
+  for (const bool readOnce : {false, true}) {
+    SCOPED_TRACE(readOnce ? "read once" : "asked");
+    const IllustratorApp app = world.illustrator(readOnce ? "2025" : "2026");
+    stage(app);
+    PlacingWorld::copyIn(app.pluginsFolder(), "in use");
+    const trees::FakeIllustrator running(app.appURL);
+    ASSERT_TRUE(app.isRunning());
+    const realtrees::Snapshot before = realtrees::TakeSnapshot(app.pluginsFolder().toStdString());
 
-  world.installer.recoverInterrupted(app);
+    if (readOnce)
+      world.installer.recoverInterrupted(app, ProcessTable::system()->running());
+    else
+      world.installer.recoverInterrupted(app);
 
-  EXPECT_EQ(realtrees::TakeSnapshot(app.pluginsFolder().toStdString()), before);
-  EXPECT_EQ(LabelOf(world.backup(app.name) + "/1/Tarnwick.aip"), "old");
-  EXPECT_FALSE(Exists(world.backup(app.name) + ".incoming"));
-  EXPECT_TRUE(world.access->asked().isEmpty()) << "a running Illustrator's folders are not even tested";
+    EXPECT_EQ(realtrees::TakeSnapshot(app.pluginsFolder().toStdString()), before);
+    EXPECT_EQ(LabelOf(world.backup(app.name) + "/1/Tarnwick.aip"), "old");
+    EXPECT_FALSE(Exists(world.backup(app.name) + ".incoming"));
+    EXPECT_TRUE(world.access->asked().isEmpty()) << "a running Illustrator's folders are not even tested";
+  }
 }
 
 TEST_F(RecoveryTest, OneUnwritableScanFolderKeepsEveryPluginFolderAsItIs) {
