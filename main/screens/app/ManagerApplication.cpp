@@ -25,6 +25,7 @@ std::vector<std::string> preferredLanguages(const UserDefaults* defaults) {
 }
 
 int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched) {
+  InstalledFonts::readInBackground();
   InstanceDoor door(InstanceDoor::pathFor(QString::fromStdString(setup.settings.bundleId)));
   if (!door.claim()) {
     InstalledFonts::restoreEnvironment();
@@ -33,7 +34,6 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
     return 1;
   }
 
-  InstalledFonts::readInBackground();
   QApplication::setStyle(new ManagerStyle);
   TWManagerCore::setLanguageFromPreferred(preferredLanguages(setup.defaults.get()));
   if (!setup.clipboard) setup.clipboard = std::make_shared<SystemClipboard>();
