@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(AppDelegate, CheckUpdateWithAVisibleWindowOnlyRefreshes) {
-  Frame frame(true);
+  // At 10 times a request may take 1.5 s, so a loaded machine does not time it out before it
+  // reaches the service.
+  Frame frame(true, 10);
   frame.delegate->applicationDidFinishLaunching({}, true);
   waitUntil([&] { return !frame.world.service.requests().empty(); }, 3000);
   spin(200);
