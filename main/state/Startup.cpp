@@ -46,14 +46,12 @@ void ManagerState::started() {
 
   for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
   reloadRows();
-  // The launch refresh counts from now, so the window coming to the front does not start a second
-  // one, but is sent a turn of the event loop later: the first request loads the network library,
-  // and the window is built and drawn meanwhile instead of waiting on the loader.
-  lastRefresh_ = now();
+  // The launch refresh is sent a turn of the event loop later: the first request loads the
+  // network library, and the window is built and drawn meanwhile instead of waiting on the loader.
   startingThisTurn_ = true;
   QTimer::singleShot(0, this, [this] {
     startingThisTurn_ = false;
-    refresh([this](const QString&) { fetchRelease(); });
+    refreshIfDue(true);
     finishSwitch();
   });
 }
