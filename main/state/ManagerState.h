@@ -372,6 +372,8 @@ class ManagerState : public QObject {
   // Opens a link in the program the desktop names for it; false when none took it.
   bool openLink(const QString& link);
 
+  // The rows rebuilt from a look at the process table taken a moment ago.
+  void reloadRows(const std::vector<ProcessTable::Running>& running);
   // Watches from the programs running now.
   void watchIllustrators(const std::vector<ProcessTable::Running>& running);
   QSet<QString> runningIllustrators() const;

@@ -19,11 +19,13 @@ const char* flagWord(bool flag) { return flag ? "true" : "false"; }
 }  // namespace
 
 void ManagerState::reloadRows() {
+  // One look at the process table answers every row.
+  reloadRows(places_ && places_->processes ? places_->processes->running() : std::vector<ProcessTable::Running>());
+}
+
+void ManagerState::reloadRows(const std::vector<ProcessTable::Running>& running) {
   QList<RowState> built;
   const TWRelease* current = release_ ? &*release_ : nullptr;
-  // One look at the process table answers every row.
-  const std::vector<ProcessTable::Running> running =
-      places_ && places_->processes ? places_->processes->running() : std::vector<ProcessTable::Running>();
   for (const IllustratorApp& app : IllustratorApp::findAll(places_)) {
     RowState row{app, core_->rowForName(utf8(app.name), utf8(app.version), utf8(app.installedVersion()), current),
                  IllustratorApp::ownIcon(app.appURL), app.isRunningAmong(running), std::nullopt};

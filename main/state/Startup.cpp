@@ -22,7 +22,8 @@ const QString kBetaId = QStringLiteral("com.adobe.illustratorBeta");
 }  // namespace
 
 void ManagerState::started() {
-  // One look at the running programs serves the watch and the recovery of every Illustrator.
+  // One look at the running programs serves the watch, the recovery of every Illustrator and the
+  // rows.
   const std::vector<ProcessTable::Running> running =
       setup_.processes ? setup_.processes->running() : std::vector<ProcessTable::Running>();
   watchIllustrators(running);
@@ -45,7 +46,7 @@ void ManagerState::started() {
   };
 
   for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
-  reloadRows();
+  reloadRows(running);
   // The launch refresh is sent a turn of the event loop later: the first request loads the
   // network library, and the window is built and drawn meanwhile instead of waiting on the loader.
   startingThisTurn_ = true;

@@ -3,6 +3,8 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <cmath>
 
@@ -76,6 +78,42 @@ TEST(Symbols, EveryNamedSymbolIsAGlyphOfTheIconFont) {
     EXPECT_TRUE(raw.supportsCharacter(*glyph)) << name.toStdString();
   }
   EXPECT_FALSE(Symbols::glyph("no.such.symbol").has_value());
+}
+
+// The box the ink of a symbol painted centred in a 40-pixel square covers; empty when nothing was drawn.
+QRect inkOf(const QString& name, double size) {
+  QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  Symbols::paint(painter, name, size, Qt::black, QRectF(0, 0, 40, 40));
+  painter.end();
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 64) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST(Symbols, ASymbolIsDrawnCentredAtTheSizeAskedAndAnUnknownNameDrawsNothing) {
+  // A full square and a full circle: their ink sits in the middle of the box at every size, and
+  // grows with the size (each size drawn twice, so a size reused after another comes out the same).
+  QRect previous;
+  for (const double size : {9.0, 13.0, 20.0, 13.0, 9.0}) {
+    for (const char* name : {"checkmark.square.fill", "checkmark.circle.fill"}) {
+      const QRect ink = inkOf(name, size);
+      ASSERT_FALSE(ink.isEmpty()) << name << " " << size;
+      EXPECT_NEAR(ink.center().x(), 19.5, 1.0) << name << " " << size;
+      EXPECT_NEAR(ink.center().y(), 19.5, 1.0) << name << " " << size;
+      // The glyphs fill most of their em square: about the symbol side less a little margin.
+      EXPECT_NEAR(ink.height(), Symbols::side(size) * 0.8, Symbols::side(size) * 0.15) << name << " " << size;
+      if (size != 13.0 || std::string(name) != "checkmark.square.fill") continue;
+      if (!previous.isEmpty()) {
+        EXPECT_EQ(ink, previous);
+      }
+      previous = ink;
+    }
+  }
+  EXPECT_TRUE(inkOf("no.such.symbol", 13).isEmpty());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "main/design/brand/Symbols.h"
 
-#include <QFontMetricsF>
+#include <QCoreApplication>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QRawFont>
 #include <cmath>
 #include <utility>
 
@@ -45,6 +48,27 @@ constexpr std::pair<const char*, char32_t> kTable[] = {
     {"trash", 0xE872},                                // delete
 };
 
+// The size every other size of the symbol font is copied from.
+constexpr double kBaseSize = 13;
+
+QHash<int, QRawFont>& rawFonts() {
+  static QHash<int, QRawFont> fonts;
+  return fonts;
+}
+
+// The symbol font at a pixel size in 1/64ths. The system's font list is asked once; the other
+// sizes are copies of that font, which skips the per-size configuration lookup. The copies go
+// with the application, before the font system they hold on to.
+QRawFont rawFontAt(int pixelSize64) {
+  QHash<int, QRawFont>& fonts = rawFonts();
+  if (const auto found = fonts.constFind(pixelSize64); found != fonts.cend()) return *found;
+  if (fonts.isEmpty()) qAddPostRoutine([] { rawFonts().clear(); });
+  QRawFont raw = QRawFont::fromFont(font(kBaseSize));
+  raw.setPixelSize(pixelSize64 / 64.0);
+  fonts.insert(pixelSize64, raw);
+  return raw;
+}
+
 }  // namespace
 
 std::optional<char32_t> glyph(const QString& name) {
@@ -71,12 +95,23 @@ double side(double size) { return std::ceil(size * 1.25); }
 void paint(QPainter& painter, const QString& name, double size, const QColor& colour, const QRectF& box) {
   const auto code = glyph(name);
   if (!code) return;
-  const char32_t ucs4[] = {*code};
+  // One code point needs no shaping: the glyph comes straight from the character map, so the
+  // font's large ligature tables are never read.
+  const QRawFont raw = rawFontAt(static_cast<int>(std::lround(size * 1.25 * 64)));
+  const QList<quint32> indexes = raw.glyphIndexesForString(QString::fromUcs4(&*code, 1));
+  if (!raw.isValid() || indexes.size() != 1 || indexes.first() == 0) return;
+  const double advance = raw.advancesForGlyphIndexes(indexes).value(0).x();
+  // Centred as one line of text is: its advance across, its ascent and descent down.
+  const QPointF baseline(box.left() + (box.width() - advance) / 2,
+                         box.top() + (box.height() - raw.ascent() - raw.descent()) / 2 + raw.ascent());
+  QGlyphRun run;
+  run.setRawFont(raw);
+  run.setGlyphIndexes(indexes);
+  run.setPositions({QPointF(0, 0)});
   painter.save();
-  painter.setFont(font(size));
   painter.setPen(colour);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.drawText(box, Qt::AlignCenter, QString::fromUcs4(ucs4, 1));
+  painter.drawGlyphRun(baseline, run);
   painter.restore();
 }
 
