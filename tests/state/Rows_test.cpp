@@ -160,6 +160,12 @@ TEST(Rows, OneLookAtTheProcessesAnswersEveryRow) {
   ASSERT_EQ(w.state->rows().size(), 2);
   EXPECT_TRUE(w.row(w.newer).running);
   EXPECT_FALSE(w.row(w.older).running);
+
+  // The launch looks once for the watch, every Illustrator's recovery and the rows.
+  const int launch = w.world.processes->looks();
+  w.state->started();
+  EXPECT_EQ(w.world.processes->looks() - launch, 1);
+  EXPECT_TRUE(w.row(w.newer).running);
 }
 
 TEST(Rows, IllustratorLaunchesRebuildTheRowsOtherProgramsDoNot) {
