@@ -15,31 +15,31 @@ constexpr const char* kReleaseChannel = "stable";
 
 std::optional<std::string> TWManagerCore::tokenBodyWithCode(const std::string& code,
                                                             const std::string& verifier) const {
-  const std::string body = brindle::LicenseTokenBody(code, verifier, machineId_, settings_.platform);
+  const std::string body = brindle::LicenseTokenBody(code, verifier, machineIdValue(), settings_.platform);
   return brindle::LicenseWithComputerName(body, sentComputerName_);
 }
 
 std::optional<std::string> TWManagerCore::switchTokenBodyWithCode(const std::string& code,
                                                                   const std::string& verifier) const {
-  const std::string body = brindle::LicenseTokenBody(code, verifier, machineId_, settings_.platform);
+  const std::string body = brindle::LicenseTokenBody(code, verifier, machineIdValue(), settings_.platform);
   return brindle::LicenseWithComputerName(brindle::LicenseTokenBodySwitching(body, readFile().key), sentComputerName_);
 }
 
 std::optional<std::string> TWManagerCore::refreshBody() const {
   const std::string key = readFile().key;
   if (key.empty()) return std::nullopt;
-  const std::string body = brindle::LicenseActivateBody(key, machineId_, settings_.platform, appVersion());
+  const std::string body = brindle::LicenseActivateBody(key, machineIdValue(), settings_.platform, appVersion());
   return brindle::LicenseWithComputerName(body, sentComputerName_);
 }
 
 std::optional<std::string> TWManagerCore::deactivateBody() const {
   const std::string key = readFile().key;
   if (key.empty()) return std::nullopt;
-  return brindle::LicenseDeactivateBody(key, machineId_);
+  return brindle::LicenseDeactivateBody(key, machineIdValue());
 }
 
 std::optional<std::string> TWManagerCore::deviceStartBody() const {
-  return brindle::LicenseDeviceStartBody(machineId_, settings_.platform, appVersion());
+  return brindle::LicenseDeviceStartBody(machineIdValue(), settings_.platform, appVersion());
 }
 
 std::optional<std::string> TWManagerCore::devicePollBodyWithCode(const std::string& deviceCode) const {
@@ -49,7 +49,7 @@ std::optional<std::string> TWManagerCore::devicePollBodyWithCode(const std::stri
 std::optional<std::string> TWManagerCore::releaseBody() const {
   const std::string key = readFile().key;
   if (key.empty()) return std::nullopt;
-  return brindle::ReleaseRequestBody(key, machineId_, settings_.platform, appVersion(), kReleaseChannel);
+  return brindle::ReleaseRequestBody(key, machineIdValue(), settings_.platform, appVersion(), kReleaseChannel);
 }
 
 TWAnswer TWManagerCore::answerWithStatus(std::int32_t status, const std::optional<std::string>& body) const {

@@ -84,7 +84,7 @@ TWSignIn TWManagerCore::newSignInWithPort(std::int32_t port) const {
   signIn.state = RandomText(24, false);
   signIn.port = port;
   signIn.connectURL = TWUrl(brindle::ManagerConnectUrl(server_, port, signIn.state,
-                                                       brindle::PkceChallenge(signIn.verifier), machineId_,
+                                                       brindle::PkceChallenge(signIn.verifier), machineIdValue(),
                                                        settings_.platform, appVersion()));
   return signIn;
 }

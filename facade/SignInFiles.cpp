@@ -75,19 +75,19 @@ std::optional<std::string> TWManagerCore::switchConfirmBody() const {
   }
   const std::string key = readFile().key;
   if (key.empty()) return std::nullopt;
-  return brindle::LicenseSwitchBody(key, machineId_, record.switch_id);
+  return brindle::LicenseSwitchBody(key, machineIdValue(), record.switch_id);
 }
 
 std::optional<std::string> TWManagerCore::switchAbortBodyForAnswer(const TWAnswer& answer) const {
   if (answer.record.key.empty() || answer.record.switchId.empty()) return std::nullopt;
-  return brindle::LicenseSwitchBody(answer.record.key, machineId_, answer.record.switchId);
+  return brindle::LicenseSwitchBody(answer.record.key, machineIdValue(), answer.record.switchId);
 }
 
 std::optional<std::string> TWManagerCore::switchReleaseBody() const {
   brindle::LicenseFile previous;
   brindle::ReadLicenseFile(ReadWhole(previousPath()), previous);
   if (previous.key.empty()) return std::nullopt;
-  return brindle::LicenseDeactivateBody(previous.key, machineId_);
+  return brindle::LicenseDeactivateBody(previous.key, machineIdValue());
 }
 
 void TWManagerCore::switchReleasesByClient() {

@@ -38,7 +38,7 @@ TWManagerCore::TWManagerCore(const TWSettings& settings) : settings_(settings) {
 
   const std::string sourceId = settings.sourceId ? *settings.sourceId : TWPlatformSourceId();
   if (!sourceId.empty()) {
-    machineId_ = brindle::LicenseMachineId(sourceId);
+    machineSource_ = sourceId;
     return;
   }
   // No system id: a random id kept in the stored sign-in stands in for it.
@@ -49,7 +49,12 @@ TWManagerCore::TWManagerCore(const TWSettings& settings) : settings_(settings) {
     record.machine_fallback_id = brindle::HexLower(bytes, sizeof bytes);
     writeFile(record);
   }
-  machineId_ = brindle::LicenseMachineId(record.machine_fallback_id);
+  machineSource_ = record.machine_fallback_id;
+}
+
+const std::string& TWManagerCore::machineIdValue() const {
+  std::call_once(machineIdOnce_, [this] { machineId_ = brindle::LicenseMachineId(machineSource_); });
+  return machineId_;
 }
 
 bool TWManagerCore::downloadUrlAllowed(const std::string& address) const {

@@ -50,7 +50,7 @@ class TWManagerCore {
   bool downloadUrlAllowed(const std::string& address) const;
   std::string acceptLanguage() const;
   std::string userAgent() const;
-  std::string machineId() const { return machineId_; }
+  std::string machineId() const { return machineIdValue(); }
   std::string appVersion() const;
   std::string computerName() const { return computerName_; }
   std::string supportFolder() const { return folder_; }
@@ -311,7 +311,13 @@ class TWManagerCore {
   TWSettings settings_;
   std::vector<brindle::LicensePublicKey> releaseKeys_;
   std::string server_;
-  std::string machineId_;
+  // What this computer's id is worked out from; the id itself is worked out the first time a
+  // request needs it, since the first digest loads OpenSSL's algorithm tables and nothing the
+  // launch shows needs them.
+  std::string machineSource_;
+  mutable std::once_flag machineIdOnce_;
+  mutable std::string machineId_;
+  const std::string& machineIdValue() const;
   std::string folder_;
   std::string computerName_;
   std::string sentComputerName_;  // nothing sets it, so no body carries a computer name
