@@ -51,6 +51,9 @@ constexpr std::pair<const char*, char32_t> kTable[] = {
 // The size every other size of the symbol font is copied from.
 constexpr double kBaseSize = 13;
 
+// The glyph's em in pixels for a text of `size` points: it then matches the text's capital height.
+double emPixels(double size) { return size * 1.25; }
+
 QHash<int, QRawFont>& rawFonts() {
   static QHash<int, QRawFont> fonts;
   return fonts;
@@ -85,21 +88,22 @@ QStringList names() {
 
 QFont font(double size) {
   QFont f(QStringLiteral("Material Icons"));
-  f.setPointSizeF(Brand::qtPoints(size * 1.25));
+  f.setPointSizeF(Brand::qtPoints(emPixels(size)));
   f.setHintingPreference(QFont::PreferNoHinting);
   return f;
 }
 
-double side(double size) { return std::ceil(size * 1.25); }
+double side(double size) { return std::ceil(emPixels(size)); }
 
 void paint(QPainter& painter, const QString& name, double size, const QColor& colour, const QRectF& box) {
   const auto code = glyph(name);
   if (!code) return;
   // One code point needs no shaping: the glyph comes straight from the character map, so the
   // font's large ligature tables are never read.
-  const QRawFont raw = rawFontAt(static_cast<int>(std::lround(size * 1.25 * 64)));
+  const QRawFont raw = rawFontAt(static_cast<int>(std::lround(emPixels(size) * 64)));
+  if (!raw.isValid()) return;
   const QList<quint32> indexes = raw.glyphIndexesForString(QString::fromUcs4(&*code, 1));
-  if (!raw.isValid() || indexes.size() != 1 || indexes.first() == 0) return;
+  if (indexes.size() != 1 || indexes.first() == 0) return;
   const double advance = raw.advancesForGlyphIndexes(indexes).value(0).x();
   // Centred as one line of text is: its advance across, its ascent and descent down.
   const QPointF baseline(box.left() + (box.width() - advance) / 2,
