@@ -148,9 +148,20 @@ double residentMiB(qint64 pid) {
   return 0;
 }
 
+// Where the runs' runtime folders go: a memory file system, as a desktop session's runtime folder
+// is, when /dev/shm takes one; the world's folder otherwise.
+QString runtimeFolders() {
+  static const std::unique_ptr<QTemporaryDir> memory = [] {
+    auto folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/startupbench-XXXXXX"));
+    if (!folder->isValid()) folder.reset();
+    return folder;
+  }();
+  return memory ? memory->path() : world->path("runtime");
+}
+
 // Starts the program, reads its first paint and, once it settled, its resident memory.
 std::optional<Run> measure(const QString& program, const QStringList& arguments, int run) {
-  const QString runtime = world->path(QString("runtime-%1").arg(run));
+  const QString runtime = runtimeFolders() + QString("/runtime-%1").arg(run);
   QDir().mkpath(runtime);
   QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -44,11 +44,12 @@ class ProcProcessTable final : public ProcessTable {
       char* end = nullptr;
       const long long pid = std::strtoll(entry->d_name, &end, 10);
       if (pid <= 0 || end == entry->d_name || *end != '\0') continue;
-      struct stat owner {};
-      if (fstatat(dirfd(proc), entry->d_name, &owner, 0) != 0 || owner.st_uid != me) continue;
+      // Most processes run no application bundle: the owner is asked only of those that do.
       const QString executable = ExecutableOf(dirfd(proc), std::string(entry->d_name) + "/exe");
       const QString bundle = BundleOfExecutable(executable);
       if (bundle.isEmpty()) continue;
+      struct stat owner {};
+      if (fstatat(dirfd(proc), entry->d_name, &owner, 0) != 0 || owner.st_uid != me) continue;
       const auto info = PropertyList::readDictionary(bundle + "/Contents/Info.plist");
       const auto identifier = info ? info->text("CFBundleIdentifier") : std::nullopt;
       found.push_back({pid, bundle, identifier.value_or(QString())});

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QSaveFile>
 
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <thread>
@@ -29,7 +30,11 @@ const QByteArray kConfiguration = R"(<?xml version="1.0"?>
 )";
 
 bool chosen = false;
-std::thread reading;
+// fontconfig reads its configuration and font caches from before the QApplication is made; Qt
+// makes its font list from them once the application is there. Both are joined at exit at the
+// latest, when a program ends before it reached the window.
+std::jthread configuring;
+std::jthread reading;
 
 // The configuration's file in the user's runtime folder, written when it is not there as it
 // should be; empty when it cannot be kept there.
@@ -53,20 +58,26 @@ void chooseBeforeStart() {
   if (path.isEmpty()) return;
   qputenv(kVariable, QFile::encodeName(path));
   chosen = true;
+  configuring = std::jthread([] { FcInit(); });
 }
 
 void readInBackground() {
   if (!chosen || reading.joinable()) return;
   // fontconfig has read its configuration once the list is there.
-  reading = std::thread([] { QFontDatabase::families(); });
+  reading = std::jthread([] {
+    configuring.join();
+    QFontDatabase::families();
+  });
 }
 
 void restoreEnvironment() {
   if (!chosen) return;
-  if (reading.joinable())
+  if (reading.joinable()) {
     reading.join();
-  else
+  } else {
+    if (configuring.joinable()) configuring.join();
     QFontDatabase::families();  // fontconfig has read its configuration once this returns
+  }
   qunsetenv(kVariable);
   chosen = false;
 }

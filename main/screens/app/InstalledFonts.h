@@ -6,8 +6,9 @@
 namespace InstalledFonts {
 
 // Before the QApplication is made: fontconfig reads a configuration that includes the system's
-// and leaves web-font files out. Nothing changes when FONTCONFIG_FILE is set already or there is
-// no private runtime folder to keep that configuration in.
+// and leaves web-font files out, on a thread of its own from now on. Nothing changes when
+// FONTCONFIG_FILE is set already or there is no private runtime folder to keep that
+// configuration in.
 void chooseBeforeStart();
 
 // Once the QApplication is made: Qt reads the font list on a thread of its own while start-up goes
