@@ -5,13 +5,20 @@
 //   Applications/Adobe Illustrator 2025/...      Illustrator 29.0 holding an old plug-in (2.0.0)
 //   Applications/Adobe Illustrator 2026/...      Illustrator 30.0 without the plug-in
 //   home/                                        support, config and temporary folders
+//   home/Applications/Tarnwick Manager.app       with --manager: the manager as setup leaves it
+//   home/Downloads/Tarnwick Manager.app          with --manager and --setup: a downloaded copy,
+//                                                which runs as the first-run setup
 //   settings.base.json                           the test build's settings without the service
 //                                                (testservice --settings-from adds it)
 //
-//   demo FOLDER
+//   demo FOLDER [--standin PROGRAM] [--manager PROGRAM [--setup]]
 //
-// FOLDER must not exist yet or be empty. Prints the applications folder and the settings
-// template's path.
+// --standin copies PROGRAM into each Illustrator bundle as its executable, so the Illustrators
+// can be started; --manager copies PROGRAM into the manager's bundle. Copies, not links: the
+// manager knows a running application by the path of its executable.
+//
+// FOLDER must not exist yet or be empty. Prints the applications folder, the settings template's
+// path, the service data and, with --manager, the manager's executable and its place.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,8 +28,10 @@
 #include <cstdio>
 
 #include "core/encoding/Base64Url.h"
+#include "main/platform/settings/AppSettings.h"
 #include "support/trees/BuildZips.h"
 #include "support/trees/IllustratorTrees.h"
+#include "support/trees/PlistFiles.h"
 #include "support/trees/PluginBundles.h"
 
 namespace {
@@ -48,15 +57,45 @@ int Fail(const QString& what) {
   return 1;
 }
 
+// A copy of the program at "<app>/Contents/MacOS/<name>", runnable by its owner.
+bool PlaceProgram(const QString& program, const QString& app, const QString& name) {
+  const QString folder = app + "/Contents/MacOS";
+  const QString copy = folder + "/" + name;
+  return QDir().mkpath(folder) && QFile::copy(program, copy) &&
+         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: demo FOLDER [--standin PROGRAM] [--manager PROGRAM [--setup]]\n");
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: demo FOLDER\n");
-    return 2;
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  QString target, standin, manager;
+  bool setup = false;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    const bool valued = argument == "--standin" || argument == "--manager";
+    if (valued && i + 1 >= arguments.size()) return Usage();
+    if (argument == "--standin") {
+      standin = arguments[++i];
+    } else if (argument == "--manager") {
+      manager = arguments[++i];
+    } else if (argument == "--setup") {
+      setup = true;
+    } else if (target.isEmpty() && !argument.startsWith("--")) {
+      target = argument;
+    } else {
+      return Usage();
+    }
   }
-  const QDir root(QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]))));
+  if (target.isEmpty() || (setup && manager.isEmpty())) return Usage();
+  const QDir root(QDir::cleanPath(QDir::current().absoluteFilePath(target)));
   if (root.exists() && !root.isEmpty()) return Fail(root.path() + " is not empty");
   const QString service = root.filePath("service");
   const QString applications = root.filePath("Applications");
@@ -72,6 +111,9 @@ int main(int argc, char** argv) {
   for (const Illustrator& illustrator : kIllustrators) {
     const QString year = illustrator.year;
     const QString app = trees::MakeIllustrator(applications, year, trees::kIllustratorId, illustrator.version);
+    if (!standin.isEmpty() && !PlaceProgram(standin, app, "Adobe Illustrator")) {
+      return Fail("cannot place " + standin + " in Illustrator " + year);
+    }
     if (*illustrator.oldPlugin != '\0' &&
         !trees::MakeSignedPluginBundle(QFileInfo(app).path() + "/Plug-ins.localized/Tarnwick.aip", key,
                                        trees::kTestTeam, illustrator.oldPlugin,
@@ -112,5 +154,19 @@ int main(int argc, char** argv) {
 
   std::printf("applications=%s\nsettings_template=%s\nservice_data=%s\n", qPrintable(applications),
               qPrintable(settingsPath), qPrintable(service));
+  if (manager.isEmpty()) return 0;
+
+  // The manager's bundle: where setup puts it, or where a download leaves it.
+  const QString place = home + "/Applications/Tarnwick Manager.app";
+  const QString app = setup ? home + "/Downloads/Tarnwick Manager.app" : place;
+  const QString executable = "Tarnwick Manager";
+  if (!trees::WritePlist(app + "/Contents/Info.plist",
+                         {{"CFBundleIdentifier", QString::fromStdString(AppSettings::fromBuild().bundleId)},
+                          {"CFBundleExecutable", executable},
+                          {"CFBundleShortVersionString", QString::fromStdString(AppSettings::fromBuild().version)}}) ||
+      !PlaceProgram(manager, app, executable)) {
+    return Fail("cannot lay out " + app);
+  }
+  std::printf("manager=%s\nmanager_place=%s\n", qPrintable(app + "/Contents/MacOS/" + executable), qPrintable(place));
   return 0;
 }
