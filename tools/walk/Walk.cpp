@@ -56,9 +56,9 @@ class Walker {
 
   bool opensOnSignIn() {
     if (!waitFor([&] { return delegate_.windowVisible(); })) return fail("the window did not show");
+    if (delegate_.state().setupMode()) return fail("it runs as the first-run setup: the copy does not count as installed");
     if (!waitFor([&] { return content() == ScreenContent::signIn && button(signInWords()) != nullptr; })) {
-      return fail(content() == ScreenContent::setup ? "it shows the first-run setup: the copy does not count as installed"
-                                                    : "the sign-in screen with its button did not show");
+      return fail("the sign-in screen with its button did not show");
     }
     return true;
   }
