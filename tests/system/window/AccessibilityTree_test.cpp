@@ -170,7 +170,7 @@ struct SceneWindow {
   QTemporaryDir root;
   ManagerState state;
   MainWindow window;
-  explicit SceneWindow(const Scene& scene) : state(sceneSetup(root, scene)), window((scene.set(state), state), false) {
+  explicit SceneWindow(const Scene& scene) : state(sceneSetup(root, scene)), window(set(scene, state), false) {
     window.show();
     for (int turn = 0; turn < 3; ++turn) {
       window.root()->refreshNow();
@@ -178,6 +178,10 @@ struct SceneWindow {
       window.fit();
       QApplication::processEvents();
     }
+  }
+  static ManagerState& set(const Scene& scene, ManagerState& state) {
+    scene.set(state);
+    return state;
   }
 };
 
