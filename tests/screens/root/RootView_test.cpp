@@ -113,8 +113,8 @@ TEST(RootView, ColoursFollowTheAppearanceFromTheStartAndOnAChange) {
   EXPECT_EQ(box(), Palette::c(Palette::light.field));
 }
 
-void pressTab(QWidget& window) {
-  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+void pressTab(QWidget& window, Qt::Key key = Qt::Key_Tab) {
+  QKeyEvent tab(QEvent::KeyPress, key, Qt::NoModifier);
   QApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window, &tab);
 }
 
@@ -154,7 +154,7 @@ TEST(RootView, TheSupportCardHoldsTheFocusAndGivesItBack) {
   EXPECT_EQ(window.focusWidget(), card->copyButton());
   QList<QWidget*> visited;
   for (int press = 0; press < 6; ++press) {
-    pressTab(window);
+    pressTab(window, press < 3 ? Qt::Key_Tab : Qt::Key_Backtab);
     visited.append(window.focusWidget());
   }
   for (QWidget* stop : visited) EXPECT_TRUE(card->isAncestorOf(stop)) << stop->metaObject()->className();

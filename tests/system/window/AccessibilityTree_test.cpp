@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/text/ManagerText.h"
 #include "core/text/ManagerTextData.h"
 #include "facade/TWManagerCore.h"
@@ -261,6 +263,25 @@ TEST(AccessibilityTree, FindsWhatAReaderWouldMeetWrong) {
     } else {
       EXPECT_FALSE(own.filter(QString::fromUtf8(c.fault)).isEmpty()) << own.join('\n').toStdString();
     }
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
+}
+
+TEST(AccessibilityTree, TheFootButtonsAreDescribedByTheirHelp) {
+  TWManagerCore::setLanguageFromPreferred({"de"});
+  const QList<Scene> scenes = allScenes();
+  const auto home = std::find_if(scenes.begin(), scenes.end(), [](const Scene& s) { return s.name == "home-rows"; });
+  ASSERT_NE(home, scenes.end());
+  SceneWindow shown(*home);
+  const std::pair<const char*, std::string> buttons[] = {{"foot.check", TWManagerCore::checkUpdates()},
+                                                         {"foot.support", TWManagerCore::support()}};
+  for (const auto& [identifier, help] : buttons) {
+    SCOPED_TRACE(identifier);
+    auto* button = shown.window.findChild<QWidget*>(QString::fromUtf8(identifier));
+    ASSERT_NE(button, nullptr);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(button);
+    EXPECT_EQ(element->text(QAccessible::Name), QString::fromStdString(help));
+    EXPECT_EQ(element->text(QAccessible::Description), QString::fromStdString(help));
   }
   TWManagerCore::setLanguageFromPreferred({"en"});
 }
