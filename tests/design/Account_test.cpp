@@ -1,6 +1,8 @@
 // The avatar's status dot and the menu-path chips.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include "design/DesignState.h"
 #include "facade/TWManagerCore.h"
 #include "main/design/account/AccountViews.h"
@@ -25,6 +27,11 @@ TEST(MenuPathChips, OneElementNamedByTheWhereSentence) {
   EXPECT_EQ(chips.objectName(), "where.path");
   EXPECT_EQ(chips.accessibleName(), "In Illustrator, Tarnwick is under Window › Tarnwick › Tarnwick.");
   EXPECT_EQ(chips.toolTip(), chips.accessibleName());
+  // A reader meets the sentence, not the chips that draw it.
+  QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&chips);
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(element->text(QAccessible::Name), chips.accessibleName());
+  EXPECT_EQ(element->childCount(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "facade/TWManagerCore.h"
 #include "main/design/brand/Symbols.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/palette/Palette.h"
 #include "main/design/text/LookedUp.h"
 #include "main/design/text/OneLine.h"
@@ -73,6 +74,7 @@ MenuPathChips::MenuPathChips(QWidget* parent) : QWidget(parent) {
   const QString where = QString::fromStdString(TWManagerCore::whereInIllustrator());
   setToolTip(where);
   setAccessibleName(where);
+  makeOneElement(this);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(5);

@@ -1,5 +1,6 @@
 #include "main/screens/app/MainWindow.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -8,12 +9,25 @@
 #include "main/design/brand/Brand.h"
 #include "main/screens/root/RootView.h"
 
+namespace {
+
+// The window is a frame to a reader, not a plain pane.
+QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+  auto* window = qobject_cast<MainWindow*>(object);
+  return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(ManagerState& state, bool dark, QWidget* parent) : QWidget(parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(accessibleFor), true);
+  Q_UNUSED(factoryInstalled);
   setWindowTitle(QString::fromStdString(TWManagerCore::name()));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  root_ = new RootView(state, dark);
+  // Made inside the window, so the focus it gives its first control is the window's.
+  root_ = new RootView(state, dark, this);
   layout->addWidget(root_);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Brand::windowGround(dark));

@@ -126,7 +126,6 @@ HomeFoot::HomeFoot(ManagerState& state, QWidget* parent) : StateView(state, pare
   // The only gaps are those the status room counts: 2 between the buttons, the spacer's 8.
   QHBoxLayout* layout = rowOn(row, pad(6, 0, 0, 0));
   check_ = iconButton(QStringLiteral("arrow.clockwise"), 13, &Palette::ink, 28, qs(TWManagerCore::checkUpdates()));
-  check_->setAccessibleDescription(QStringLiteral("foot.check"));
   check_->setObjectName(QStringLiteral("foot.check"));
   connect(check_, &IconButton::clicked, this, [this] { this->state().checkForUpdates(); });
   support_ = iconButton(QStringLiteral("questionmark.circle"), 14, &Palette::ink, 28, qs(TWManagerCore::support()));

@@ -8,6 +8,7 @@
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/menus/RoundMenuButton.h"
 #include "main/design/text/OneLine.h"
@@ -105,6 +106,9 @@ ProfileView::ProfileView(ManagerState& state, QWidget* parent) : StateView(state
   auto* manage = new TWButton(ButtonWords(), TWButtonStyle(ButtonLook::ghost, 35, false, Tint(&Palette::link), Brand::cardRadius - 1));
   manage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   manage->setFixedHeight(35);
+  // Its words and symbol are drawn by children: the button itself carries the name.
+  manage->setAccessibleName(qs(TWManagerCore::manageAccount()));
+  makeOneElement(manage);
   QHBoxLayout* manageRow = rowOn(manage, pad(13, 0, 13, 0), 8);
   manageRow->addWidget(oneLine(qs(TWManagerCore::manageAccount()), 13, true, &Palette::link));
   manageRow->addStretch(1);

@@ -5,6 +5,7 @@
 
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Layouts.h"
 #include "main/design/layout/Spinner.h"
@@ -19,8 +20,12 @@
 
 // ---- CheckRow ----------------------------------------------------------------------------------------------------
 
-CheckRow::CheckRow(bool on, bool enabled, std::function<void()> action, QWidget* label, QWidget* parent)
+CheckRow::CheckRow(bool on, bool enabled, std::function<void()> action, QWidget* label, const QString& name,
+                   QWidget* parent)
     : QAbstractButton(parent), on_(on) {
+  setCheckable(true);
+  setAccessibleName(name);
+  makeOneElement(this);
   QHBoxLayout* row = rowOn(this, {}, 8);
   box_ = glyph({}, 15, &Palette::secondary, 18);
   row->addWidget(box_, 0, Qt::AlignTop);
@@ -37,6 +42,7 @@ CheckRow::CheckRow(bool on, bool enabled, std::function<void()> action, QWidget*
 
 void CheckRow::set(bool on, bool enabled) {
   on_ = on;
+  setChecked(on);
   box_->setName(on ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"));
   box_->setColor(on ? Tint(&Palette::accent) : Tint(&Palette::secondary));
   setEnabled(enabled);
@@ -62,7 +68,7 @@ RemoveChoiceView::RemoveChoiceView(ManagerState& state, QWidget* parent) : State
   signOutLine_ = new Slot;
   labelColumn->addWidget(signOutLine_);
   everything_ = new CheckRow(true, true, [this] { this->state().setRemovalEverything(!this->state().removalEverything()); },
-                             label);
+                             label, qs(TWManagerCore::removeEverythingCaption()));
   card_->addWidget(everything_);
   column->addWidget(card);
 
@@ -100,7 +106,7 @@ void RemoveChoiceView::refresh() {
         QSet<QString> ticked = state().removalTicked();
         if (!ticked.remove(id)) ticked.insert(id);
         state().setRemovalTicked(ticked);
-      }, wrapped(qs(installed[i].row.name), 13, false, &Palette::ink));
+      }, wrapped(qs(installed[i].row.name), 13, false, &Palette::ink), qs(installed[i].row.name));
       card_->insertWidget(static_cast<int>(i), check);
       rowChecks_.append(check);
     }

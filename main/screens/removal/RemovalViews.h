@@ -14,11 +14,13 @@ class QVBoxLayout;
 class Slot;
 class TWButton;
 
-// A checkbox line with a free label; the whole line takes the click.
+// A checkbox line with a free label; the whole line takes the click. A reader meets it as one
+// check box named `name`.
 class CheckRow : public QAbstractButton {
   Q_OBJECT
  public:
-  CheckRow(bool on, bool enabled, std::function<void()> action, QWidget* label, QWidget* parent = nullptr);
+  CheckRow(bool on, bool enabled, std::function<void()> action, QWidget* label, const QString& name,
+           QWidget* parent = nullptr);
   void set(bool on, bool enabled);
   bool on() const { return on_; }
   QSize sizeHint() const override;

@@ -10,6 +10,7 @@
 #include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
 #include "main/screens/kit/StateView.h"
+#include "main/screens/kit/TabStops.h"
 #include "main/screens/root/ScreenTable.h"
 #include "main/screens/root/SupportAddressOverlay.h"
 #include "main/screens/root/TitleBar.h"
@@ -67,11 +68,16 @@ void RootView::rebuild() {
 
 void RootView::refreshNow() {
   scheduled_ = false;
+  bool placed = false;
   if (state_.languageTick() != builtTick_) {
     rebuild();
+    placed = true;
   } else {
     const ScreenPlan plan = screenPlan(state_.screen(), state_.switching(), state_.browserWaiting());
-    if (plan.content != plan_.content) screen_->put(makeScreenView(plan.content, state_));
+    if (plan.content != plan_.content) {
+      screen_->put(makeScreenView(plan.content, state_));
+      placed = true;
+    }
     if (plan.supportFoot != plan_.supportFoot) {
       if (plan.supportFoot)
         foot_->put(makeSupportFoot(state_));
@@ -89,10 +95,28 @@ void RootView::refreshNow() {
   closeLineShown_ = line;
   refreshTree(content_);
   refreshTree(overlay_);
+  orderTabStops(content_);
+  if (placed) focusFirstControl();
   // Children shown or hidden in this pass have not told their layouts yet: measure afresh.
   for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
   layout()->invalidate();
   emit laidOut();
+}
+
+void RootView::focusFirstControl() {
+  QList<QWidget*> stops = screenView() ? tabStops(screenView(), true) : QList<QWidget*>();
+  if (stops.isEmpty()) stops = tabStops(content_, true);
+  if (stops.isEmpty()) return;
+  if (overlay_->up())
+    overlay_->returnFocusTo(stops.first());
+  else
+    stops.first()->setFocus(Qt::OtherFocusReason);
+}
+
+bool RootView::focusNextPrevChild(bool next) {
+  if (!overlay_->up()) return QWidget::focusNextPrevChild(next);
+  overlay_->moveFocus(next);
+  return true;
 }
 
 int RootView::contentHeight() const {

@@ -2,7 +2,8 @@
 // support foot, and the support-address card laid over everything. The window is
 // Brand::windowWidth wide and as high as this content. A language change rebuilds all of it; a
 // screen change replaces the screen view; any other change refreshes the views in place, once
-// per event-loop turn.
+// per event-loop turn. Tab follows the window from top to bottom, and a screen put in place
+// starts with its first control focused.
 #pragma once
 
 #include <QWidget>
@@ -41,10 +42,13 @@ class RootView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void rebuild();
   void schedule();
+  // Gives the focus to the screen's first control (the window's when the screen has none).
+  void focusFirstControl();
 
   ManagerState& state_;
   bool dark_;

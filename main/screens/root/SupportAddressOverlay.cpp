@@ -11,6 +11,7 @@
 #include "main/design/text/Wrapped.h"
 #include "main/screens/kit/Boxes.h"
 #include "main/screens/kit/Make.h"
+#include "main/screens/kit/TabStops.h"
 #include "main/state/ManagerState.h"
 
 
@@ -42,8 +43,19 @@ SupportAddressOverlay::SupportAddressOverlay(ManagerState& state, QWidget* paren
 }
 
 void SupportAddressOverlay::refresh() {
-  setVisible(state().supportAddressShown());
-  if (!state().supportAddressShown()) return;
+  const bool shown = state().supportAddressShown();
+  const bool opened = shown && !up_;
+  setVisible(shown);
+  if (!shown) {
+    if (up_ && returnTo_) returnTo_->setFocus(Qt::OtherFocusReason);
+    up_ = false;
+    return;
+  }
+  up_ = true;
+  if (opened) {
+    returnTo_ = window()->focusWidget();
+    copy_->setFocus(Qt::OtherFocusReason);
+  }
   const TWSupportAddressView view = state().supportView();
   line_->setText(qs(view.line));
   address_->setText(qs(view.address));
@@ -57,6 +69,8 @@ void SupportAddressOverlay::refresh() {
   raise();
   place();
 }
+
+void SupportAddressOverlay::moveFocus(bool next) { cycleFocus(card_, next); }
 
 void SupportAddressOverlay::place() {
   const int width = static_cast<int>(Brand::windowWidth - 48);

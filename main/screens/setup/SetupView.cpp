@@ -8,6 +8,7 @@
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/NotePlate.h"
 #include "main/design/notes/Steps.h"
@@ -287,6 +288,8 @@ void SetupView::refresh() {
                                               std::nullopt, false, true),
                                   TWButtonStyle(ButtonLook::primary, 40));
       connect(button, &TWButton::clicked, this, [this] { state().runSetup(); });
+      // The spinner drawn over it while installing is no element of its own.
+      makeOneElement(button);
       QHBoxLayout* stack = rowOn(holder);
       stack->addWidget(button);
       if (installing) {

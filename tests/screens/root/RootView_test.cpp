@@ -1,9 +1,12 @@
 // The root view and the window: the height follows the screen's content, the close warning sits
 // under the title bar, the support-address card copies and closes, and a language change
-// rebuilds the content while other changes keep the widgets.
+// rebuilds the content while other changes keep the widgets. The keyboard: a new screen starts on
+// its first control, and the support card holds the focus while it is up.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 
 #include "main/design/controls/TWButton.h"
 #include "main/design/text/OneLine.h"
@@ -108,6 +111,58 @@ TEST(RootView, ColoursFollowTheAppearanceFromTheStartAndOnAChange) {
   EXPECT_EQ(box(), Palette::c(Palette::darkTheme.field));
   root.setDark(false);
   EXPECT_EQ(box(), Palette::c(Palette::light.field));
+}
+
+void pressTab(QWidget& window, Qt::Key key = Qt::Key_Tab) {
+  QKeyEvent tab(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window, &tab);
+}
+
+TEST(RootView, ANewScreenStartsOnItsFirstControl) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState();
+  state->setRelease(screentest::release());
+  state->setRows({screentest::row(*state, "2025", "29.0", "")});
+  state->setScreen(Screen::signIn);
+  MainWindow window(*state, false);
+  window.show();
+  screentest::settle();
+  // Signed in: the home screen replaces the sign-in screen.
+  state->setScreen(Screen::home);
+  window.root()->refreshNow();
+  ASSERT_NE(window.focusWidget(), nullptr);
+  // The row's "Install": the home screen holds no control above it.
+  EXPECT_TRUE(window.root()->screenView()->isAncestorOf(window.focusWidget()));
+  EXPECT_EQ(window.focusWidget()->objectName(), QStringLiteral("row.primary")) << window.focusWidget()->accessibleName().toStdString();
+}
+
+TEST(RootView, TheSupportCardHoldsTheFocusAndGivesItBack) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState();
+  MainWindow window(*state, false);
+  window.show();
+  screentest::settle();
+  auto* support = window.findChild<QWidget*>(QStringLiteral("foot.support"));
+  ASSERT_NE(support, nullptr);
+  support->setFocus();
+
+  state->setSupportAddressShown(true);
+  window.root()->refreshNow();
+  SupportAddressOverlay* card = window.root()->overlay();
+  EXPECT_EQ(window.focusWidget(), card->copyButton());
+  QList<QWidget*> visited;
+  for (int press = 0; press < 6; ++press) {
+    pressTab(window, press < 3 ? Qt::Key_Tab : Qt::Key_Backtab);
+    visited.append(window.focusWidget());
+  }
+  for (QWidget* stop : visited) EXPECT_TRUE(card->isAncestorOf(stop)) << stop->metaObject()->className();
+  EXPECT_TRUE(visited.contains(card->closeButton()));
+
+  card->closeButton()->click();
+  window.root()->refreshNow();
+  EXPECT_EQ(window.focusWidget(), support);
 }
 
 }  // namespace

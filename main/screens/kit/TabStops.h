@@ -1,0 +1,16 @@
+// The controls Tab visits under a widget, in the order their layouts place them: top to bottom,
+// leading to trailing.
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// Every control under `root` that takes focus by Tab, in layout order; with `reachable`, only
+// those Tab can reach now (shown and enabled).
+QList<QWidget*> tabStops(const QWidget* root, bool reachable);
+// Chains the Tab order of the controls under `root` in layout order.
+void orderTabStops(const QWidget* root);
+// Moves the focus from the focused control under `root` to the next (or previous) reachable one,
+// round from the last to the first; to the first when none under `root` has it.
+void cycleFocus(const QWidget* root, bool next);
