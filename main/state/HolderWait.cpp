@@ -100,11 +100,11 @@ void ManagerState::holderCloseAndContinue() {
   if (answer != kWaiting) return;
 
   QSet<QString> held;
-  for (const std::string& app : holderFlow_->heldApps()) held.insert(QDir::cleanPath(fromUtf8(app)));
+  for (const std::string& app : holderFlow_->heldApps()) held.insert(ProcessTable::resolved(fromUtf8(app)));
   if (setup_.processes) {
     for (const ProcessTable::Running& process : setup_.processes->running()) {
       // The ordinary request to quit, which lets Illustrator ask about unsaved documents.
-      if (held.contains(QDir::cleanPath(process.bundle))) setup_.processes->terminate(process.pid);
+      if (held.contains(ProcessTable::resolved(process.bundle))) setup_.processes->terminate(process.pid);
     }
   }
   holderSeconds_ = 0;

@@ -75,7 +75,7 @@ void ManagerState::performInstall(const RowState& row) {
       finish();
       return;
     }
-    inBackground(
+    inLongWait(
         this,
         [hold = holdInstaller(), release = *release, app = row.illustrator]() -> std::optional<InstallError> {
           try {
@@ -147,7 +147,7 @@ void ManagerState::installMany(const QList<RowState>& jobRows, bool withManager,
     const std::optional<QString> manager =
         withManager ? std::optional<QString>(setup_.managerPlace.isEmpty() ? Installer::managerPlace() : setup_.managerPlace)
                     : std::nullopt;
-    inBackground(
+    inLongWait(
         this,
         [hold = holdInstaller(), release = *release, into, manager] {
           return hold.installer->installMany(release, into, manager);

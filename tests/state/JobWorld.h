@@ -18,7 +18,10 @@
 namespace statetest {
 
 struct JobWorld {
-  explicit JobWorld(bool setupMode = false, double factor = 20) : world(factor) {
+  // managerPlace: where the setup puts the manager, below the world's root.
+  explicit JobWorld(bool setupMode = false, double factor = 20,
+                    const std::string& managerPlace = "Applications/Tarnwick Manager.app")
+      : world(factor) {
     world.storeSignIn();
     apps = {trees::MakeIllustrator(world.qpath("Applications"), "2026", trees::kIllustratorId, "30.1")};
     publish();
@@ -28,7 +31,7 @@ struct JobWorld {
       made.runsAsSetup = setupMode;
       made.elevator = elevator;
       made.fileAccess = access;
-      made.managerPlace = world.qpath("Applications/Tarnwick Manager.app");
+      made.managerPlace = world.qpath(managerPlace);
       made.managerBundle = managerBundle();
       made.quit = [this] { ++quits; };
     });

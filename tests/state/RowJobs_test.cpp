@@ -5,6 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
+
+#include <utility>
+#include <vector>
+
+#include "main/state/Background.h"
 
 #include "state/JobWorld.h"
 #include "support/trees/FakeIllustrator.h"
@@ -74,23 +80,62 @@ TEST(RowJobs, ARunningIllustratorIsAskedToQuitAndTheJobRunsOnceItHas) {
   EXPECT_EQ(w.downloads(), 1);
 }
 
-TEST(RowJobs, AnIllustratorThatStaysOpenGetsTheStillOpenLineAndCancelReportsIdle) {
+TEST(RowJobs, AnExpiredLinkIsRenewedWhenEveryPoolHasOneThread) {
+  // A machine with one processor: each pool runs one task at a time. Put back at the end, so a
+  // hung install can still finish.
+  struct OneThreadEach {
+    std::vector<std::pair<QThreadPool*, int>> kept;
+    OneThreadEach() {
+      for (QThreadPool* pool : {QThreadPool::globalInstance(), &longWaitPool()}) {
+        kept.emplace_back(pool, pool->maxThreadCount());
+        pool->setMaxThreadCount(1);
+      }
+    }
+    ~OneThreadEach() {
+      for (const auto& [pool, count] : kept) pool->setMaxThreadCount(count);
+    }
+  } oneThreadEach;
   JobWorld w;
-  trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
-  w.world.processes->set({{4242, w.apps[0], trees::kIllustratorId}});
-  w.state->reloadRows();
-  w.state->remove(w.row());
-  ASSERT_TRUE(w.state->holderPrompt().has_value());
-  w.state->holderCloseAndContinue();
-  EXPECT_EQ(w.world.processes->terminated(), std::vector<long long>{4242});
-  ASSERT_TRUE(waitUntil([&] { return !w.state->holderPrompt()->stillOpen.isEmpty(); }, 30000));
+  w.state->started();  // sets the relink; its launch refresh goes out once the event loop runs
+  w.world.service.expireLinks();  // the release the state holds names an address that answers 410
+  w.state->install(w.row());
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 30000));
+  EXPECT_EQ(w.note(w.apps[0]).text, "Tarnwick 2.1.0 is installed. Open Tarnwick to start.");
+  EXPECT_EQ(w.downloads(), 2);
+}
 
-  w.state->holderCancel();
-  EXPECT_FALSE(w.state->holderPrompt().has_value());
-  EXPECT_EQ(w.state->holderFlow(), nullptr);
-  EXPECT_EQ(w.idles, 1);
-  spin(100);
-  EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));  // never removed
+TEST(RowJobs, AnIllustratorThatStaysOpenGetsTheStillOpenLineAndCancelReportsIdle) {
+  // Reached through a link, the Illustrator runs under its real path: the process table names
+  // executables with every link followed.
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "linked folder" : "plain folder");
+    JobWorld w;
+    trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
+    QString running = w.apps[0];
+    if (linked) {
+      const QString folder = QFileInfo(w.apps[0]).path();
+      const QString real = w.world.qpath("Disk/Adobe Illustrator 2026");
+      ASSERT_TRUE(QDir().mkpath(w.world.qpath("Disk")));
+      ASSERT_TRUE(QDir().rename(folder, real));
+      ASSERT_TRUE(QFile::link(real, folder));
+      running = real + "/Adobe Illustrator.app";
+    }
+    w.world.processes->set({{4242, running, trees::kIllustratorId}});
+    w.state->reloadRows();
+    ASSERT_TRUE(w.row().running);
+    w.state->remove(w.row());
+    ASSERT_TRUE(w.state->holderPrompt().has_value());
+    w.state->holderCloseAndContinue();
+    EXPECT_EQ(w.world.processes->terminated(), std::vector<long long>{4242});
+    ASSERT_TRUE(waitUntil([&] { return !w.state->holderPrompt()->stillOpen.isEmpty(); }, 30000));
+
+    w.state->holderCancel();
+    EXPECT_FALSE(w.state->holderPrompt().has_value());
+    EXPECT_EQ(w.state->holderFlow(), nullptr);
+    EXPECT_EQ(w.idles, 1);
+    spin(100);
+    EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));  // never removed
+  }
 }
 
 TEST(RowJobs, RemovingOneRowNamesTheFolderWhereAnotherCopyRemains) {
@@ -144,17 +189,43 @@ TEST(RowJobs, SetupWithACancelledPromptMarksEveryRowAndIsNotDone) {
 }
 
 TEST(RowJobs, ASuccessfulSetupCopiesTheManagerAndFinishes) {
-  JobWorld w(true);
-  ASSERT_EQ(w.state->setupTicked(), QSet<QString>{w.apps[0]});
-  w.state->runSetup();
-  EXPECT_TRUE(w.state->setupInstalling());
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
-  EXPECT_TRUE(w.state->setupFinished());
-  EXPECT_EQ(w.state->screen(), Screen::setupDone);
-  EXPECT_TRUE(w.state->rowNotes().isEmpty());
-  EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
-  EXPECT_TRUE(QFileInfo::exists(w.world.qpath("Applications/Tarnwick Manager.app/Contents/Info.plist")));
-  EXPECT_EQ(w.idles, 1);
+  struct Case {
+    const char* name;
+    bool folderExists;
+    bool elevated;
+  };
+  // On a machine without an applications folder, the setup makes it: plainly, or in the script
+  // behind the prompt, as mkdir -p would.
+  const std::vector<Case> cases = {
+      {"into an existing folder", true, false},
+      {"into a missing folder", false, false},
+      {"into a missing folder behind the prompt", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobWorld w(true, 20, "home/Applications/Tarnwick Manager.app");
+    const QString place = w.world.qpath("home/Applications/Tarnwick Manager.app");
+    if (c.folderExists) {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(place).path()));
+    }
+    if (c.elevated) w.access->lock(w.world.qpath("home"));
+    ASSERT_EQ(w.state->setupTicked(), QSet<QString>{w.apps[0]});
+    w.state->runSetup();
+    EXPECT_TRUE(w.state->setupInstalling());
+    ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+    EXPECT_TRUE(w.state->setupFinished());
+    EXPECT_EQ(w.state->screen(), Screen::setupDone);
+    EXPECT_TRUE(w.state->rowNotes().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+    EXPECT_TRUE(QFileInfo::exists(place + "/Contents/Info.plist"));
+    EXPECT_EQ(w.elevator->requests().size(), c.elevated ? 1u : 0u);
+    EXPECT_EQ(w.idles, 1);
+    // The next start runs from the copy, and is no setup again.
+    EXPECT_FALSE(Installer::runsAsSetup(place, w.world.qpath("home")));
+    const QString probe = w.world.qpath("probe");
+    ASSERT_TRUE(QDir().mkpath(probe));
+    EXPECT_EQ(QFileInfo(QFileInfo(place).path()).permissions(), QFileInfo(probe).permissions());
+  }
 }
 
 TEST(RowJobs, AnUnstartedRowToggleAndAReinstallGate) {

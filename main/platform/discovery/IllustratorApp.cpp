@@ -150,9 +150,9 @@ bool IllustratorApp::isRunning() const {
 }
 
 bool IllustratorApp::isRunningAmong(const std::vector<ProcessTable::Running>& processes) const {
-  const QString own = Standardised(appURL);
+  const QString own = ProcessTable::resolved(appURL);
   for (const ProcessTable::Running& process : processes) {
-    if (Standardised(process.bundle) == own) return true;
+    if (ProcessTable::resolved(process.bundle) == own) return true;
   }
   return false;
 }

@@ -1,6 +1,8 @@
 #include "main/platform/discovery/ProcessTable.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <cstdlib>
@@ -65,5 +67,10 @@ class ProcProcessTable final : public ProcessTable {
 };
 
 }  // namespace
+
+QString ProcessTable::resolved(const QString& path) {
+  const QString real = QFileInfo(path).canonicalFilePath();
+  return real.isEmpty() ? QDir::cleanPath(path) : real;
+}
 
 std::shared_ptr<ProcessTable> ProcessTable::system() { return std::make_shared<ProcProcessTable>(); }

@@ -11,7 +11,8 @@ class ProcessTable {
  public:
   struct Running {
     long long pid = 0;
-    QString bundle;    // the application bundle ("…/X.app"), as the process's executable names it
+    QString bundle;    // the application bundle ("…/X.app"), as the process's executable names it:
+                       // with every symbolic link followed
     QString bundleId;  // that bundle's identifier; empty when its Info.plist does not give one
   };
 
@@ -21,6 +22,10 @@ class ProcessTable {
   // Asks the process to end (the ordinary request, which lets it ask about unsaved work); false
   // when the request could not be sent.
   virtual bool terminate(long long pid) const = 0;
+
+  // The path with every symbolic link followed, as `Running::bundle` names it; the cleaned path
+  // when it does not exist. Bundle paths are compared in this form on both sides.
+  static QString resolved(const QString& path);
 
   // The table of this computer: the user's own processes whose executable lies in
   // "X.app/Contents/MacOS/".

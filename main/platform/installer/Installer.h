@@ -40,7 +40,8 @@ class Installer {
   };
 
   // Asks the release service for a fresh release when a download link has expired. Called on
-  // the main thread; the preparation waits for the future on its own thread.
+  // the main thread; the preparation waits for the future on its own thread, which must not be
+  // a thread of the pool the fresh release is fetched on.
   using Relink = std::function<QFuture<std::optional<TWRelease>>()>;
 
   Installer(TWManagerCore& core, InstallerSettings settings);

@@ -100,6 +100,8 @@ bool Installer::copyManager(const QString& from, const QString& place) {
   const std::string part = siblings.part.toStdString();
   const std::string old = siblings.old.toStdString();
   const std::string target = place.toStdString();
+  // Missing parent folders are made as mkdir -p makes them, like the install plan's folders.
+  if (!files.MakeFolders(QFileInfo(place).path().toStdString())) return false;
   files.Remove(part);
   if (!files.Copy(from.toStdString(), part)) {
     files.Remove(part);
@@ -124,9 +126,11 @@ std::string Installer::managerScript(const QString& from, const QString& place) 
   std::string copy = Tools::kCopy;
   for (const char* option : Tools::kCopyOptions) copy += std::string(" ") + option;
   const std::string target = Quoted(place), part = Quoted(siblings.part), old = Quoted(siblings.old);
-  // The same steps as copyManager: the new copy whole beside the place, the old one set aside,
-  // the new one renamed in (the old one back when that fails), then the old one removed.
-  return remove + part + " && " + copy + " " + Quoted(from) + " " + part + " && " + remove + old + " && { [ ! -e " +
+  // The same steps as copyManager: the missing parent folders made, the new copy whole beside
+  // the place, the old one set aside, the new one renamed in (the old one back when that fails),
+  // then the old one removed.
+  const std::string makeParent = std::string(Tools::kMakeFolders) + " -p " + Quoted(QFileInfo(place).path()) + " && ";
+  return makeParent + remove + part + " && " + copy + " " + Quoted(from) + " " + part + " && " + remove + old + " && { [ ! -e " +
          target + " ] && [ ! -L " + target + " ] || " + move + target + " " + old + "; } && { " + move + part + " " +
          target + " || { [ -e " + old + " ] && " + move + old + " " + target + "; false; }; } && " + remove + old + "\n";
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
@@ -123,7 +124,8 @@ std::shared_ptr<HeldCallback> LoopbackListener::waitForCallback(const std::strin
     if (ready > 0) {
       const int client = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
       if (client >= 0) {
-        const std::string target = loopback::peerIsThisUser(client) ? requestTarget(client, fd) : std::string();
+        const std::string target =
+            loopback::peerIsThisUser(client) ? requestTarget(client, fd, deadline) : std::string();
         if (pathOf(target) == "/cb" && stateOf(target) == state) {
           held = std::make_shared<HeldCallback>(target, client);
           break;
@@ -153,20 +155,18 @@ void LoopbackListener::waitOnOwnThread(std::shared_ptr<LoopbackListener> listene
 
 void LoopbackListener::answer(HeldCallback& held, const std::string& page) { held.send(page); }
 
-std::string LoopbackListener::requestTarget(int client, int listening) const {
-  const Clock::Instant deadline = clock_->now() + kRequestLineTime;
+std::string LoopbackListener::requestTarget(int client, int listening, Clock::Instant waitEnds) const {
+  const Clock::Instant deadline = std::min(clock_->now() + kRequestLineTime, waitEnds);
   std::string buffer;
   char chunk[2048];
-  while (buffer.find('\n') == std::string::npos && buffer.size() <= kMaxRequestLine) {
+  // Looked at before every read: a client that keeps sending a byte now and then must not hold
+  // the wait past close() either.
+  while (buffer.find('\n') == std::string::npos && buffer.size() <= kMaxRequestLine && !stoppedFor(listening)) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_->now());
     if (left.count() <= 0) break;
     const int ready = waitReadable(client, clock_->timerMs(std::min(left, kSlice)));
     if (ready < 0) break;
-    if (ready == 0) {
-      // A slow client cannot keep the listener from closing.
-      if (stoppedFor(listening)) break;
-      continue;
-    }
+    if (ready == 0) continue;
     const ssize_t n = ::recv(client, chunk, sizeof chunk, 0);
     if (n <= 0) break;
     buffer.append(chunk, static_cast<std::size_t>(n));

@@ -56,9 +56,10 @@ class LoopbackListener {
  private:
   // Stops the current socket under the lock: shuts it down, and closes it unless a wait holds it.
   void stopLocked();
-  // Reads the request line of a fresh connection within one deadline, giving up early when the
-  // listening socket is closed; empty when it is not a complete "GET <target>" line.
-  std::string requestTarget(int client, int listening) const;
+  // Reads the request line of a fresh connection within one deadline, which never lies past
+  // `waitEnds` (the wait's own end), giving up early when the listening socket is closed; empty
+  // when it is not a complete "GET <target>" line.
+  std::string requestTarget(int client, int listening, Clock::Instant waitEnds) const;
   bool stoppedFor(int socket) const;
 
   std::shared_ptr<const Clock> clock_;

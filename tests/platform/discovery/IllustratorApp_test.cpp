@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 #include "main/platform/discovery/ProcessTable.h"
 #include "main/platform/seams/testing/MemoryDefaults.h"
@@ -210,29 +214,52 @@ TEST_F(Discovery, PreferencesFoldersFollowTheVersionAndBetaSettingsFolders) {
   EXPECT_TRUE(settingsOf(installed("2027", trees::kIllustratorBetaId, "31.0")).isEmpty());
 }
 
+// The process table names the executable with every link followed; an Illustrator found
+// through a link runs all the same.
 TEST(ProcessTableSystem, SeesARunningIllustratorByItsBundle) {
-  QTemporaryDir root;
-  const QString app = MakeIllustrator(root.path() + "/Applications", "2026");
-  auto places = std::make_shared<IllustratorPlaces>();
-  places->applications = root.path() + "/Applications";
-  places->processes = ProcessTable::system();
-  const auto illustrator = IllustratorApp::findAll(places).at(0);
-  EXPECT_FALSE(illustrator.isRunning());
+  struct Case {
+    const char* name;
+    QString real;   // where the applications folder lies, below the root
+    QString found;  // the applications folder discovery looks in
+    QString link;   // a link made there, to `real`; none when empty
+  };
+  const std::vector<Case> cases = {
+      {"plain", "Applications", "Applications", ""},
+      {"a link to its folder", "Disk/Applications", "Applications", "Applications/Adobe Illustrator 2026"},
+      {"a link inside the path", "Disk/Applications", "Linked/Applications", "Linked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir root;
+    const QString real = MakeIllustrator(root.path() + "/" + c.real, "2026");
+    if (c.link == "Linked") {
+      ASSERT_TRUE(QFile::link(root.path() + "/Disk", root.path() + "/Linked"));
+    } else if (!c.link.isEmpty()) {
+      QDir().mkpath(root.path() + "/Applications");
+      ASSERT_TRUE(QFile::link(QFileInfo(real).path(), root.path() + "/" + c.link));
+    }
+    auto places = std::make_shared<IllustratorPlaces>();
+    places->applications = root.path() + "/" + c.found;
+    places->processes = ProcessTable::system();
+    const auto illustrator = IllustratorApp::findAll(places).at(0);
+    EXPECT_EQ(illustrator.appURL, places->applications + "/Adobe Illustrator 2026/Adobe Illustrator.app");
+    EXPECT_FALSE(illustrator.isRunning());
 
-  trees::FakeIllustrator running(app);
-  ASSERT_TRUE(running.running());
-  EXPECT_TRUE(illustrator.isRunning());
-  const auto processes = places->processes->running();
-  const auto it = std::find_if(processes.begin(), processes.end(),
-                               [&](const ProcessTable::Running& p) { return p.pid == running.pid(); });
-  ASSERT_NE(it, processes.end());
-  EXPECT_EQ(it->bundle, app);
-  EXPECT_EQ(it->bundleId, trees::kIllustratorId);
+    trees::FakeIllustrator running(illustrator.appURL);
+    ASSERT_TRUE(running.running());
+    EXPECT_TRUE(illustrator.isRunning());
+    const auto processes = places->processes->running();
+    const auto it = std::find_if(processes.begin(), processes.end(),
+                                 [&](const ProcessTable::Running& p) { return p.pid == running.pid(); });
+    ASSERT_NE(it, processes.end());
+    EXPECT_EQ(it->bundle, QFileInfo(real).canonicalFilePath());
+    EXPECT_EQ(it->bundleId, trees::kIllustratorId);
 
-  EXPECT_TRUE(places->processes->terminate(running.pid()));
-  running.stop();
-  EXPECT_FALSE(illustrator.isRunning());
-  EXPECT_FALSE(places->processes->terminate(0));
+    EXPECT_TRUE(places->processes->terminate(running.pid()));
+    running.stop();
+    EXPECT_FALSE(illustrator.isRunning());
+  }
+  EXPECT_FALSE(ProcessTable::system()->terminate(0));
 }
 
 }  // namespace

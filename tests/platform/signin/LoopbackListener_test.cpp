@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "main/platform/seams/testing/ScaledClock.h"
@@ -175,15 +177,56 @@ TEST(LoopbackListenerTest, CloseEndsTheWaitWithNothing) {
   EXPECT_EQ(listener->waitForCallback(kState, 600s, kWrong), nullptr);
 }
 
+// A client of this user that has begun its request line and either stays silent or sends one
+// more byte every 50 ms, until the test ends.
+class SlowClient {
+ public:
+  SlowClient(int port, bool trickles) : browser_(port) {
+    browser_.write("GET /cb?sta");
+    if (!trickles) return;
+    trickler_ = std::thread([this] {
+      while (!done_.load()) {
+        browser_.write("t");
+        std::this_thread::sleep_for(50ms);
+      }
+    });
+  }
+  ~SlowClient() {
+    done_ = true;
+    if (trickler_.joinable()) trickler_.join();
+  }
+
+ private:
+  Browser browser_;
+  std::atomic<bool> done_ = false;
+  std::thread trickler_;
+};
+
+// The request line may take 3 s; close() and the wait's own time-out end the wait well before
+// that, whatever a connected client does. The bounds leave room for a loaded machine.
 TEST(LoopbackListenerTest, CloseDuringASlowRequestLineEndsTheWait) {
-  const auto listener = Started();
-  auto waited = WaitFor(listener, kState);
-  Browser slow(listener->port());
-  slow.write("GET /cb?sta");
-  std::this_thread::sleep_for(50ms);
-  listener->close();
-  ASSERT_EQ(waited.wait_for(10s), std::future_status::ready);
-  EXPECT_EQ(waited.get(), nullptr);
+  for (const bool trickles : {false, true}) {
+    SCOPED_TRACE(trickles ? "trickling client" : "silent client");
+    const auto listener = Started();
+    auto waited = WaitFor(listener, kState);
+    const SlowClient slow(listener->port(), trickles);
+    std::this_thread::sleep_for(100ms);
+    listener->close();
+    ASSERT_EQ(waited.wait_for(1500ms), std::future_status::ready);
+    EXPECT_EQ(waited.get(), nullptr);
+  }
+}
+
+TEST(LoopbackListenerTest, TheTimeOutHoldsWhileASlowClientIsReadFrom) {
+  for (const bool trickles : {false, true}) {
+    SCOPED_TRACE(trickles ? "trickling client" : "silent client");
+    const auto listener = Started();
+    auto waited = WaitFor(listener, kState, 300ms);
+    std::this_thread::sleep_for(200ms);
+    const SlowClient slow(listener->port(), trickles);  // connects just before the time-out
+    ASSERT_EQ(waited.wait_for(2000ms), std::future_status::ready);
+    EXPECT_EQ(waited.get(), nullptr);
+  }
 }
 
 TEST(LoopbackListenerTest, StopThenRestartNeverLosesTheNewCallback) {
