@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -80,6 +81,25 @@ class Unremovable {
   QString folder_;
   QString file_;
   bool ok_ = false;
+};
+
+// Held while a test installs the manager's polkit action and starters on this computer, or looks
+// at whether they are there: one such test at a time, across test programs and build folders.
+class SystemPolkitLock {
+ public:
+  SystemPolkitLock() : fd_(::open("/run/lock/tarnwick-manager-polkit-test.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0600)) {
+    held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
+  }
+  ~SystemPolkitLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  SystemPolkitLock(const SystemPolkitLock&) = delete;
+  SystemPolkitLock& operator=(const SystemPolkitLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  int fd_;
+  bool held_ = false;
 };
 
 inline InstallError Thrown(const std::function<void()>& work) {
