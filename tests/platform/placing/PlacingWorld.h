@@ -83,11 +83,13 @@ class Unremovable {
   bool ok_ = false;
 };
 
-// Held while a test installs the manager's polkit action and starters on this computer, or looks
-// at whether they are there: one such test at a time, across test programs and build folders.
+// Held while a test installs the manager's polkit action on this computer, or looks at whether
+// its starters are there: one such test at a time, across test programs and build folders. The
+// lock is the polkit actions folder's own, so nothing is made for it; without that folder there
+// is nothing to install into and held() is false.
 class SystemPolkitLock {
  public:
-  SystemPolkitLock() : fd_(::open("/run/lock/tarnwick-manager-polkit-test.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0600)) {
+  SystemPolkitLock() : fd_(::open("/usr/share/polkit-1/actions", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
   }
   ~SystemPolkitLock() {

@@ -178,7 +178,6 @@ class PolkitWorld {
     fs::create_directories(kAnswers, error);
     ::chmod(kAnswers, 0755);
     answer("yes");
-    if (fs::exists(kRule)) return fail(std::string(kRule) + " is there already");
     if (!Write(kRule, RuleText(), 0644)) return fail("cannot write the rule");
     if (!fs::exists(kBusSocket) && !startBus()) return false;
     connectionName_ = "tarnwick-polkit-test";
@@ -194,7 +193,8 @@ class PolkitWorld {
   }
 
   // The polkit part of the install, from the build's own install step into a DESTDIR, then
-  // copied to the computer; nothing already there is replaced.
+  // copied to the computer. A file already there with the same contents (the package's, or one
+  // left by a run that was killed) is used and kept; any other is not replaced.
   bool installFromTree() {
     const std::string build = BuildFolder();
     if (build.empty()) return fail("no build folder beside this program");
@@ -212,7 +212,10 @@ class PolkitWorld {
         if (!fs::create_directory(target)) return fail("cannot make " + target.string());
         ::chmod(target.c_str(), 0755);
       } else {
-        if (fs::exists(target)) return fail(target.string() + " is installed already");
+        if (fs::exists(target)) {
+          if (RunFeeding({"/usr/bin/cmp", "-s", item.string(), target.string()}, "").status == 0) continue;
+          return fail(target.string() + " is installed already, with other contents");
+        }
         if (RunFeeding({"/bin/cp", "-a", item.string(), target.string()}, "").status != 0) {
           return fail("cannot copy " + target.string());
         }
