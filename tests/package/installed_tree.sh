@@ -55,7 +55,16 @@ LIST
     awk '{ $1 = ""; $2 = ""; sub(/^  /, ""); print }' "$work/entries" | sort >"$work/found"
     tree="$work/root"
     dpkg-deb -x "$package" "$tree"
-    dpkg-deb -f "$package" Depends | grep -q pkexec || fail "the package does not depend on pkexec"
+    # No folder but those that hold the files.
+    printf '%s\n' "$expected" | sed 's/^[^ ]* //' | while IFS= read -r path; do
+      while [ "$path" != . ]; do path=$(dirname "$path"); echo "$path/"; done
+    done | grep -v '^\./$' | sort -u >"$work/folders"
+    awk '$1 ~ /^d/ { path = substr($0, index($0, "./") + 2); if (path != "") print path }' "$work/listing" | sort >"$work/packed"
+    cmp -s "$work/folders" "$work/packed" || fail "the package holds other folders: $(diff "$work/folders" "$work/packed")"
+    # pkexec and polkitd ask for the password; the program opens these libraries on first use.
+    for needed in pkexec polkitd libssl3 libcurl4 libarchive13; do
+      dpkg-deb -f "$package" Depends | tr ',' '\n' | grep -q "^ *$needed\b" || fail "the package does not depend on $needed"
+    done
     ;;
   *) fail "unknown check $how" ;;
 esac
