@@ -142,6 +142,7 @@ class PolkitWorld {
  public:
   PolkitWorld() { ready_ = setUp(); }
   ~PolkitWorld() {
+    if (!connectionName_.isEmpty()) QDBusConnection::disconnectFromBus(connectionName_);
     if (polkitd_ > 0) Stop(polkitd_);
     if (bus_ > 0) {
       Stop(bus_);
@@ -183,8 +184,12 @@ class PolkitWorld {
     connectionName_ = "tarnwick-polkit-test";
     QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SystemBus, connectionName_);
     if (!bus.isConnected()) return fail("no system bus");
-    // polkitd of a bus started here is started here too; one already there picks up the rule.
-    if (bus_ > 0) polkitd_ = Start({kPolkitd, "--no-debug"});
+    // polkitd of a bus started here is started here too; a bus already there starts its own.
+    if (bus_ > 0) {
+      polkitd_ = Start({kPolkitd, "--no-debug"});
+    } else {
+      bus.interface()->startService(kAuthority);
+    }
     for (int n = 0; n < 200 && !bus.interface()->isServiceRegistered(kAuthority); ++n) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
