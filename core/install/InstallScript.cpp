@@ -10,10 +10,14 @@ std::string RemoveCommand(const std::string& path) {
   return std::string(InstallTools::kRemove) + " -rf " + ShellQuote(path);
 }
 
+// The administrator's copy would keep the owner of the build it was made from, so a user could
+// change the placed bundle afterwards without a prompt. The copy takes the owner and group of the
+// folder it is placed in, links themselves included, never what they point to.
 std::string CopyCommand(const std::string& from, const std::string& to) {
   std::string command = InstallTools::kCopy;
   for (const char* option : InstallTools::kCopyOptions) command += std::string(" ") + option;
-  return command + " " + ShellQuote(from) + " " + ShellQuote(to);
+  return command + " " + ShellQuote(from) + " " + ShellQuote(to) + " && " + InstallTools::kChown +
+         " -R -h --reference=" + ShellQuote(InstallFolderOf(to)) + " " + ShellQuote(to);
 }
 
 // True in the shell when something stands at the path, a dangling link included, as the

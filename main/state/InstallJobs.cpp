@@ -35,7 +35,7 @@ void ManagerState::showRowError(const QString& rowId, const InstallError& error,
   setRowNote(rowId, RowNote{error.line(), true});
   rowJobs_.insert(rowId, job);
   if (const std::optional<TWFailure> failure = installFailure(error)) {
-    setError(rowId, shownError(*failure, 0));
+    setError(rowId, withSystemMessage(shownError(*failure, 0), error));
   } else {
     removeError(rowId);
   }

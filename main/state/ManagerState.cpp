@@ -151,6 +151,11 @@ std::optional<TWFailure> installFailure(const InstallError& error) {
   return 18;
 }
 
+ShownError withSystemMessage(ShownError shown, const InstallError& error) {
+  if (!error.systemMessage().isEmpty()) shown.details += QStringLiteral("\nAdministrator prompt: ") + error.systemMessage();
+  return shown;
+}
+
 // ---- Error cards --------------------------------------------------------------------------------
 
 ShownError ManagerState::shownError(TWFailure failure, int status) const {

@@ -52,6 +52,9 @@ using TWFailure = std::int32_t;
 
 // The failure row an installer error stands for; none for a cancelled prompt.
 std::optional<TWFailure> installFailure(const InstallError& error);
+// The card with the system's own message of the installer error (a password prompt's, say)
+// added to the details a user copies for support, when there is one.
+ShownError withSystemMessage(ShownError shown, const InstallError& error);
 
 using RowNotes = QMap<QString, RowNote>;                 // by row id
 using ErrorCards = QMap<QString, ShownError>;            // by ErrorKey or row id

@@ -134,7 +134,7 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
           reported(false, fromUtf8(TWManagerCore::removePasswordCancelledLine()));
           return;
         }
-        setError(ErrorKey::removal, shownError(kRemoveFailed, 0));
+        setError(ErrorKey::removal, withSystemMessage(shownError(kRemoveFailed, 0), error));
         const bool restored = error.kind() == InstallError::Kind::failed && error.restored();
         reported(false, restored ? uiText("Nothing was changed.") : error.line());
       } catch (...) {

@@ -284,6 +284,33 @@ TEST_P(RunnerAndScript, EndInTheSameTreeWithTheSameStatus) {
 INSTANTIATE_TEST_SUITE_P(Scenes, RunnerAndScript, ::testing::ValuesIn(kScenes),
                          [](const auto& scene) { return "scene" + std::to_string(scene.index); });
 
+// The script runs as root: a build another user owns, placed into a plug-ins folder of a third
+// owner, must not stay the build owner's to change. The placed bundle, links included, takes the
+// owner and group of the folder; the set-aside copy goes back to the plan's owner as before.
+TEST(ScriptAsAdministrator, PlacedBundleTakesTheOwnerOfItsFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give files to other users";
+  const passwd* owner = getpwnam("nobody");
+  ASSERT_NE(owner, nullptr);
+  umask(022);
+  realtrees::TempRoot root, scripts;
+  ASSERT_TRUE(root.ok() && scripts.ok());
+  const Tree tree{root.path()};
+  tree.Make(OneCopy(tree));
+  constexpr uid_t kBuilder = 4242, kFolderOwner = 4343;
+  constexpr gid_t kFolderGroup = 4444;
+  ASSERT_TRUE(realtrees::GiveTree(tree.Download(), kBuilder, kBuilder));
+  ASSERT_TRUE(realtrees::GiveTree(tree.Plugins(), kFolderOwner, kFolderGroup));
+
+  InstallPlan plan = Update(tree, OneCopy(tree));
+  plan.owner = owner->pw_name;
+  ASSERT_EQ(RunScript(InstallPlanShellScript(plan), scripts.path()), 0);
+
+  EXPECT_EQ(tree.Item(tree.Take(), tree.Installed()), Known().fresh);
+  EXPECT_EQ(realtrees::NotOwnedBy(tree.Installed(), kFolderOwner, kFolderGroup), std::vector<std::string>{});
+  EXPECT_EQ(realtrees::NotOwnedBy(tree.Backup() + "/1/Tarnwick.aip", owner->pw_uid, kFolderGroup),
+            std::vector<std::string>{});
+}
+
 // ---- Crash safety ----
 
 // Runs each changing call through the POSIX file system, and kills the process after call

@@ -51,6 +51,20 @@ TEST(RowJobs, ACancelledPasswordPromptChangesNothingAndShowsNoCard) {
   EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
 }
 
+TEST(RowJobs, ARefusedPromptReadsAsPutBackAndItsOwnMessageIsInTheCopiedDetails) {
+  JobWorld w;
+  w.access->lock(JobWorld::pluginsOf(w.apps[0]));
+  w.elevator->answer = ElevatedRun::Outcome::failed;
+  w.elevator->refusal = "Error executing command as another user: No authentication agent found.\n";
+  w.state->install(w.row());
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  EXPECT_EQ(w.note(w.apps[0]).text, InstallError::failed(true).line());
+  ASSERT_TRUE(w.state->errors().contains(w.apps[0]));
+  const QString details = w.state->errors().value(w.apps[0]).details;
+  EXPECT_TRUE(details.endsWith("\nAdministrator prompt: Error executing command as another user: No authentication agent found."))
+      << details.toStdString();
+}
+
 TEST(RowJobs, ARunningIllustratorIsAskedToQuitAndTheJobRunsOnceItHas) {
   JobWorld w;
   w.state = w.world.makeState([&](ManagerSetup& made) {

@@ -95,6 +95,38 @@ std::string Describe(const Snapshot& snapshot) {
   return text;
 }
 
+namespace {
+
+// The path and every item below it.
+std::vector<std::string> TreeItems(const std::string& path) {
+  std::vector<std::string> items = {path};
+  std::error_code error;
+  if (!fs::is_directory(fs::symlink_status(path, error))) return items;
+  for (const auto& entry : fs::recursive_directory_iterator(path, error)) items.push_back(entry.path().string());
+  return items;
+}
+
+}  // namespace
+
+std::vector<std::string> NotOwnedBy(const std::string& path, unsigned uid, unsigned gid) {
+  std::vector<std::string> found;
+  for (const std::string& item : TreeItems(path)) {
+    struct stat info {};
+    if (lstat(item.c_str(), &info) != 0) {
+      found.push_back(item + " missing");
+    } else if (info.st_uid != uid || info.st_gid != gid) {
+      found.push_back(item + " " + std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid));
+    }
+  }
+  return found;
+}
+
+bool GiveTree(const std::string& path, unsigned uid, unsigned gid) {
+  bool given = true;
+  for (const std::string& item : TreeItems(path)) given = lchown(item.c_str(), uid, gid) == 0 && given;
+  return given;
+}
+
 int RunShellScript(const std::string& scriptPath) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace realtrees {
 
@@ -36,6 +37,12 @@ Snapshot TakeSnapshot(const std::string& root);
 // folder is not there.
 Snapshot Below(const Snapshot& snapshot, const std::string& folder);
 std::string Describe(const Snapshot& snapshot);
+
+// Every item of the tree at `path`, itself included, whose owner or group (by lstat) is not this
+// one, as "<path> <uid>:<gid>"; empty when all are.
+std::vector<std::string> NotOwnedBy(const std::string& path, unsigned uid, unsigned gid);
+// Gives the tree at `path`, itself included, links themselves, to this owner and group.
+bool GiveTree(const std::string& path, unsigned uid, unsigned gid);
 
 // Runs "/bin/sh <script file>" without a shell in between, its output discarded; the exit
 // status, or -1 when it did not exit normally.

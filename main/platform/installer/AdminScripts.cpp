@@ -1,7 +1,9 @@
 // Administrator rights for the installer: the scripts' shell text, one prompt, the statuses.
 #include "main/platform/installer/AdminScripts.h"
 
+#include <QDebug>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <charconv>
@@ -65,6 +67,15 @@ bool ReadInteger(const std::string& text, std::int32_t& value) {
 
 }  // namespace
 
+QString PromptMessage(const std::string& errors) {
+  QStringList lines;
+  for (const std::string& line : Lines(errors)) {
+    const QString trimmed = QString::fromUtf8(line).trimmed();
+    if (!trimmed.isEmpty()) lines.append(trimmed);
+  }
+  return lines.join(' ').left(kPromptMessageLimit);
+}
+
 AdminScript Write(const QString& folder, const QString& name, const std::string& text) {
   AdminScript script{folder + "/" + name, text};
   QSaveFile file(script.path);
@@ -125,10 +136,11 @@ std::string Installer::administrator(const std::string& command, bool removing) 
   const QString prompt = QString::fromStdString(removing ? TWManagerCore::removePasswordPromptReason()
                                                          : TWManagerCore::text(adminscripts::kInstallPromptKey));
   const ElevatedRun run = elevator->run(command, prompt, removing);
-  switch (run.outcome) {
-    case ElevatedRun::Outcome::ran: return run.output;
-    case ElevatedRun::Outcome::cancelled: throw InstallError::cancelled();
-    case ElevatedRun::Outcome::failed: break;
-  }
-  throw InstallError::failed(true);
+  if (run.outcome == ElevatedRun::Outcome::ran) return run.output;
+  // The prompt's own words tell "no password agent" from "not authorised"; the outcome alone
+  // decides what the user is told.
+  const QString message = adminscripts::PromptMessage(run.errors);
+  if (!message.isEmpty()) qWarning("administrator prompt: %s", qUtf8Printable(message));
+  if (run.outcome == ElevatedRun::Outcome::cancelled) throw InstallError::cancelled().withSystemMessage(message);
+  throw InstallError::failed(true).withSystemMessage(message);
 }

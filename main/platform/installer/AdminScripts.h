@@ -37,4 +37,9 @@ std::int32_t LastStatus(const std::string& output);
 // output order; other lines are skipped.
 std::vector<std::int32_t> MarkedStatuses(const std::string& output);
 
+// What a prompt that did not run wrote on standard error, as one line: its non-empty lines
+// trimmed and joined with a space, at most this many characters.
+inline constexpr qsizetype kPromptMessageLimit = 240;
+QString PromptMessage(const std::string& errors);
+
 }  // namespace adminscripts

@@ -11,8 +11,6 @@
 namespace desktopentry {
 namespace {
 
-constexpr char kDisplayName[] = "Tarnwick Manager";
-
 // One argument of an Exec line: in double quotes, with ", `, $ and \ escaped.
 QString ExecArgument(const QString& argument) {
   QString quoted = "\"";

@@ -7,6 +7,8 @@
 namespace desktopentry {
 
 inline constexpr char kScheme[] = "x-scheme-handler/tarnwick-manager";
+// The entry's name, and the program's name inside a bundle whose Info.plist names none.
+inline constexpr char kDisplayName[] = "Tarnwick Manager";
 // Refreshed when present; started directly, without a shell.
 inline constexpr char kUpdateDatabase[] = "/usr/bin/update-desktop-database";
 inline constexpr char kXdgMime[] = "/usr/bin/xdg-mime";

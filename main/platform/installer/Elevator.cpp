@@ -25,23 +25,34 @@ void CloseBoth(int pipe[2]) {
   if (pipe[1] >= 0) ::close(pipe[1]);
 }
 
-// Writes the input and reads the output at the same time, so neither side can block the other.
-std::string Exchange(int in, int out, const std::string& input) {
-  std::string output;
+// Appends what is waiting on `fd` to `text`; closes it and sets it to -1 at its end.
+void ReadSome(int& fd, std::string& text) {
+  char buffer[16384];
+  const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  if (n > 0) {
+    text.append(buffer, static_cast<std::size_t>(n));
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    ::close(fd);
+    fd = -1;
+  }
+}
+
+// Writes the input and reads both outputs at the same time, so no side can block another.
+void Exchange(int in, int out, int err, const std::string& input, FedRun& result) {
   std::size_t written = 0;
   if (input.empty()) {
     ::close(in);
     in = -1;
   }
-  char buffer[16384];
-  while (out >= 0) {
-    pollfd fds[2] = {{out, POLLIN, 0}, {in, POLLOUT, 0}};
-    const int count = ::poll(fds, in >= 0 ? 2 : 1, -1);
+  while (out >= 0 || err >= 0) {
+    // A closed descriptor is -1, which poll passes over.
+    pollfd fds[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {in, POLLOUT, 0}};
+    const int count = ::poll(fds, 3, -1);
     if (count < 0) {
       if (errno == EINTR) continue;
       break;
     }
-    if (in >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+    if (in >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       const ssize_t n = ::write(in, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if ((n < 0 && errno != EINTR && errno != EAGAIN) || written == input.size()) {
@@ -49,19 +60,12 @@ std::string Exchange(int in, int out, const std::string& input) {
         in = -1;
       }
     }
-    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-      const ssize_t n = ::read(out, buffer, sizeof buffer);
-      if (n > 0) {
-        output.append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-        ::close(out);
-        out = -1;
-      }
-    }
+    if (out >= 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) ReadSome(out, result.output);
+    if (err >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) ReadSome(err, result.errors);
   }
-  if (in >= 0) ::close(in);
-  if (out >= 0) ::close(out);
-  return output;
+  for (const int fd : {in, out, err}) {
+    if (fd >= 0) ::close(fd);
+  }
 }
 
 }  // namespace
@@ -76,9 +80,9 @@ std::vector<std::string> PkexecElevator::commandLine(bool removing) {
 
 ElevatedRun PkexecElevator::run(const std::string& command, const QString&, bool removing) {
   const FedRun fed = RunFeeding(commandLine(removing), command);
-  if (fed.status == kDismissed) return {ElevatedRun::Outcome::cancelled, {}};
-  if (fed.status == kNotAuthorised || fed.status < 0) return {ElevatedRun::Outcome::failed, {}};
-  return {ElevatedRun::Outcome::ran, fed.output};
+  if (fed.status == kDismissed) return {ElevatedRun::Outcome::cancelled, {}, fed.errors};
+  if (fed.status == kNotAuthorised || fed.status < 0) return {ElevatedRun::Outcome::failed, {}, fed.errors};
+  return {ElevatedRun::Outcome::ran, fed.output, fed.errors};
 }
 
 FedRun RunFeeding(const std::vector<std::string>& arguments, const std::string& input) {
@@ -86,16 +90,18 @@ FedRun RunFeeding(const std::vector<std::string>& arguments, const std::string& 
   if (arguments.empty()) return result;
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
-  if (::pipe2(in, O_CLOEXEC) != 0) return result;
-  if (::pipe2(out, O_CLOEXEC) != 0) {
+  int err[2] = {-1, -1};
+  if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
     CloseBoth(in);
+    CloseBoth(out);
+    CloseBoth(err);
     return result;
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -104,9 +110,11 @@ FedRun RunFeeding(const std::vector<std::string>& arguments, const std::string& 
   posix_spawn_file_actions_destroy(&actions);
   ::close(in[0]);
   ::close(out[1]);
+  ::close(err[1]);
   if (started != 0) {
     ::close(in[1]);
     ::close(out[0]);
+    ::close(err[0]);
     return result;
   }
   // A child that stops reading must not end this process with SIGPIPE; the write then fails.
@@ -114,7 +122,7 @@ FedRun RunFeeding(const std::vector<std::string>& arguments, const std::string& 
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-  result.output = Exchange(in[1], out[0], input);
+  Exchange(in[1], out[0], err[0], input, result);
   // Take a SIGPIPE this thread caused before unblocking, so it is not delivered afterwards.
   timespec none{0, 0};
   while (sigtimedwait(&pipeSignal, nullptr, &none) > 0) {

@@ -16,6 +16,9 @@ struct ElevatedRun {
   };
   Outcome outcome = Outcome::failed;
   std::string output;
+  // What the prompt's program (and a text that ran) wrote on standard error: why a prompt
+  // failed, in the system's own words.
+  std::string errors;
 };
 
 class Elevator {
@@ -51,10 +54,11 @@ class PkexecElevator final : public Elevator {
 };
 
 // Starts a program with exactly these arguments (no shell in between), writes `input` to its
-// standard input and closes it, and collects its standard output; standard error goes to the
-// null device. `status` is the exit status, or -1 when it could not start or did not exit.
+// standard input and closes it, and collects its standard output and standard error. `status` is
+// the exit status, or -1 when it could not start or did not exit.
 struct FedRun {
   int status = -1;
   std::string output;
+  std::string errors;
 };
 FedRun RunFeeding(const std::vector<std::string>& arguments, const std::string& input);

@@ -34,6 +34,12 @@ InstallError InstallError::unzip() { return {Kind::unzip}; }
 InstallError InstallError::signature() { return {Kind::signature}; }
 InstallError InstallError::cancelled() { return {Kind::cancelled}; }
 
+InstallError InstallError::withSystemMessage(const QString& message) const {
+  InstallError error = *this;
+  error.systemMessage_ = message;
+  return error;
+}
+
 QString InstallError::addressRefusedLine() {
   return Text("The release names an address Tarnwick does not download from.");
 }

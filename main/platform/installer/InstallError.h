@@ -27,6 +27,12 @@ class InstallError : public std::exception {
   // The Illustrator's name, the download line or the backup folder, by kind.
   const QString& payload() const { return payload_; }
 
+  // What the system said when it turned the work down (the password prompt's own message), for
+  // the log and the details a user copies for support; empty when it said nothing. Not part of
+  // what the error is: equal errors may carry different messages.
+  const QString& systemMessage() const { return systemMessage_; }
+  InstallError withSystemMessage(const QString& message) const;
+
   // The user line in the current interface language.
   QString line() const;
   const char* what() const noexcept override;
@@ -47,5 +53,6 @@ class InstallError : public std::exception {
   Kind kind_;
   bool restored_;
   QString payload_;
+  QString systemMessage_;
   mutable std::string what_;
 };

@@ -51,7 +51,7 @@ if [ -e '/S/Backup/Ai 2024.incoming/1/Tarnwick.aip' ] || [ -L '/S/Backup/Ai 2024
 move_new '/Ai/Plug-ins/Tarnwick.aip' '/S/Backup/Ai 2024.incoming/1/Tarnwick.aip' || { exit 1; }
 /bin/mkdir -p '/Ai/Plug-ins' || { move_new '/S/Backup/Ai 2024.incoming/1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; }
 if [ -e '/Ai/Plug-ins/.Tarnwick.aip.part' ] || [ -L '/Ai/Plug-ins/.Tarnwick.aip.part' ]; then move_new '/S/Backup/Ai 2024.incoming/1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; fi
-/bin/cp -a -T '/tmp/dl/Tarnwick.aip' '/Ai/Plug-ins/.Tarnwick.aip.part' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; move_new '/S/Backup/Ai 2024.incoming/1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; }
+/bin/cp -a -T '/tmp/dl/Tarnwick.aip' '/Ai/Plug-ins/.Tarnwick.aip.part' && /bin/chown -R -h --reference='/Ai/Plug-ins' '/Ai/Plug-ins/.Tarnwick.aip.part' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; move_new '/S/Backup/Ai 2024.incoming/1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; }
 if [ -e '/Ai/Plug-ins/Tarnwick.aip' ] || [ -L '/Ai/Plug-ins/Tarnwick.aip' ]; then /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; move_new '/S/Backup/Ai 2024.incoming/1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; fi
 move_new '/Ai/Plug-ins/.Tarnwick.aip.part' '/Ai/Plug-ins/Tarnwick.aip' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; move_new '/S/Backup/Ai 2024.incoming/1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; }
 kept=0
@@ -71,7 +71,7 @@ move_new() { if [ -e "$2" ] || [ -L "$2" ]; then return 1; fi; /bin/mv "$1" "$2"
 /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part' || exit 1
 /bin/mkdir -p '/Ai/Plug-ins' || { exit 1; }
 if [ -e '/Ai/Plug-ins/.Tarnwick.aip.part' ] || [ -L '/Ai/Plug-ins/.Tarnwick.aip.part' ]; then exit 1; fi
-/bin/cp -a -T '/tmp/dl/Tarnwick.aip' '/Ai/Plug-ins/.Tarnwick.aip.part' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; exit 1; }
+/bin/cp -a -T '/tmp/dl/Tarnwick.aip' '/Ai/Plug-ins/.Tarnwick.aip.part' && /bin/chown -R -h --reference='/Ai/Plug-ins' '/Ai/Plug-ins/.Tarnwick.aip.part' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; exit 1; }
 if [ -e '/Ai/Plug-ins/Tarnwick.aip' ] || [ -L '/Ai/Plug-ins/Tarnwick.aip' ]; then /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; exit 1; fi
 move_new '/Ai/Plug-ins/.Tarnwick.aip.part' '/Ai/Plug-ins/Tarnwick.aip' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; exit 1; }
 kept=0

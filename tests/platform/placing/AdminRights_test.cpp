@@ -114,7 +114,60 @@ TEST_F(AdminRunTest, APromptThatDidNotRunGivesCancelledOrFailed) {
   EXPECT_EQ(InstallError::cancelled().line(), "Nothing was changed.");
 }
 
+// Qt's warnings while one is alive: the manager's log.
+class LogCapture {
+ public:
+  LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::take); }
+  ~LogCapture() {
+    qInstallMessageHandler(previous_);
+    lines().clear();
+  }
+  static QStringList& lines() {
+    static QStringList taken;
+    return taken;
+  }
+
+ private:
+  static void take(QtMsgType, const QMessageLogContext&, const QString& line) { lines().append(line); }
+  QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(AdminRunTest, APromptsOwnMessageReachesTheLogAndTheErrorWhateverTheOutcomeMeans) {
+  const struct {
+    Outcome answer;
+    std::string errors;
+    InstallError error;
+    QString message;
+  } cases[] = {
+      {Outcome::failed, "Error executing command as another user: Not authorized\n\nThis incident has been reported.\n",
+       InstallError::failed(true), "Error executing command as another user: Not authorized This incident has been reported."},
+      {Outcome::failed, "  Error executing command as another user: No authentication agent found.\n",
+       InstallError::failed(true), "Error executing command as another user: No authentication agent found."},
+      {Outcome::cancelled, "Error executing command as another user: Request dismissed\n", InstallError::cancelled(),
+       "Error executing command as another user: Request dismissed"},
+      {Outcome::failed, std::string(1000, 'x'), InstallError::failed(true), QString(adminscripts::kPromptMessageLimit, 'x')},
+      {Outcome::failed, "\n \n", InstallError::failed(true), ""},
+  };
+  const AdminScript nothing = script("exit 0\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.errors);
+    LogCapture log;
+    world.elevator->answer = c.answer;
+    world.elevator->refusal = c.errors;
+    try {
+      world.installer.runAsAdministrator(nothing, false);
+      ADD_FAILURE() << "no error";
+    } catch (const InstallError& error) {
+      EXPECT_EQ(error, c.error);
+      EXPECT_EQ(error.line(), c.error.line());
+      EXPECT_EQ(error.systemMessage(), c.message);
+    }
+    EXPECT_EQ(LogCapture::lines(), c.message.isEmpty() ? QStringList() : QStringList{"administrator prompt: " + c.message});
+  }
+}
+
 TEST(PkexecElevator, RunsTheShellFromItsInputUnlessAStarterIsInstalled) {
+  const SystemPolkitLock starters;
   for (const bool removing : {false, true}) {
     const std::vector<std::string> line = PkexecElevator::commandLine(removing);
     ASSERT_EQ(line.size(), 3u);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -80,6 +81,27 @@ class Unremovable {
   QString folder_;
   QString file_;
   bool ok_ = false;
+};
+
+// Held while a test installs the manager's polkit action on this computer, or looks at whether
+// its starters are there: one such test at a time, across test programs and build folders. The
+// lock is the polkit actions folder's own, so nothing is made for it; without that folder there
+// is nothing to install into and held() is false.
+class SystemPolkitLock {
+ public:
+  SystemPolkitLock() : fd_(::open("/usr/share/polkit-1/actions", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
+  }
+  ~SystemPolkitLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  SystemPolkitLock(const SystemPolkitLock&) = delete;
+  SystemPolkitLock& operator=(const SystemPolkitLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  int fd_;
+  bool held_ = false;
 };
 
 inline InstallError Thrown(const std::function<void()>& work) {

@@ -3,15 +3,17 @@
 ElevatedRun ShellElevator::run(const std::string& command, const QString& prompt, bool removing) {
   ElevatedRun::Outcome outcome;
   std::optional<std::size_t> lines;
+  std::string errors;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     requests_.push_back({command, prompt, removing});
     outcome = answer;
     lines = keptLines;
+    errors = refusal;
   }
-  if (outcome != ElevatedRun::Outcome::ran) return {outcome, {}};
+  if (outcome != ElevatedRun::Outcome::ran) return {outcome, {}, errors};
   const FedRun fed = RunFeeding({PkexecElevator::kShell, "-s"}, command);
-  if (fed.status < 0) return {ElevatedRun::Outcome::failed, {}};
+  if (fed.status < 0) return {ElevatedRun::Outcome::failed, {}, fed.errors};
   std::string output = fed.output;
   if (lines) {
     std::size_t end = 0;
@@ -21,7 +23,7 @@ ElevatedRun ShellElevator::run(const std::string& command, const QString& prompt
     }
     if (end != std::string::npos) output.resize(end);
   }
-  return {ElevatedRun::Outcome::ran, output};
+  return {ElevatedRun::Outcome::ran, output, fed.errors};
 }
 
 std::vector<ShellElevator::Request> ShellElevator::requests() const {

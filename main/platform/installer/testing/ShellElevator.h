@@ -21,6 +21,8 @@ class ShellElevator final : public Elevator {
 
   // What the next prompts answer: ran runs the command.
   ElevatedRun::Outcome answer = ElevatedRun::Outcome::ran;
+  // What a prompt that does not run the command writes on standard error.
+  std::string refusal;
   // When set, only this many lines of the output come back, as from a run that was cut off.
   std::optional<std::size_t> keptLines;
 
