@@ -177,6 +177,12 @@ QList<Scene> allScenes() {
                    s.setSwitchNote(SwitchNote{qs(L("Switched to {to}.", {{"to", "grace@example.com"}})), NoteTone::good});
                    s.setAccountPageLink(QUrl(QStringLiteral("https://accounts.example.com/devices")));
                  }});
+  scenes.append({"home-switch-retry", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s);
+                   s.setSwitchNote(SwitchNote{qs(L("Could not save the new sign-in ({code}).", {{"code", "TW-SWITCH-SAVE"}})),
+                                              NoteTone::bad, SwitchNote::Retry::finish});
+                 }});
   scenes.append({"home-holder-asking", false, true, [](ManagerState& s) {
                    twoRows(s);
                    s.setHolderPrompt(askingPrompt());
