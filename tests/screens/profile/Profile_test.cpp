@@ -1,5 +1,5 @@
-// The profile screen's language row: the value's size, its wrap into at most two trailing lines
-// within the room the row leaves, and the row's height.
+// The profile screen: the account line in the account card, and the language row: the value's
+// size, its wrap into at most two trailing lines within the room the row leaves, and the row's height.
 #include <gtest/gtest.h>
 
 #include "facade/TWManagerCore.h"
@@ -81,6 +81,25 @@ TEST(LanguageRow, AWrappedValueShowsWholeOnTwoTrailingLinesAndTheRowGrows) {
     EXPECT_EQ(row.height(), std::max(36, static_cast<int>(2 * words->lineHeight()) + 14));
     // Trailing: the lines end at the value's right edge, beside the chevron.
     EXPECT_GE(words->mapTo(&row, QPoint(words->width(), 0)).x(), static_cast<int>(kInner) - 12 - 14 - 6 - 1);
+  }
+}
+
+TEST(ProfileView, TheAccountCardHoldsTheAccountLineOnlyWhileThereIsOne) {
+  TWManagerCore::setLanguageFromPreferred({"en"});
+  for (const bool signedIn : {true, false}) {
+    SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+    statetest::StateWorld world;
+    if (signedIn) world.storeSignIn();
+    auto state = world.makeState();
+    ProfileView view(*state);
+    const auto* line = qobject_cast<const Wrapped*>(view.accountLine());
+    EXPECT_EQ(line != nullptr, signedIn);
+    if (line != nullptr) {
+      EXPECT_EQ(line->text(), "Signed in as ada@example.com");
+    }
+    // The language row under its menu button, whatever the account.
+    ASSERT_NE(view.languageRow(), nullptr);
+    EXPECT_FALSE(view.languageRow()->fit().wraps);
   }
 }
 
