@@ -11,6 +11,7 @@
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/Motion.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/controls/TickBox.h"
 
 namespace {
 
@@ -158,6 +159,73 @@ TEST(SmallControls, IconButtonGlyphAndDivider) {
   EXPECT_EQ(Glyph("info.circle", 12, &Palette::link, 20).size(), QSize(20, 20));
   EXPECT_EQ(Glyph("info.circle", 12).size(), QSize(int(Symbols::side(12)), int(Symbols::side(12))));
   EXPECT_EQ(Divider1().height(), 1);
+}
+
+bool near(QRgb pixel, const QColor& colour) {
+  return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
+             std::abs(qBlue(pixel) - colour.blue()) <= 24 && qAlpha(pixel) > 200;
+}
+
+// The leftmost column holding a pixel of that colour, and how many such pixels the image has.
+std::pair<int, int> inkOf(const QImage& image, const QColor& colour) {
+  int first = image.width();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (near(image.pixel(x, y), colour)) first = std::min(first, x), ++count;
+  return {first, count};
+}
+
+TEST(LinkWords, PaddingMovesTheWordsAndADisabledLinkTakesTheDisabledWordsColour) {
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    const Palette& p = dark ? D : L;
+    QWidget host;
+    carryPalette(&host, dark);
+    auto* bare = new LinkWords("Try again", 13, &host);
+    auto* padded = new LinkWords("Try again", 13, &host);
+    padded->setContentsMargins(4, 0, 0, 0);
+    EXPECT_EQ(padded->sizeHint().width(), bare->sizeHint().width() + 4);
+    bare->resize(bare->sizeHint());
+    padded->resize(padded->sizeHint());
+    const auto [bareStart, bareInk] = inkOf(bare->grab().toImage(), Palette::c(p.link));
+    const auto [paddedStart, paddedInk] = inkOf(padded->grab().toImage(), Palette::c(p.link));
+    ASSERT_GT(bareInk, 0);
+    EXPECT_EQ(paddedStart - bareStart, 4);
+    bare->setEnabled(false);
+    const QImage disabled = bare->grab().toImage();
+    EXPECT_EQ(inkOf(disabled, Palette::c(p.link)).second, 0);
+    EXPECT_GT(inkOf(disabled, Palette::c(p.disabledWords)).second, 0);
+  }
+}
+
+TEST(TickBox, DrawnInThePaletteAndFlatWhileDisabled) {
+  struct Case {
+    bool on, enabled;
+    std::uint32_t Palette::* fill;
+    std::uint32_t Palette::* edge;
+  };
+  const Case cases[] = {
+      {false, true, &Palette::field, &Palette::fieldEdge},
+      {true, true, &Palette::accent, &Palette::accent},
+      {false, false, &Palette::disabled, &Palette::disabled},
+      {true, false, &Palette::disabled, &Palette::disabled},
+  };
+  for (const bool dark : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(dark ? "dark" : "light") + (c.on ? " on" : " off") + (c.enabled ? "" : " disabled"));
+      const Palette& p = dark ? D : L;
+      QWidget host;
+      carryPalette(&host, dark);
+      auto* box = new TickBox(&host);
+      box->setChecked(c.on);
+      box->setEnabled(c.enabled);
+      const QImage image = box->grab().toImage();
+      // A point inside the box away from its tick, and its left edge half way down.
+      EXPECT_TRUE(near(image.pixel(image.width() * 3 / 4, image.height() * 3 / 4), Palette::c(p.*c.fill)));
+      EXPECT_TRUE(near(image.pixel(0, image.height() / 2), Palette::c(p.*c.edge)));
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "main/design/notes/NotePlate.h"
 #include "main/design/notes/Steps.h"
 #include "main/design/notes/Titles.h"
+#include "main/design/text/Wrapped.h"
+
+#include <cmath>
 
 namespace {
 
@@ -70,6 +73,59 @@ TEST(Steps, BarsSizesAndStacking) {
                                                Brand::textWidth("Install", 12) +
                                                Brand::textWidth("Open in Illustrator", 12));
   EXPECT_GT(StepsPlan::need(names, 0, 12), StepsPlan::need(names, 3, 12));
+}
+
+TEST(Steps, StackedNamesTakeTheRoomTheyNeedAndShowWhole) {
+  // The strip's width on the sign-in and setup screens; every language, every step current.
+  constexpr double width = Brand::windowWidth - 40;
+  int stackedSeen = 0;
+  for (const std::string& language : TWManagerCore::languageCodes()) {
+    TWManagerCore::setLanguageFromPreferred({language});
+    const QStringList names = Steps::names();
+    for (int done = 0; done <= 3; ++done) {
+      SCOPED_TRACE(language + " done " + std::to_string(done));
+      Steps steps(width, done);
+      if (!steps.plan().stacked) continue;
+      ++stackedSeen;
+      steps.resize(static_cast<int>(width), std::max(steps.sizeHint().height(), steps.heightForWidth(static_cast<int>(width))));
+      steps.show();
+      const QList<Wrapped*> shown = steps.findChildren<Wrapped*>();
+      ASSERT_EQ(shown.size(), names.size());
+      const QList<int> widths = StepsPlan::nameWidths(names, done, steps.plan().size, width);
+      for (qsizetype i = 0; i < names.size(); ++i) {
+        const QStringList lines = shown[i]->shownLines();
+        EXPECT_LE(lines.size(), 2) << names[i].toStdString();
+        EXPECT_EQ(lines.join(' ').remove(' '), QString(names[i]).remove(' ')) << names[i].toStdString();
+        EXPECT_GE(shown[i]->height(), lines.size() * shown[i]->lineHeight() + 1) << names[i].toStdString();
+        // A name that fits on one line in its share keeps it.
+        if (widths[i] >= Brand::textWidth(names[i], steps.plan().size, i == done)) {
+          EXPECT_EQ(lines.size(), 1);
+        }
+      }
+    }
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
+  EXPECT_GT(stackedSeen, 0);
+}
+
+TEST(Steps, NameWidthsShareTheRoomByNeed) {
+  TWManagerCore::setLanguageFromPreferred({"en"});
+  const QStringList names = {"A", "Bb", "A much longer name of a step"};
+  const double size = 12;
+  const QList<int> one = {static_cast<int>(std::ceil(Brand::textWidth(names[0], size, true))),
+                          static_cast<int>(std::ceil(Brand::textWidth(names[1], size))),
+                          static_cast<int>(std::ceil(Brand::textWidth(names[2], size)))};
+  const int two = StepsPlan::twoLineWidth(names[2], size, false);
+  ASSERT_LT(two, one[2]);
+  // Room left for names: the width less two 12-point gaps and three circles with their gaps.
+  const auto widthFor = [](int room) { return room + 2 * 12 + 3 * 24.0; };
+  // Enough room: every name on one line.
+  EXPECT_EQ(StepsPlan::nameWidths(names, 0, size, widthFor(one[0] + one[1] + one[2])), one);
+  // Less: the short names keep their line and the long one takes what is left.
+  const int room = one[0] + one[1] + (one[2] + two) / 2;
+  EXPECT_EQ(StepsPlan::nameWidths(names, 0, size, widthFor(room)), (QList<int>{one[0], one[1], room - one[0] - one[1]}));
+  // Never narrower than two lines need, nor a word.
+  EXPECT_EQ(StepsPlan::nameWidths(names, 0, size, widthFor(one[0] + one[1] + two - 20)), (QList<int>{one[0], one[1], two}));
 }
 
 TEST(BrandLogo, NameSplitsAfterItsFourthLetter) {

@@ -229,4 +229,36 @@ TEST(Wrapped, ALineLimitEndsTheLastLineInAnEllipsisOnlyWhenTextIsLeftOut) {
   EXPECT_EQ(Wrapped::linesAt(text, 12, false, 10000, 2), QStringList{text});
 }
 
+TEST(Wrapped, UnderALineCapBalancingNeverShowsFewerWordsThanPlainWrapping) {
+  const QString text = "The update could not be checked because the server did not answer in time";
+  const TextLayoutBreaker breaker;
+  PrettyWrap& wrap = PrettyWrap::shared();
+  // A width at which the text takes three plain lines and balancing would narrow it.
+  double width = 0;
+  for (double w = 120; w <= 320 && width == 0; ++w)
+    if (breaker.lines(text, 12, false, w).size() == 3 && Wrapped::layoutAt(wrap, text, 12, false, w).width < w) width = w;
+  ASSERT_GT(width, 0);
+  const auto seen = [](const QStringList& lines) { return lines.join(' ').remove(QChar(0x2026)).size(); };
+  const QStringList plain = Wrapped::linesAt(text, 12, false, width, 2);
+  const Wrapped::Layout capped = Wrapped::layoutAt(wrap, text, 12, false, width, 2);
+  EXPECT_GE(seen(Wrapped::linesAt(capped.shown, 12, false, capped.width, 2)), seen(plain));
+  // Plainly wrapped views lay the text out at the full width, as written.
+  Wrapped::Look look{12, false, &Palette::ink, 2};
+  look.plain = true;
+  Wrapped view(text, look);
+  view.resize(static_cast<int>(width), view.heightForWidth(static_cast<int>(width)));
+  EXPECT_EQ(view.shownLines(), plain);
+}
+
+TEST(Wrapped, ContentsMarginsPadTheText) {
+  Wrapped view("Open in Illustrator", {});
+  const int bare = view.heightForWidth(200);
+  view.setContentsMargins(3, 1, 2, 4);
+  EXPECT_EQ(view.heightForWidth(200), bare + 5);
+  EXPECT_EQ(view.sizeHint().width(), static_cast<int>(Brand::textWidth("Open in Illustrator", 12)) + 5);
+  // The lines are laid out in the width inside the margins.
+  view.resize(static_cast<int>(Brand::textWidth("Open in Illustrator", 12)) + 2, 100);
+  EXPECT_EQ(view.shownLines().size(), 2);
+}
+
 }  // namespace

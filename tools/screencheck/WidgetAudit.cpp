@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -56,19 +58,51 @@ QString pathOf(const QWidget& widget, const QWidget& window) {
 
 QString quoted(const QString& text) { return "\"" + (text.size() > 60 ? text.left(57) + "..." : text) + "\""; }
 
-// Whether the widget shows its whole text; when not, what is wrong.
+// The characters a reader sees: white space and the ellipsis that marks a cut do not count.
+int seenCharacters(const QString& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) {
+    return !c.isSpace() && c != QChar(0x2026);
+  }));
+}
+
+// Lines of `lineHeight` drawn from the top of a box of `height`: those whose whole height fits
+// are seen; a line cap or elision has already shortened `lines`.
+std::optional<QString> shortOfSource(const QString& source, const QStringList& lines, double lineHeight, int height) {
+  const qsizetype fitting = lineHeight > 0 ? static_cast<qsizetype>((height + kSlack) / lineHeight) : lines.size();
+  const QStringList seen = lines.mid(0, std::min(fitting, lines.size()));
+  const int shown = seenCharacters(seen.join(' '));
+  const int whole = seenCharacters(source);
+  if (shown >= whole) return std::nullopt;
+  return QString("shows %1 of its %2 characters in %3 of %4 lines (\"%5\" last)")
+      .arg(shown).arg(whole).arg(seen.size()).arg(lines.size()).arg(seen.isEmpty() ? QString() : seen.last());
+}
+
+// The lines a word-wrapped label breaks its text into at its width.
+QStringList labelLines(const QLabel& label, int width) {
+  QTextLayout layout(label.text(), label.font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines.append(label.text().mid(line.textStart(), line.textLength()));
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// Whether the widget shows its whole text; when not, what is wrong. Any text shown with fewer
+// characters than it has, whether by elision, a line cap or a box too small for its lines, is cut.
 std::optional<QString> cutText(const QWidget& widget) {
   if (const auto* line = qobject_cast<const OneLine*>(&widget)) {
     const OneLine::Shown shown = OneLine::shownAt(line->text(), line->look(), widget.width());
     if (shown.words != line->text()) return "cut to " + quoted(shown.words) + " at " + QString::number(widget.width());
     return std::nullopt;
   }
-  if (const auto* wrapped = qobject_cast<const Wrapped*>(&widget)) {
-    const int needed = wrapped->heightForWidth(widget.width());
-    if (needed > widget.height() + kSlack)
-      return QString("needs %1 px of height, has %2").arg(needed).arg(widget.height());
-    return std::nullopt;
-  }
+  if (const auto* wrapped = qobject_cast<const Wrapped*>(&widget))
+    return shortOfSource(wrapped->text(), wrapped->shownLines(), wrapped->lineHeight(), wrapped->contentsRect().height());
   if (const auto* button = qobject_cast<const TWButton*>(&widget)) {
     if (button->words().wide) return std::nullopt;  // a wide button's words follow the room it is given
     const double natural = button->words().naturalWidth();
@@ -77,14 +111,20 @@ std::optional<QString> cutText(const QWidget& widget) {
     return std::nullopt;
   }
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-    if (label->wordWrap() || label->textFormat() == Qt::RichText || label->text().isEmpty()) return std::nullopt;
+    if (label->textFormat() == Qt::RichText || label->text().isEmpty()) return std::nullopt;
+    const QRect box = label->contentsRect();
+    if (label->wordWrap())
+      return shortOfSource(label->text(), labelLines(*label, box.width()), label->fontMetrics().lineSpacing(), box.height());
     const int needed = label->fontMetrics().horizontalAdvance(label->text());
-    if (needed > label->contentsRect().width() + kSlack)
-      return QString("needs %1 px of width, has %2").arg(needed).arg(label->contentsRect().width());
+    if (needed > box.width() + kSlack) return QString("needs %1 px of width, has %2").arg(needed).arg(box.width());
     return std::nullopt;
   }
-  if (qobject_cast<const LinkWords*>(&widget) != nullptr && widget.sizeHint().width() > widget.width() + kSlack)
-    return QString("needs %1 px of width, has %2").arg(widget.sizeHint().width()).arg(widget.width());
+  if (const auto* link = qobject_cast<const LinkWords*>(&widget)) {
+    const QMargins margins = link->contentsMargins();
+    const int needed = link->sizeHint().width() - margins.left() - margins.right();
+    if (needed > link->contentsRect().width() + kSlack)
+      return QString("needs %1 px of width, has %2").arg(needed).arg(link->contentsRect().width());
+  }
   return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 // What a reader would see wrong in a drawn window, found from its widget tree (not its pixels):
-// a text cut or ended in "…" where it should show whole, a text outside its widget's parent or the
-// window, visible siblings lying over each other, a character the chosen fonts cannot draw (a
-// fallback box), and a window taller than its content.
+// a text shown with fewer characters than it has (ended in "…", stopped by a line cap, or in a box
+// too small for its lines), a text outside its widget's parent or the window, visible siblings
+// lying over each other, a character the chosen fonts cannot draw (a fallback box), and a window
+// taller than its content.
 #pragma once
 
 #include <QList>

@@ -33,6 +33,7 @@ struct Checked {
 };
 
 Checked check(const Scene& scene, bool dark) {
+  const SceneDesktop desktop(scene);
   QTemporaryDir root;
   ManagerState state(sceneSetup(root, scene));
   scene.set(state);

@@ -177,6 +177,12 @@ QList<Scene> allScenes() {
                    s.setSwitchNote(SwitchNote{qs(L("Switched to {to}.", {{"to", "grace@example.com"}})), NoteTone::good});
                    s.setAccountPageLink(QUrl(QStringLiteral("https://accounts.example.com/devices")));
                  }});
+  scenes.append({"home-switch-retry", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s);
+                   s.setSwitchNote(SwitchNote{qs(L("Could not save the new sign-in ({code}).", {{"code", "TW-SWITCH-SAVE"}})),
+                                              NoteTone::bad, SwitchNote::Retry::finish});
+                 }});
   scenes.append({"home-holder-asking", false, true, [](ManagerState& s) {
                    twoRows(s);
                    s.setHolderPrompt(askingPrompt());
@@ -205,6 +211,11 @@ QList<Scene> allScenes() {
                    s.setUpdateLine(qs(L("The update could not be checked ({why}) and is not offered.",
                                         {{"why", "the server did not answer"}})));
                  }});
+  // A pre-release left installed: the update's status is long enough to wrap beside its buttons.
+  scenes.append({"home-row-status-wraps", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.0.0-beta.12+build.20261201", "");
+                 }});
   scenes.append({"home-release-failure", false, true, [](ManagerState& s) {
                    twoRows(s);
                    s.setReleaseFailure(error(s, "TW-RELEASE-SIG"));
@@ -224,6 +235,8 @@ QList<Scene> allScenes() {
                  }});
   // ---- Profile
   scenes.append({"profile", false, true, [](ManagerState& s) { s.setScreen(Screen::profile); }});
+  // The desktop's language named in the interface language: the value wraps where it is long.
+  scenes.append({"profile-long-language", false, true, [](ManagerState& s) { s.setScreen(Screen::profile); }, "id"});
   // ---- Setup
   scenes.append({"setup-checking", true, true, [](ManagerState& s) { twoRows(s); }});
   scenes.append({"setup-offline", true, true, [](ManagerState& s) {
@@ -341,6 +354,21 @@ QList<Scene> allScenes() {
   scenes.append(removal("removal-finished",
                         {4, false, QStringLiteral("Tarnwick is removed from this computer."), {}, {}, {}, {}, true, {}, {}}));
   return scenes;
+}
+
+SceneDesktop::SceneDesktop(const Scene& scene) : set_(!scene.desktopLanguage.isEmpty()) {
+  if (!set_) return;
+  had_ = qEnvironmentVariableIsSet("LANGUAGE");
+  before_ = qgetenv("LANGUAGE");
+  qputenv("LANGUAGE", scene.desktopLanguage);
+}
+
+SceneDesktop::~SceneDesktop() {
+  if (!set_) return;
+  if (had_)
+    qputenv("LANGUAGE", before_);
+  else
+    qunsetenv("LANGUAGE");
 }
 
 ManagerSetup sceneSetup(const QTemporaryDir& root, const Scene& scene) {

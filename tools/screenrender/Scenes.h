@@ -2,6 +2,7 @@
 // published properties to one situation the screen must draw.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -12,10 +13,30 @@
 class ManagerState;
 
 struct Scene {
+  Scene(QString name_, bool setupMode_, bool signedIn_, std::function<void(ManagerState&)> set_,  // NOLINT
+        QByteArray desktopLanguage_ = {})
+      : name(std::move(name_)), setupMode(setupMode_), signedIn(signedIn_), set(std::move(set_)),
+        desktopLanguage(std::move(desktopLanguage_)) {}
+
   QString name;                          // "<screen>-<situation>"
   bool setupMode = false;                // made as the first-run setup
   bool signedIn = false;                 // a sign-in is stored before the state is made
   std::function<void(ManagerState&)> set;
+  QByteArray desktopLanguage;            // the desktop's language while drawn ("id"); empty: the process's
+};
+
+// While it lives, the desktop's language (LANGUAGE) is the scene's, when the scene names one.
+class SceneDesktop {
+ public:
+  explicit SceneDesktop(const Scene& scene);
+  ~SceneDesktop();
+  SceneDesktop(const SceneDesktop&) = delete;
+  SceneDesktop& operator=(const SceneDesktop&) = delete;
+
+ private:
+  bool set_ = false;
+  bool had_ = false;
+  QByteArray before_;
 };
 
 QList<Scene> allScenes();

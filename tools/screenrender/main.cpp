@@ -22,6 +22,7 @@ namespace {
 
 bool render(const Scene& scene, const QString& language, bool dark, const QString& path) {
   TWManagerCore::setLanguageFromPreferred({language.toStdString()});
+  const SceneDesktop desktop(scene);
   QTemporaryDir root;
   ManagerState state(sceneSetup(root, scene));
   scene.set(state);

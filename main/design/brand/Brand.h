@@ -12,7 +12,10 @@ namespace Brand {
 
 inline constexpr double windowWidth = 380;
 inline constexpr double titleBar = 40;
-inline constexpr double afterLights = 84;
+// The leading inset of the title bar's content. The desktop draws the window's buttons in a title
+// bar of its own, so the band keeps no room for them: its content sits as far from the leading
+// edge as the trailing button's symbol sits from the trailing one.
+inline constexpr double titleInset = 16;
 inline constexpr double cardRadius = 8;
 inline constexpr double blockTitle = 13;
 inline constexpr double buttonLift = 1;

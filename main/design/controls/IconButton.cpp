@@ -67,16 +67,20 @@ void LinkWords::setWords(const QString& text) {
 }
 
 QSize LinkWords::sizeHint() const {
-  return {static_cast<int>(Brand::textWidth(text(), size_)), static_cast<int>(TextLayoutBreaker::lineHeight(size_, false))};
+  const QMargins margins = contentsMargins();
+  return {static_cast<int>(Brand::textWidth(text(), size_)) + margins.left() + margins.right(),
+          static_cast<int>(TextLayoutBreaker::lineHeight(size_, false)) + margins.top() + margins.bottom()};
 }
 
 void LinkWords::paintEvent(QPaintEvent*) {
+  const Palette& p = paletteOf(this);
   QPainter painter(this);
   QFont font = Brand::font(size_);
-  font.setUnderline(hovering_);
+  font.setUnderline(hovering_ && isEnabled());
   painter.setFont(font);
-  painter.setPen(Palette::c(paletteOf(this).link));
-  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+  // A link that cannot be followed takes the words colour of a disabled button.
+  painter.setPen(Palette::c(isEnabled() ? p.link : p.disabledWords));
+  painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 }
 
 void LinkWords::enterEvent(QEnterEvent* event) {

@@ -32,7 +32,8 @@ class IconButton : public QAbstractButton {
   bool hovering_ = false;
 };
 
-// A text link: the link colour, underlined while the pointer is over it.
+// A text link: the link colour, underlined while the pointer is over it; the disabled words colour
+// while it cannot be followed. Its contents margins pad the words.
 class LinkWords : public QAbstractButton {
   Q_OBJECT
  public:

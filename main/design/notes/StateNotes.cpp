@@ -59,7 +59,7 @@ void AccountPageNote::refresh() {
   link->setContentsMargins(4, 0, 0, 0);
   connect(link, &QAbstractButton::clicked, this, [this] { state_.copyAccountPageLink(); });
   auto* linkRow = new QHBoxLayout;
-  linkRow->setContentsMargins(4, 0, 0, 0);
+  linkRow->setContentsMargins(0, 0, 0, 0);
   linkRow->addWidget(link);
   linkRow->addStretch(1);
   column->addLayout(linkRow);

@@ -4,11 +4,16 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 #include "facade/TWManagerCore.h"
 #include "main/design/brand/Brand.h"
 #include "main/design/brand/Symbols.h"
 #include "main/design/palette/Palette.h"
 #include "main/design/text/OneLine.h"
+#include "main/design/text/LineBreaker.h"
 #include "main/design/text/Wrapped.h"
 #include "main/design/text/LookedUp.h"
 
@@ -87,6 +92,50 @@ StepsPlan StepsPlan::at(const QStringList& names, int done, double width) {
   return plan;
 }
 
+int StepsPlan::twoLineWidth(const QString& name, double size, bool bold) {
+  const TextLayoutBreaker breaker;
+  // No narrower than its widest word: a word is never broken.
+  int low = 1;
+  for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    low = std::max(low, static_cast<int>(std::ceil(Brand::textWidth(word, size, bold))));
+  int high = std::max(low, static_cast<int>(std::ceil(Brand::textWidth(name, size, bold))));
+  // Fewer lines never come with more width: the narrowest width of at most two lines is searched by halves.
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (breaker.lines(name, size, bold, middle).size() <= 2)
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  return high;
+}
+
+QList<int> StepsPlan::nameWidths(const QStringList& names, int done, double size, double width) {
+  const qsizetype count = names.size();
+  QList<int> one, two;
+  for (qsizetype i = 0; i < count; ++i) {
+    one.append(static_cast<int>(std::ceil(Brand::textWidth(names[i], size, i == done))));
+    two.append(std::min(one.last(), twoLineWidth(names[i], size, i == done)));
+  }
+  const double joints = count > 1 ? (count - 1) * (width >= need(names, done, 12) + 60 ? 30 : 12) : 0;
+  const int room = static_cast<int>(std::floor(width - joints - count * (18 + 6)));
+  // Every name is given the same level of room, bounded by what it needs for two lines and for one.
+  const auto at = [&](int level) {
+    QList<int> widths;
+    for (qsizetype i = 0; i < count; ++i) widths.append(std::clamp(level, two[i], one[i]));
+    return widths;
+  };
+  const auto total = [](const QList<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); };
+  int level = *std::max_element(one.begin(), one.end());
+  if (total(at(level)) <= room) return at(level);
+  while (level > 0 && total(at(level)) > room) --level;
+  QList<int> widths = at(level);
+  // What the level leaves over goes to the longest names still short of their one line.
+  for (qsizetype i = count - 1; i >= 0 && total(widths) < room; --i)
+    if (widths[i] < one[i]) ++widths[i];
+  return widths;
+}
+
 QStringList Steps::names() {
   return {lookedUp("Sign in"), QString::fromStdString(TWManagerCore::install()),
           lookedUp("Open in Illustrator")};
@@ -95,6 +144,8 @@ QStringList Steps::names() {
 Steps::Steps(double width, int done, QWidget* parent) : QWidget(parent) {
   const QStringList stepNames = names();
   plan_ = StepsPlan::at(stepNames, done, width);
+  const QList<int> nameWidths =
+      plan_.stacked ? StepsPlan::nameWidths(stepNames, done, plan_.size, width) : QList<int>();
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -117,13 +168,16 @@ Steps::Steps(double width, int done, QWidget* parent) : QWidget(parent) {
     const bool current = i == done;
     const Tint colour = current ? Tint(&Palette::ink) : Tint(&Palette::secondary);
     if (plan_.stacked) {
-      auto* name = new Wrapped(stepNames[i], {plan_.size, current, colour, 2});
+      Wrapped::Look look{plan_.size, current, colour, 2};
+      look.plain = true;
+      auto* name = new Wrapped(stepNames[i], look);
       name->setContentsMargins(0, 1, 0, 0);
-      stepRow->addWidget(name, 1, align);
+      name->setFixedWidth(nameWidths[i]);
+      stepRow->addWidget(name, 0, align);
     } else {
       stepRow->addWidget(new OneLine(stepNames[i], {plan_.size, current, false, colour, 1}), 0, align);
     }
-    row->addWidget(step, plan_.stacked ? 1 : 0, align);
+    row->addWidget(step, 0, align);
   }
-  if (!plan_.stacked) row->addStretch(1);
+  row->addStretch(1);
 }

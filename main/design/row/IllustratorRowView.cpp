@@ -183,7 +183,9 @@ void IllustratorRowView::refresh() {
   } else {
     const Tint colour = row_.row.offersUpdate && !signedOut_ ? Tint(&Palette::accentWords) : Tint(&Palette::secondary);
     if (look_.statusWraps) {
-      status->addWidget(new Wrapped(look_.statusWords, {12, false, colour, 2}), 1);
+      Wrapped::Look wrap{12, false, colour, 2};
+      wrap.plain = true;
+      status->addWidget(new Wrapped(look_.statusWords, wrap), 1);
       statusHolder_->setMinimumHeight(0);
       statusHolder_->setMaximumHeight(QWIDGETSIZE_MAX);
     } else {

@@ -31,9 +31,14 @@ void Wrapped::setColor(const Tint& color) {
   update();
 }
 
-Wrapped::Layout Wrapped::layoutAt(PrettyWrap& wrap, const QString& text, double size, bool bold, double width) {
+Wrapped::Layout Wrapped::layoutAt(PrettyWrap& wrap, const QString& text, double size, bool bold, double width,
+                                  int maxLines) {
   const double plainHeight = TextLayoutBreaker::height(text, size, bold, width);
   if (!(width > 0) || !std::isfinite(width)) return {text, width, plainHeight};
+  // A text the cap cuts anyway stays as plain wrapping lays it out: a narrower form would push
+  // more of it past the cap.
+  if (maxLines > 0 && plainHeight > maxLines * TextLayoutBreaker::lineHeight(size, bold) + 0.5)
+    return {text, width, plainHeight};
   const QStringList variants = PrettyWrap::variants(text);
   const PrettyWrap::Pick pick = wrap.pick(text, variants, size, bold, width);
   const int index = pick.index < variants.size() ? pick.index : 0;
@@ -44,23 +49,38 @@ Wrapped::Layout Wrapped::layoutAt(PrettyWrap& wrap, const QString& text, double 
   return {variants[index], pick.width, height};
 }
 
+Wrapped::Layout Wrapped::layoutFor(int width) const {
+  if (look_.plain) return {text_, static_cast<double>(width), TextLayoutBreaker::height(text_, look_.size, look_.bold, width)};
+  return layoutAt(PrettyWrap::shared(), text_, look_.size, look_.bold, width, look_.maxLines);
+}
+
 double Wrapped::cappedHeight(double height) const {
   if (look_.maxLines <= 0) return height;
-  return std::min(height, look_.maxLines * TextLayoutBreaker::lineHeight(look_.size, look_.bold));
+  return std::min(height, look_.maxLines * lineHeight());
 }
 
 int Wrapped::heightForWidth(int width) const {
-  const Layout layout = layoutAt(PrettyWrap::shared(), text_, look_.size, look_.bold, width);
-  return static_cast<int>(std::ceil(cappedHeight(layout.height)));
+  const QMargins margins = contentsMargins();
+  const Layout layout = layoutFor(width - margins.left() - margins.right());
+  return static_cast<int>(std::ceil(cappedHeight(layout.height))) + margins.top() + margins.bottom();
 }
 
 QSize Wrapped::sizeHint() const {
-  return {static_cast<int>(Brand::textWidth(text_, look_.size, look_.bold)),
-          static_cast<int>(TextLayoutBreaker::lineHeight(look_.size, look_.bold))};
+  const QMargins margins = contentsMargins();
+  return QSize(static_cast<int>(std::ceil(Brand::textWidth(text_, look_.size, look_.bold))), static_cast<int>(lineHeight())) +
+         QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
 QSize Wrapped::minimumSizeHint() const {
-  return {0, static_cast<int>(TextLayoutBreaker::lineHeight(look_.size, look_.bold))};
+  const QMargins margins = contentsMargins();
+  return {margins.left() + margins.right(), static_cast<int>(lineHeight()) + margins.top() + margins.bottom()};
+}
+
+double Wrapped::lineHeight() const { return TextLayoutBreaker::lineHeight(look_.size, look_.bold); }
+
+QStringList Wrapped::shownLines() const {
+  const Layout layout = layoutFor(contentsRect().width());
+  return linesAt(layout.shown, look_.size, look_.bold, layout.width, look_.maxLines);
 }
 
 QStringList Wrapped::linesAt(const QString& shown, double size, bool bold, double lineWidth, int maxLines) {
@@ -89,20 +109,22 @@ QStringList Wrapped::linesAt(const QString& shown, double size, bool bold, doubl
 }
 
 void Wrapped::paintEvent(QPaintEvent*) {
-  const Layout layout = layoutAt(PrettyWrap::shared(), text_, look_.size, look_.bold, width());
-  const QStringList lines = linesAt(layout.shown, look_.size, look_.bold, layout.width, look_.maxLines);
+  const QStringList lines = shownLines();
   const QFont font = Brand::font(look_.size, look_.bold);
   const QFontMetricsF metrics(font);
-  const double lineHeight = TextLayoutBreaker::lineHeight(look_.size, look_.bold);
-  const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+  const double height = lineHeight();
+  const QRect box = contentsRect();
+  // Lines end at the right edge when they end at the trailing edge of a left-to-right text, or
+  // start at the leading edge of a right-to-left one.
+  const bool toRight = (layoutDirection() == Qt::RightToLeft) != look_.trailing;
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setFont(font);
   painter.setPen(look_.color.on(paletteOf(this)));
-  double top = 0;
+  double top = box.top();
   for (const QString& line : lines) {
-    const double x = rightToLeft ? width() - metrics.horizontalAdvance(line) : 0;
-    painter.drawText(QPointF(x, top + (lineHeight - metrics.height()) / 2 + metrics.ascent()), line);
-    top += lineHeight;
+    const double x = toRight ? box.left() + box.width() - metrics.horizontalAdvance(line) : box.left();
+    painter.drawText(QPointF(x, top + (height - metrics.height()) / 2 + metrics.ascent()), line);
+    top += height;
   }
 }

@@ -1,6 +1,7 @@
 // A text that wraps over as many lines as it needs, balanced so that its last line is not a
-// tail of one or two words. It fills the width it is given, starts at its leading edge, and
-// reads to assistive technology as written.
+// tail of one or two words (or plainly wrapped when its look asks for that). It fills the width
+// it is given inside its contents margins, starts at its leading edge (or ends at its trailing
+// one), and reads to assistive technology as written.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +18,8 @@ class Wrapped : public QWidget {
     bool bold = false;
     Tint color = &Palette::ink;
     int maxLines = 0;  // 0: no limit
+    bool plain = false;     // wrapped at the full width as written, never balanced
+    bool trailing = false;  // lines end at the trailing edge
   };
 
   Wrapped(const QString& text, Look look, QWidget* parent = nullptr);
@@ -31,10 +34,16 @@ class Wrapped : public QWidget {
     double width;
     double height;
   };
-  static Layout layoutAt(PrettyWrap& wrap, const QString& text, double size, bool bold, double width);
+  // With a line cap, the balanced form is taken only when the plain text keeps within the cap:
+  // balancing never leaves out words that plain wrapping would show.
+  static Layout layoutAt(PrettyWrap& wrap, const QString& text, double size, bool bold, double width,
+                         int maxLines = 0);
   // The text of each line drawn at `lineWidth`, at most `maxLines` of them (0: no limit); a last
   // line that leaves text out ends in an ellipsis.
   static QStringList linesAt(const QString& shown, double size, bool bold, double lineWidth, int maxLines);
+  // The lines as drawn at the widget's present width, and the height of one.
+  QStringList shownLines() const;
+  double lineHeight() const;
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
@@ -46,6 +55,7 @@ class Wrapped : public QWidget {
 
  private:
   double cappedHeight(double height) const;
+  Layout layoutFor(int width) const;
 
   QString text_;
   Look look_;

@@ -122,9 +122,10 @@ HomeFoot::HomeFoot(ManagerState& state, QWidget* parent) : StateView(state, pare
   QVBoxLayout* column = columnOn(this);
   column->addWidget(new Divider1);
   auto* row = new QWidget;
-  row->setFixedHeight(40);
-  // The only gaps are those the status room counts: 2 between the buttons, the spacer's 8.
-  QHBoxLayout* layout = rowOn(row, pad(6, 0, 0, 0));
+  row->setMinimumHeight(40);
+  // The only gaps are those the status room counts: 2 between the buttons, the spacer's 8. Two
+  // lines of status fill the 40 points; a longer one keeps 5 points from the edges.
+  QHBoxLayout* layout = rowOn(row, pad(6, 5, 0, 5));
   check_ = iconButton(QStringLiteral("arrow.clockwise"), 13, &Palette::ink, 28, qs(TWManagerCore::checkUpdates()));
   check_->setObjectName(QStringLiteral("foot.check"));
   connect(check_, &IconButton::clicked, this, [this] { this->state().checkForUpdates(); });
@@ -164,8 +165,11 @@ void HomeFoot::refresh() {
       layout->addWidget(new Spinner(14), 0, Qt::AlignVCenter);
     else
       layout->addWidget(new Dot, 0, Qt::AlignVCenter);
-    // Two lines at most within the room; the colour is the palette's at each drawing.
-    auto* words = new Wrapped(text, {12, false, checking ? &Palette::secondary : &Palette::ink, 2});
+    // Plainly wrapped within the room, as many lines as it needs: a result line is shown whole,
+    // the foot growing past its height for a third line. The colour is the palette's at each drawing.
+    Wrapped::Look look{12, false, checking ? &Palette::secondary : &Palette::ink, 0};
+    look.plain = true;
+    auto* words = new Wrapped(text, look);
     const double room = footStatusRoom(Brand::textWidth(versionText(), 11), checking);
     words->setMaximumWidth(static_cast<int>(room));
     words->setMinimumWidth(static_cast<int>(std::min(room, std::ceil(Brand::textWidth(text, 12)))));

@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QUrl>
 
 #include "main/design/brand/Brand.h"
@@ -76,15 +75,14 @@ LanguageRow::LanguageRow(const QString& language, double inner, QWidget* parent)
   if (!fit_.wraps) {
     valueRow->addWidget(oneLine(language, fit_.size, false, &Palette::secondary));
   } else {
-    auto* words = new QLabel(language);
-    words->setFont(Brand::font(fit_.size));
-    words->setWordWrap(true);
-    words->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Wrapped::Look look{fit_.size, false, &Palette::secondary, 2};
+    look.plain = true;
+    look.trailing = true;
+    auto* words = new Wrapped(language, look);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    words->setSizePolicy(policy);
     words->setMaximumWidth(static_cast<int>(std::max(0.0, fit_.space)));
-    words->setMaximumHeight(QFontMetrics(words->font()).lineSpacing() * 2);
-    QPalette colours = words->palette();
-    colours.setColor(QPalette::WindowText, Palette::c(paletteOf(this).secondary));
-    words->setPalette(colours);
     valueRow->addWidget(words);
   }
   valueRow->addWidget(glyph(QStringLiteral("chevron.up.chevron.down"), 10, &Palette::secondary, 14));

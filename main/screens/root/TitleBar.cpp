@@ -19,7 +19,7 @@ namespace {
 
 QWidget* backWithTitle(ManagerState& state) {
   auto* row = new QWidget;
-  QHBoxLayout* layout = rowOn(row, pad(static_cast<int>(Brand::afterLights - 6), 0, 0, 0), 4);
+  QHBoxLayout* layout = rowOn(row, pad(static_cast<int>(Brand::titleInset - 6), 0, 0, 0), 4);
   IconButton* back = iconButton(QStringLiteral("chevron.left"), 14, &Palette::ink, 32, qs(L("Back")));
   QObject::connect(back, &IconButton::clicked, back, [&state] { state.backHome(); });
   layout->addWidget(back);
@@ -62,7 +62,7 @@ void TitleBar::refresh() {
     if (leading_ == TitleLeading::back)
       leadingSlot_->put(backWithTitle(state()));
     else
-      leadingSlot_->put(padded(makeBrandLogo(), pad(static_cast<int>(Brand::afterLights), 0, 0, 0)));
+      leadingSlot_->put(padded(makeBrandLogo(), pad(static_cast<int>(Brand::titleInset), 0, 0, 0)));
     leadingBuilt_ = leading_;
   }
   if (trailingBuilt_ != trailing_) {

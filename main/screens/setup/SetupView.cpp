@@ -1,11 +1,11 @@
 #include "main/screens/setup/SetupView.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/AppIcon.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/TickBox.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/controls/OneElement.h"
@@ -72,7 +72,7 @@ SetupRow::SetupRow(ManagerState& state, const RowState& row, QWidget* parent) : 
   QVBoxLayout* column = columnOn(this);
   auto* line = new QWidget;
   QHBoxLayout* layout = rowOn(line, pad(14, 10, 14, 10), 10);
-  tick_ = new QCheckBox;
+  tick_ = new TickBox;
   tick_->setAccessibleName(qs(row.row.name));
   connect(tick_, &QCheckBox::clicked, this, [this] {
     this->state().toggleSetup(row_);
@@ -111,15 +111,6 @@ void SetupRow::refresh() {
   const bool installing = s.setupInstalling();
   tick_->setChecked(s.setupTicked().contains(id));
   tick_->setEnabled(s.setupCanTick(row_) && !installing);
-  // The box takes the screen's colours, so it is dark in the dark appearance too; the style draws
-  // its edge in the window colour darkened by 140 %, which then comes out as the field edge.
-  const Palette& p = paletteOf(this);
-  QPalette boxColours = tick_->palette();
-  boxColours.setColor(QPalette::Base, Palette::c(p.field));
-  boxColours.setColor(QPalette::Window, Palette::c(p.fieldEdge).lighter(140));
-  boxColours.setColor(QPalette::Text, Palette::c(p.ink));
-  boxColours.setColor(QPalette::WindowText, Palette::c(p.ink));
-  tick_->setPalette(boxColours);
   icon_->setFile(row_.icon);
   icon_->setFaded(!s.setupAvailable(row_));
   name_->setText(qs(row_.row.name));

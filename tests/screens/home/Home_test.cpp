@@ -88,12 +88,12 @@ TEST(HomeFoot, TheStatusRoomIsEightPointsSmallerWhileCheckingAndNeverNegative) {
   EXPECT_EQ(foot.versionText(), qs(L("Manager {version}", {{"version", state->core().appVersion()}})));
 }
 
-TEST(HomeFoot, ALongUpdateLineStaysInItsRoomAndLeavesTheVersionWhole) {
+TEST(HomeFoot, ALongUpdateLineStaysInItsRoomShowsWholeAndLeavesTheVersionWhole) {
   statetest::StateWorld world;
   auto state = world.makeState();
   state->setUpdateLine("The update could not be checked (the server did not answer in time) and is not offered.");
   HomeFoot foot(*state);
-  foot.resize(380, foot.sizeHint().height());
+  foot.resize(380, std::max(foot.sizeHint().height(), foot.heightForWidth(380)));
   foot.show();
   screentest::settle();
   ASSERT_NE(foot.status(), nullptr);
@@ -101,6 +101,11 @@ TEST(HomeFoot, ALongUpdateLineStaysInItsRoomAndLeavesTheVersionWhole) {
   ASSERT_NE(words, nullptr);
   EXPECT_LE(words->width(), footStatusRoom(Brand::textWidth(foot.versionText(), 11), false));
   EXPECT_LE(words->height(), words->heightForWidth(words->width()));
+  // Every word is shown, over as many lines as the room needs, and the foot is as high as they are.
+  const QStringList lines = words->shownLines();
+  EXPECT_GT(lines.size(), 2);
+  EXPECT_EQ(lines.join(' '), state->updateLine());
+  EXPECT_GE(words->height(), lines.size() * words->lineHeight());
   EXPECT_GE(foot.version()->width(), foot.version()->sizeHint().width());
   EXPECT_LE(foot.version()->mapTo(&foot, QPoint(foot.version()->width(), 0)).x(), 380 - 14);
 }

@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 
+#include "main/design/brand/Symbols.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/notes/Titles.h"
 #include "main/design/text/OneLine.h"
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/root/RootView.h"
@@ -104,10 +106,16 @@ TEST(RootView, ColoursFollowTheAppearanceFromTheStartAndOnAChange) {
   statetest::StateWorld world;
   world.storeSignIn();
   auto state = world.makeState([](ManagerSetup& made) { made.runsAsSetup = true; });
+  state->setRelease(screentest::release());
   state->setRows({screentest::row(*state, "2025", "29.0", "")});
+  state->setSetupTicked({});
   ASSERT_EQ(state->screen(), Screen::setup);
   RootView root(*state, true);
-  auto box = [&] { return root.findChild<QCheckBox*>()->palette().color(QPalette::Base); };
+  // The row's box as drawn, inside its edge.
+  auto box = [&] {
+    const QImage image = root.findChild<QCheckBox*>()->grab().toImage();
+    return QColor(image.pixel(image.width() * 3 / 4, image.height() * 3 / 4));
+  };
   EXPECT_EQ(box(), Palette::c(Palette::darkTheme.field));
   root.setDark(false);
   EXPECT_EQ(box(), Palette::c(Palette::light.field));
@@ -163,6 +171,25 @@ TEST(RootView, TheSupportCardHoldsTheFocusAndGivesItBack) {
   card->closeButton()->click();
   window.root()->refreshNow();
   EXPECT_EQ(window.focusWidget(), support);
+}
+
+TEST(RootView, TheTitleBandKeepsItsContentAsFarFromEitherEdge) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  ASSERT_EQ(state->screen(), Screen::signIn);
+  RootView root(*state, false);
+  root.resize(380, root.contentHeight());
+  root.show();
+  screentest::settle();
+  // The logo sits as far from the leading edge as the language button's globe from the trailing one.
+  const QWidget* logo = root.titleBar()->leadingView()->findChild<BrandLogo*>();
+  const QWidget* language = root.titleBar()->trailingView();
+  ASSERT_NE(logo, nullptr);
+  ASSERT_NE(language, nullptr);
+  const int leading = logo->mapTo(&root, QPoint(0, 0)).x();
+  const double trailing = 380 - language->mapTo(&root, QPoint(language->width(), 0)).x() +
+                          (language->width() - Symbols::side(15)) / 2;
+  EXPECT_NEAR(leading, trailing, 1.5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "facade/TWManagerCore.h"
@@ -56,6 +57,21 @@ TEST(WidgetAudit, FindsEachKindOfFault) {
          auto* text = new Wrapped(QString("Several lines of explanation. ").repeated(10), {});
          text->setFixedHeight(16);
          w.column->addWidget(text);
+       },
+       AuditFault::Kind::cut},
+      {"a two-line text whose cap leaves words out",
+       [](Window& w) {
+         Wrapped::Look look;
+         look.maxLines = 2;
+         w.column->addWidget(new Wrapped(QString("Several lines of explanation. ").repeated(10), look));
+       },
+       AuditFault::Kind::cut},
+      {"a word-wrapped label lower than its lines",
+       [](Window& w) {
+         auto* label = new QLabel(QString("Several lines of explanation. ").repeated(10));
+         label->setWordWrap(true);
+         label->setFixedHeight(label->fontMetrics().lineSpacing() * 2);
+         w.column->addWidget(label);
        },
        AuditFault::Kind::cut},
       {"a text placed past its parent's edge",
