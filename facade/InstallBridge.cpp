@@ -177,6 +177,17 @@ void TWManagerCore::dropInstallOf(const std::string& app) {
   writePrivate(installsPath(), brindle::WriteInstallRecords(records));
 }
 
+void TWManagerCore::alignInstallOf(const std::string& illustrator, const std::string& app, const std::string& path,
+                                   const std::string& version) {
+  const brindle::InstallRecord inPlace{illustrator, app, path.empty() ? path : TWPlainFolderPath(path), version, "",
+                                       TWSecondsNow()};
+  const std::lock_guard<std::mutex> lock(filesMutex_);
+  std::vector<brindle::InstallRecord> records;
+  brindle::ReadInstallRecords(ReadWhole(installsPath()), records);
+  if (!brindle::AlignInstallRecord(records, inPlace)) return;
+  writePrivate(installsPath(), brindle::WriteInstallRecords(records));
+}
+
 bool TWManagerCore::isTarnwickBundleName(const std::string& name) { return brindle::IsTarnwickBundleName(name); }
 
 std::string TWManagerCore::additionalPluginsFolderFromPrefs(const std::optional<std::string>& prefs) {

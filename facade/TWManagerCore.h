@@ -153,6 +153,11 @@ class TWManagerCore {
   void recordInstallOf(const std::string& illustrator, const std::string& app, const std::string& path,
                        const std::string& version, const std::string& sha256);
   void dropInstallOf(const std::string& app);
+  // Brings the application's record in line with the plug-in copy in place (an empty path: no
+  // copy): a copy its record does not name with this version is recorded with an unknown build
+  // digest. The file is written only when the record changed.
+  void alignInstallOf(const std::string& illustrator, const std::string& app, const std::string& path,
+                      const std::string& version);
   static bool isTarnwickBundleName(const std::string& name);
   // The additional plug-ins folder that Illustrator's preferences switch on; empty otherwise.
   static std::string additionalPluginsFolderFromPrefs(const std::optional<std::string>& prefs);

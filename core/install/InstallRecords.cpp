@@ -1,5 +1,6 @@
 #include "core/install/InstallRecords.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/encoding/LicenseJson.h"
@@ -62,6 +63,19 @@ void PutInstallRecord(std::vector<InstallRecord>& records, const InstallRecord& 
 
 void DropInstallRecord(std::vector<InstallRecord>& records, const std::string& app) {
   std::erase_if(records, [&app](const InstallRecord& record) { return record.app == app; });
+}
+
+bool AlignInstallRecord(std::vector<InstallRecord>& records, const InstallRecord& inPlace) {
+  const auto held = std::find_if(records.begin(), records.end(),
+                                 [&inPlace](const InstallRecord& record) { return record.app == inPlace.app; });
+  if (inPlace.path.empty()) {
+    if (held == records.end()) return false;
+    DropInstallRecord(records, inPlace.app);
+    return true;
+  }
+  if (held != records.end() && held->path == inPlace.path && held->version == inPlace.version) return false;
+  PutInstallRecord(records, inPlace);
+  return true;
 }
 
 }  // namespace brindle

@@ -31,5 +31,10 @@ bool ReadInstallRecords(const std::string& text, std::vector<InstallRecord>& rec
 void PutInstallRecord(std::vector<InstallRecord>& records, const InstallRecord& record);
 // Removes every record whose app equals the text byte for byte.
 void DropInstallRecord(std::vector<InstallRecord>& records, const std::string& app);
+// Brings the records of `inPlace.app` in line with the plug-in copy in its Illustrator, given as a
+// record (an empty path: no copy). A record that names that copy and version stays as it is;
+// otherwise `inPlace` is put, or with no copy every record of the app is dropped. Whether the
+// list changed.
+bool AlignInstallRecord(std::vector<InstallRecord>& records, const InstallRecord& inPlace);
 
 }  // namespace brindle

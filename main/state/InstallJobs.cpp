@@ -136,7 +136,7 @@ void ManagerState::bulkRun() {
 }
 
 void ManagerState::installMany(const QList<RowState>& jobRows, bool withManager,
-                               std::function<void(std::optional<Installer::ManyResult>)> done) {
+                               std::function<void(std::optional<ManyInstall>)> done) {
   releaseForDownload([this, jobRows, withManager, done = std::move(done)](std::optional<TWRelease> release) {
     if (!release) {
       done(std::nullopt);
@@ -152,7 +152,7 @@ void ManagerState::installMany(const QList<RowState>& jobRows, bool withManager,
         [hold = holdInstaller(), release = *release, into, manager] {
           return hold.installer->installMany(release, into, manager);
         },
-        [done](const Installer::ManyResult& result) { done(result); });
+        [done, installed = *release](const Installer::ManyResult& result) { done(ManyInstall{installed, result}); });
   });
 }
 
@@ -161,22 +161,20 @@ void ManagerState::performUpdateAll(const QList<RowState>& jobRows) {
   const QString first = jobRows.first().id();
   setInstallingRow(first);
   for (const RowState& row : jobRows) clearRowResult(row.id());
-  installMany(jobRows, false, [this, jobRows, first](std::optional<Installer::ManyResult> result) {
-    if (!result) {
+  installMany(jobRows, false, [this, jobRows, first](std::optional<ManyInstall> job) {
+    if (!job) {
       setRowNote(first, RowNote{noDownloadLine(), true});
     } else {
-      const std::string version = release_ ? release_->version : std::string();
+      // The notes name the release the job installed: a fetch meanwhile may have replaced the one in hand.
       for (const RowState& row : jobRows) {
-        const auto outcome = result->results.find(row.id());
-        if (outcome == result->results.end()) continue;
+        const auto outcome = job->result.results.find(row.id());
+        if (outcome == job->result.results.end()) continue;
         if (const InstallError* error = std::get_if<InstallError>(&outcome->second)) {
           showRowError(row.id(), *error, RowJob::install);
         } else if (!row.row.installed.empty()) {
-          setRowNote(row.id(), RowNote{uiText("Updated to {version}.", {{"version", version}}), false});
+          setRowNote(row.id(), RowNote{uiText("Updated to {version}.", {{"version", job->release.version}}), false});
         } else {
-          setRowNote(row.id(), RowNote{uiText("Tarnwick {version} is installed. Open Tarnwick to start.",
-                                              {{"version", version}}),
-                                       false});
+          setRowNote(row.id(), RowNote{installedNote(job->release), false});
         }
       }
     }
@@ -213,8 +211,8 @@ void ManagerState::performSetup(const QList<RowState>& jobRows) {
   setSetupInstalling(true);
   setSetupLine(QString());
   setRowNotes({});
-  installMany(jobRows, true, [this, jobRows](std::optional<Installer::ManyResult> result) {
-    if (!result) {
+  installMany(jobRows, true, [this, jobRows](std::optional<ManyInstall> job) {
+    if (!job) {
       setSetupInstalling(false);
       setSetupLine(noDownloadLine());
       reportIdle();
@@ -223,8 +221,8 @@ void ManagerState::performSetup(const QList<RowState>& jobRows) {
     setSetupInstalling(false);
     bool failed = false;
     for (const RowState& row : jobRows) {
-      const auto outcome = result->results.find(row.id());
-      if (outcome == result->results.end()) continue;
+      const auto outcome = job->result.results.find(row.id());
+      if (outcome == job->result.results.end()) continue;
       if (const InstallError* error = std::get_if<InstallError>(&outcome->second)) {
         showRowError(row.id(), *error, RowJob::install);
         failed = true;

@@ -403,9 +403,14 @@ class ManagerState : public QObject {
   void performInstall(const RowState& row);
   void performUpdateAll(const QList<RowState>& jobRows);
   void performSetup(const QList<RowState>& jobRows);
+  // What an install into several Illustrators did, and the release it installed.
+  struct ManyInstall {
+    TWRelease release;
+    Installer::ManyResult result;
+  };
   // Installs into the rows' Illustrators behind at most one prompt; none when no release could be had.
   void installMany(const QList<RowState>& jobRows, bool withManager,
-                   std::function<void(std::optional<Installer::ManyResult>)> done);
+                   std::function<void(std::optional<ManyInstall>)> done);
   void removeNow(const RowState& row);
   void showRowError(const QString& rowId, const InstallError& error, RowJob job);
   void clearRowResult(const QString& rowId);

@@ -53,6 +53,11 @@ void ManagerState::releaseForDownload(std::function<void(std::optional<TWRelease
     done(release_);
     return;
   }
+  // Without a stored sign-in nothing is fetched, and an older release is not handed out.
+  if (!core_->hasKey()) {
+    done(std::nullopt);
+    return;
+  }
   fetchRelease([this, done = std::move(done)] { done(release_); });
 }
 

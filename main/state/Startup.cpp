@@ -49,7 +49,9 @@ void ManagerState::started() {
   reloadRows(running);
   // The launch refresh is sent a turn of the event loop later: the first request loads the
   // network library, and the window is built and drawn meanwhile instead of waiting on the loader.
+  // It counts as started now, so a request served in this turn does not send a second one.
   startingThisTurn_ = true;
+  lastRefresh_ = now();
   QTimer::singleShot(0, this, [this] {
     startingThisTurn_ = false;
     refreshIfDue(true);

@@ -359,6 +359,27 @@ TEST(InstallRecordsFile, RecordReplacesTheAppsEntryAndDropRemovesIt) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+TEST(InstallRecordsFile, AlignWritesOnlyAChange) {
+  FacadeFolder dir;
+  TWManagerCore core(dir.settings());
+  core.alignInstallOf("Ai", "/A/Ai.app", "", "");
+  EXPECT_FALSE(dir.exists("installs.json")) << "nothing in place, nothing recorded: no file";
+
+  core.recordInstallOf("Ai", "/A/Ai.app", "/A/Plug-ins/Tarnwick.aip", "2.1.0", "aa");
+  const std::string recorded = dir.read("installs.json");
+  core.alignInstallOf("Ai", "/A/Ai.app", "/A/Plug-ins//Tarnwick.aip/", "2.1.0");
+  EXPECT_EQ(dir.read("installs.json"), recorded) << "the same copy, written as another text";
+
+  core.alignInstallOf("Ai", "/A/Ai.app", "/A/Plug-ins/Tarnwick.aip", "2.2.0");
+  std::vector<brindle::InstallRecord> records = Records(dir);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].version, "2.2.0");
+  EXPECT_EQ(records[0].sha256, "") << "the build of a copy found in place is not known";
+
+  core.alignInstallOf("Ai", "/A/Ai.app", "", "");
+  EXPECT_TRUE(Records(dir).empty());
+}
+
 TEST(InstallRecordsFile, TwoWritersAtOnceLoseNoRecord) {
   FacadeFolder dir;
   TWManagerCore core(dir.settings());

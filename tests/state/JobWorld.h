@@ -52,6 +52,7 @@ struct JobWorld {
     release.builds.push_back({"2026", "mac", "Tarnwick-2.1.0-AI2026.zip", trees::ReadAll(zip).toStdString()});
     release.manager = std::move(manager);
     world.service.publishRelease(release);
+    lastRelease = release;
   }
   // A manager application bundle of the build's identifier, standing for the running manager;
   // made when missing.
@@ -88,6 +89,7 @@ struct JobWorld {
   int idles = 0;
   int quits = 0;
   int published = 0;
+  ServiceRelease lastRelease;  // what publish() published last
 };
 
 }  // namespace statetest

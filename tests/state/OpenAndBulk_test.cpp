@@ -80,4 +80,29 @@ TEST(UpdateAll, UpdatesEveryRowTheBulkPlanNames) {
   EXPECT_EQ(w.idles, 1);
 }
 
+TEST(UpdateAll, TheNoteNamesTheReleaseTheJobInstalled) {
+  JobWorld w;
+  w.apps.append(trees::MakeIllustrator(w.world.qpath("Applications"), "2026 Beta", trees::kIllustratorId, "30.2"));
+  for (const QString& app : w.apps) trees::MakePluginBundle(JobWorld::pluginsOf(app) + "/Tarnwick.aip", "1.0.0");
+  w.state->reloadRows();
+  ASSERT_EQ(w.state->bulk().kind(), 2);
+  // Started, the state fetches a release when a download address has expired, after the launch
+  // fetch.
+  w.state->started();
+  ASSERT_TRUE(statetest::waitForRequests(w.world.service, "/v1/release", 2));
+  // The address has expired: the job fetches the release again while it runs, and meets a newer
+  // one that carries the same build.
+  ServiceRelease newer = w.lastRelease;
+  newer.version = "2.2.0";
+  w.world.service.publishRelease(newer);
+  w.world.service.expireLinks();
+  w.state->bulkRun();
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_EQ(w.state->release()->version, "2.2.0");
+  for (int i = 0; i < w.apps.size(); ++i) {
+    EXPECT_EQ(w.note(w.apps[i]).text, "Updated to 2.1.0.") << w.apps[i].toStdString();
+    EXPECT_EQ(w.row(i).row.installed, "2.1.0");
+  }
+}
+
 }  // namespace

@@ -81,6 +81,33 @@ TEST(StartupRelease, DownloadsReuseAReleaseYoungerThan600Seconds) {
   EXPECT_EQ(paths(signedIn.world.service), std::vector<std::string>{"/v1/release"});
 }
 
+TEST(StartupRelease, AfterTheServiceSignedTheComputerOutOnlyAYoungReleaseIsHandedOut) {
+  for (const auto& [age, handedOut] : {std::pair{599s, true}, std::pair{600s, false}}) {
+    SCOPED_TRACE(age.count());
+    SignedIn signedIn(1);  // the clock runs as the wall clock: the refresh adds no second to the age
+    auto state = signedIn.world.makeState();
+    state->fetchRelease();
+    ASSERT_TRUE(waitUntil([&] { return state->release().has_value(); }));
+    signedIn.world.service.setKeyState(signedIn.key, ServiceKeyState::invalid);
+    bool refreshed = false;
+    state->refresh([&](const QString&) { refreshed = true; });
+    ASSERT_TRUE(waitUntil([&] { return refreshed; }));
+    ASSERT_FALSE(state->core().hasKey());
+    signedIn.world.service.clearRequests();
+
+    signedIn.world.clock->advance(age);
+    bool done = false;
+    std::optional<TWRelease> got;
+    state->releaseForDownload([&](std::optional<TWRelease> release) {
+      got = std::move(release);
+      done = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(got.has_value(), handedOut);
+    EXPECT_TRUE(signedIn.world.service.requests().empty());
+  }
+}
+
 TEST(StartupRelease, AFailedFetchDropsTheReleaseAndShowsItsCard) {
   SignedIn signedIn;
   auto state = signedIn.world.makeState();

@@ -35,6 +35,12 @@ void Installer::recover(const IllustratorApp& illustrator, bool running) {
   core.recoverInstallWithCopies(pathTexts(illustrator.copies()), pathTexts(scan),
                                 QDir::cleanPath(illustrator.pluginsFolder()).toStdString(),
                                 backupFolder(illustrator).toStdString(), mayWrite);
+  // A change cut off after its copies were placed or set aside, but before its record was written
+  // or dropped, leaves the record behind the folders: it follows the copy in use now.
+  const QStringList own = illustrator.ownCopies();
+  const QString inPlace = own.isEmpty() ? QString() : QDir::cleanPath(own.first());
+  core.alignInstallOf(illustrator.name.toStdString(), illustrator.appURL.toStdString(), inPlace.toStdString(),
+                      inPlace.isEmpty() ? std::string() : IllustratorApp::bundleVersion(inPlace).toStdString());
 }
 
 bool Installer::writable(const QString& path) { return writable(path, *FileAccess::system()); }

@@ -69,6 +69,7 @@ void AppDelegate::launch(const QStringList& arguments, bool defaultLaunch) {
   state_->setOnIdle([self] {
     if (self && self->endWhenIdle_) self->terminate();
   });
+  state_->dropOpenAtLogin();
   state_->started();
   // The window about to be made needs the font list, read meanwhile on a thread of its own.
   InstalledFonts::restoreEnvironment();

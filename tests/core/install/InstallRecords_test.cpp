@@ -121,5 +121,39 @@ TEST(InstallRecords, DropMatchesTheAppByteForByte) {
   EXPECT_EQ(records[0].app, "/B.app");
 }
 
+TEST(InstallRecords, AlignFollowsTheCopyInPlace) {
+  const InstallRecord held = Record("/A.app");
+  InstallRecord newer = held;
+  newer.version = "2.5.0";
+  newer.sha256.clear();
+  newer.time = 1800000000;
+  InstallRecord moved = newer;
+  moved.version = held.version;
+  moved.path = "/Other/Tarnwick.aip";
+  InstallRecord none = newer;
+  none.path.clear();
+  InstallRecord same = held;
+  same.sha256.clear();
+  same.time = 1800000000;
+  const struct {
+    const char* name;
+    std::vector<InstallRecord> before;
+    InstallRecord inPlace;
+    std::vector<InstallRecord> after;
+  } cases[] = {
+      {"copy without a record", {Record("/B.app")}, newer, {Record("/B.app"), newer}},
+      {"the recorded copy, as recorded", {held, Record("/B.app")}, same, {held, Record("/B.app")}},
+      {"another version", {held, Record("/B.app")}, newer, {Record("/B.app"), newer}},
+      {"another path", {held}, moved, {moved}},
+      {"no copy", {held, Record("/B.app"), held}, none, {Record("/B.app")}},
+      {"no copy, no record", {Record("/B.app")}, none, {Record("/B.app")}},
+  };
+  for (const auto& c : cases) {
+    std::vector<InstallRecord> records = c.before;
+    EXPECT_EQ(AlignInstallRecord(records, c.inPlace), c.before != c.after) << c.name;
+    EXPECT_EQ(records, c.after) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace brindle

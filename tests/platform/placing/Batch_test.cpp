@@ -105,7 +105,9 @@ TEST_F(BatchTest, OneUnwritableFolderPutsEveryInstallAndTheManagerBehindOnePromp
 TEST_F(BatchTest, ACancelledPromptInstallsNothingAndKeepsEarlierErrors) {
   const IllustratorApp a = world.illustrator("2025");
   const IllustratorApp b = world.illustrator("2026");
-  PlacingWorld::copyIn(a.pluginsFolder(), "old a");
+  const QString old = PlacingWorld::copyIn(a.pluginsFolder(), "old a");
+  world.core.recordInstallOf(a.name.toStdString(), a.appURL.toStdString(), old.toStdString(), "1.0.0", "aa");
+  const std::string records = world.records();
   world.access->lock(a.pluginsFolder());
   world.elevator->answer = Outcome::cancelled;
   Installer::ManyResult earlier;
@@ -120,7 +122,7 @@ TEST_F(BatchTest, ACancelledPromptInstallsNothingAndKeepsEarlierErrors) {
   EXPECT_EQ(ErrorOf(result, "/elsewhere/Adobe Illustrator.app"), InstallError::unzip());
   EXPECT_FALSE(result.managerPlaced);
   EXPECT_EQ(realtrees::TakeSnapshot(world.applications().toStdString()), before);
-  EXPECT_EQ(world.records(), "<missing>");
+  EXPECT_EQ(world.records(), records);
   EXPECT_TRUE(QDir(privateTemp()).entryList({"Tarnwick-many-*"}, QDir::Dirs).isEmpty());
 }
 

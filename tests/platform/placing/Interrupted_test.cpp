@@ -1,6 +1,6 @@
 // An install cut off by SIGKILL at every file-changing step of the real placing path (with the
 // user's rights, and through the elevated script), then recovered as at the next start: no
-// plug-in copy is ever lost.
+// plug-in copy is ever lost, and the install record names the copy in place.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -143,6 +143,14 @@ void KillAtEveryStep(bool elevated) {
     }
     const QStringList copies = app.copies();
     EXPECT_LE(copies.size(), 1) << copies.join(", ").toStdString();
+    const std::optional<brindle::InstallRecord> record = world.recordOf(app);
+    if (inPlace.isEmpty()) {
+      EXPECT_FALSE(record.has_value());
+    } else {
+      EXPECT_TRUE(record.has_value()) << "no record of the copy in place";
+      EXPECT_EQ(record.value_or(brindle::InstallRecord{}).path, (app.pluginsFolder() + "/Tarnwick.aip").toStdString());
+      EXPECT_EQ(record.value_or(brindle::InstallRecord{}).version, inPlace == "new" ? "2.1.0" : "1.0.0");
+    }
     if (!elevated) {
       EXPECT_FALSE(Exists(app.pluginsFolder() + "/.Tarnwick.aip.part"));
     }

@@ -18,7 +18,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "core/install/InstallRecords.h"
 #include "facade/TWManagerCore.h"
 #include "main/platform/discovery/IllustratorApp.h"
 #include "main/platform/discovery/ProcessTable.h"
@@ -175,6 +177,15 @@ class PlacingWorld {
 
   // The facade's install records, as stored.
   std::string records() const { return facade.read("installs.json"); }
+  // The stored record of the Illustrator, when there is one.
+  std::optional<brindle::InstallRecord> recordOf(const IllustratorApp& illustrator) const {
+    std::vector<brindle::InstallRecord> all;
+    brindle::ReadInstallRecords(records(), all);
+    for (const brindle::InstallRecord& record : all) {
+      if (record.app == illustrator.appURL.toStdString()) return record;
+    }
+    return std::nullopt;
+  }
 
   facadetest::FacadeFolder facade;
   realtrees::TempRoot root;

@@ -3,6 +3,7 @@
 // decision, and the main menu following the interface language.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QMenuBar>
 
 #include "main/screens/app/AppDelegate.h"
@@ -16,10 +17,32 @@ using statetest::waitUntil;
 
 namespace {
 
+// Points the user's configuration folder (where the autostart entries live) into the test world
+// while it lives.
+class ConfigHome {
+ public:
+  explicit ConfigHome(const StateWorld& world) : saved_(qgetenv("XDG_CONFIG_HOME")) {
+    QDir().mkpath(world.qpath("home/.config"));
+    qputenv("XDG_CONFIG_HOME", world.qpath("home/.config").toLocal8Bit());
+  }
+  ~ConfigHome() {
+    if (saved_.isNull()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", saved_);
+    }
+  }
+  ConfigHome(const ConfigHome&) = delete;
+  ConfigHome& operator=(const ConfigHome&) = delete;
+
+ private:
+  QByteArray saved_;
+};
+
 // A delegate on a test world whose clock runs `speed` times faster, counting termination requests
 // and the hosts the requests set.
 struct Frame {
-  explicit Frame(bool signedIn = false, int speed = 1000) : world(speed) {
+  explicit Frame(bool signedIn = false, int speed = 1000) : world(speed), configHome(world) {
     if (signedIn) world.storeSignIn();
     delegate = std::make_unique<AppDelegate>(world.setup(), false);
     delegate->setTerminator([this] { ++terminations; });
@@ -31,6 +54,7 @@ struct Frame {
   bool windowShown() const { return delegate->windowVisible(); }
 
   StateWorld world;
+  ConfigHome configHome;
   std::unique_ptr<AppDelegate> delegate;
   int terminations = 0;
   QStringList hosts;
@@ -74,6 +98,36 @@ TEST(AppDelegate, LaunchShowsTheWindowAtOnceOrAfterTheFallbackWhenStartedToOpenN
     frame.delegate->applicationDidFinishLaunching({"--illustrator", "/X/Ai.app", "--signin"}, true);
     EXPECT_EQ(frame.hosts, QStringList({"/X/Ai.app"}));
     EXPECT_TRUE(frame.windowShown());
+  }
+}
+
+TEST(AppDelegate, EveryLaunchWithdrawsTheLoginItem) {
+  Frame frame;
+  const QString entry = frame.world.qpath("home/.config/autostart/") +
+                        QString::fromStdString(frame.world.settings().bundleId) + ".desktop";
+  QDir().mkpath(QFileInfo(entry).path());
+  QFile file(entry);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  frame.world.defaults->setValue("openAtLoginRemoved", true);
+  frame.delegate->applicationDidFinishLaunching({}, true);
+  EXPECT_FALSE(QFileInfo::exists(entry));
+  EXPECT_FALSE(frame.world.defaults->all().contains("openAtLoginRemoved"));
+}
+
+TEST(AppDelegate, ARequestServedAtLaunchSendsOneRefreshAndOneReleaseFetch) {
+  for (const QString screen : {"update", "signin"}) {
+    SCOPED_TRACE(screen.toStdString());
+    Frame frame(true, 10);
+    ServiceRelease release;
+    release.version = "2.1.0";
+    release.releasedAt = 1760000000;
+    frame.world.service.publishRelease(release);
+    frame.delegate->openUrls({request(screen, "/X/Ai.app")});
+    frame.delegate->applicationDidFinishLaunching({}, false);
+    ASSERT_TRUE(waitUntil([&] { return frame.state().release().has_value(); }));
+    spin(300);
+    EXPECT_EQ(statetest::paths(frame.world.service), (std::vector<std::string>{"/v1/refresh", "/v1/release"}));
   }
 }
 
