@@ -23,6 +23,8 @@ AppDelegate::AppDelegate(ManagerSetup setup, std::optional<bool> forcedDark, QOb
       state_(std::make_unique<ManagerState>(std::move(setup))),
       appearance_(std::make_unique<Appearance>(forcedDark)) {
   terminator_ = [] { QCoreApplication::quit(); };
+  // Menus, alerts and tool tips take the application palette: the chosen set from the start.
+  appearance_->apply();
   QCoreApplication::instance()->installEventFilter(this);
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     application->setQuitOnLastWindowClosed(false);
