@@ -342,6 +342,10 @@ class ManagerState : public QObject {
   // ---- Local data -----------------------------------------------------------------------------------
   // Everything the manager leaves behind besides its preferences, in the order it is trashed.
   QStringList everythingLeftBehind(const QString& supportFolder) const;
+  // Removes, in the background, this user's temporary job folders that no job of this process owns
+  // (at start, with the one-instance door held, that is every one), but a folder a running copy
+  // of the manager (in `running`, or this one) runs from.
+  void removeLeftoverFolders(const std::vector<ProcessTable::Running>& running);
   // Moves the running manager to the Trash and forgets its desktop entry; whether it went.
   bool moveManagerToTrash();
   // The manager copies the desktop knows through our applications entry.
