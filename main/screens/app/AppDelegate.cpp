@@ -110,6 +110,11 @@ void AppDelegate::openUrls(const QList<QUrl>& urls) {
 
 void AppDelegate::serveLaunch(const QStringList& arguments) {
   const LaunchArguments launch = LaunchArguments::split(arguments);
+  if (launch.replaces) {
+    // The new copy started by the manager's own update runs and waits for this one to end.
+    if (*launch.replaces == QCoreApplication::applicationPid()) state_->newManagerRuns();
+    return;
+  }
   if (!launch.addresses.isEmpty()) {
     openUrls(launch.addresses);
     return;

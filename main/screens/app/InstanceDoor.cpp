@@ -10,7 +10,25 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The process runs: it exists and has not ended (a process that ended but was not yet waited for
+// by its parent counts as ended).
+bool processRuns(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  // "pid (name) state ...": the name may hold anything, so the state follows the last ')'.
+  const QByteArray line = stat.readAll();
+  const qsizetype after = line.lastIndexOf(')');
+  if (after < 0 || after + 2 >= line.size()) return false;
+  const char state = line.at(after + 2);
+  return state != 'Z' && state != 'X';
+}
+
+}  // namespace
 
 InstanceDoor::InstanceDoor(QString path, QObject* parent)
     : QObject(parent), path_(std::move(path)), lock_(path_ + QStringLiteral(".lock")) {
@@ -66,6 +84,31 @@ bool InstanceDoor::handOver(const QStringList& arguments, int waitMs) const {
     if (waited.elapsed() >= waitMs) return false;
     QThread::msleep(50);
   }
+}
+
+bool InstanceDoor::heldBy(qint64 pid) const {
+  qint64 holder = 0;
+  QString host;
+  QString application;
+  if (pid <= 0 || !lock_.getLockInfo(&holder, &host, &application) || holder != pid) return false;
+  struct stat process {};
+  return ::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &process) == 0 &&
+         process.st_uid == getuid();
+}
+
+bool InstanceDoor::claimAfter(qint64 pid, int waitMs) {
+  QElapsedTimer waited;
+  waited.start();
+  while (processRuns(pid)) {
+    if (waited.elapsed() >= waitMs) return false;
+    QThread::msleep(20);
+  }
+  // A process that ended without giving up its lock leaves it stale; the claim takes it over.
+  while (!claim()) {
+    if (waited.elapsed() >= waitMs) return false;
+    QThread::msleep(20);
+  }
+  return true;
 }
 
 QByteArray InstanceDoor::encode(const QStringList& arguments) {

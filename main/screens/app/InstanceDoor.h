@@ -30,6 +30,13 @@ class InstanceDoor : public QObject {
   // Sends the arguments to the running process; false when none took them.
   bool handOver(const QStringList& arguments, int waitMs = 5000) const;
 
+  // A new copy of the manager replacing the running one: whether the process `pid` holds the door
+  // (its lock names it) and is this user's.
+  bool heldBy(qint64 pid) const;
+  // Waits until the process `pid` has ended, then claims the door; false when it did not end, or
+  // the door could not be claimed, within `waitMs`.
+  bool claimAfter(qint64 pid, int waitMs);
+
   const QString& path() const { return path_; }
 
   // The largest message a launch may hand over; anything longer is dropped unread.
