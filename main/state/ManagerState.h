@@ -347,6 +347,8 @@ class ManagerState : public QObject {
   void newManagerRuns();
   // How long the new copy has to say it runs before the update fails.
   static constexpr std::chrono::seconds newManagerWait{30};
+  // The launch argument that tells the new copy which process it replaces: "--replaces <pid>".
+  static constexpr const char* replacesArgument = "--replaces";
 
   // ---- Local data -----------------------------------------------------------------------------------
   // Everything the manager leaves behind besides its preferences, in the order it is trashed.

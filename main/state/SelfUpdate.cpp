@@ -106,7 +106,7 @@ void ManagerState::updateManager() {
 }
 
 void ManagerState::startNewManager(const QString& app) {
-  const std::vector<std::string> arguments{"--replaces", std::to_string(QCoreApplication::applicationPid())};
+  const std::vector<std::string> arguments{replacesArgument, std::to_string(QCoreApplication::applicationPid())};
   const bool started = setup_.desktop && setup_.desktop->startDetached(utf8(desktopentry::ExecutableOf(app)), arguments);
   if (!started) {
     failManagerUpdate(kUpdateNotVerified);

@@ -1,5 +1,7 @@
 #include "main/screens/app/LaunchArguments.h"
 
+#include "main/state/ManagerState.h"
+
 LaunchArguments LaunchArguments::split(const QStringList& arguments) {
   LaunchArguments split;
   for (qsizetype at = 0; at < arguments.size(); ++at) {
@@ -8,7 +10,7 @@ LaunchArguments LaunchArguments::split(const QStringList& arguments) {
     const qint64 pid = at + 1 < arguments.size() ? arguments[at + 1].toLongLong(&number) : 0;
     if (argument.startsWith(QStringLiteral("tarnwick-manager:"), Qt::CaseInsensitive)) {
       split.addresses.append(QUrl(argument));
-    } else if (argument == replacesArgument && number && pid > 0) {
+    } else if (argument == QLatin1String(ManagerState::replacesArgument) && number && pid > 0) {
       split.replaces = pid;
       ++at;
     } else {

@@ -15,7 +15,5 @@ struct LaunchArguments {
   std::optional<qint64> replaces;
   QStringList rest;
 
-  static constexpr QLatin1String replacesArgument{"--replaces"};
-
   static LaunchArguments split(const QStringList& arguments);
 };
