@@ -1,5 +1,5 @@
-// What the manager leaves on the computer outside its support files, moving the manager itself to
-// the Trash, the desktop entries that make a copy of it known to the desktop, and the login item.
+// What the manager leaves on the computer outside its support files, what killed jobs left in the
+// temporary base, moving the manager itself to the Trash, the desktop entries that make a copy of it known to the desktop, and the login item.
 //
 // The desktop's equivalents: the caches, data and state folders of the XDG base directories for
 // the library folders, the per-user temporary base for the temporary folder, the user's
@@ -9,16 +9,26 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/PrivateTemp.h"
+#include "main/state/Background.h"
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
 
 namespace {
 
 const QString kSupportName = QStringLiteral("Tarnwick");
+// The folders jobs make in the per-user temporary base: a build's download and unpacked copy, a
+// batch's, a removal's, the manager's own download and its unpacked new copy.
 const QStringList kTemporaryPrefixes = {"Tarnwick-install-", "Tarnwick-manager-", "Tarnwick-many-",
-                                        "Tarnwick-remove-"};
+                                        "Tarnwick-remove-", "Tarnwick-update-"};
+
+bool isTemporaryFolderName(const QString& name) {
+  return std::any_of(kTemporaryPrefixes.cbegin(), kTemporaryPrefixes.cend(),
+                     [&name](const QString& prefix) { return name.startsWith(prefix); });
+}
 
 QString xdgFolder(const char* variable, const QString& fallback) {
   const QString value = qEnvironmentVariable(variable);
@@ -77,14 +87,34 @@ QList<QString> ManagerState::everythingLeftBehind(const QString& supportFolder) 
   }
   items.append(base + QLatin1Char('/') + kSupportName);
   for (const QString& name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-    for (const QString& prefix : kTemporaryPrefixes) {
-      if (name.startsWith(prefix)) {
-        items.append(base + QLatin1Char('/') + name);
-        break;
-      }
-    }
+    if (isTemporaryFolderName(name)) items.append(base + QLatin1Char('/') + name);
   }
   return items;
+}
+
+void ManagerState::removeLeftoverFolders(const std::vector<ProcessTable::Running>& running) {
+  QString base;
+  try {
+    base = PrivateTempBase(fromUtf8(setup_.settings.tempBase));
+  } catch (const std::exception&) {
+    return;
+  }
+  // A copy of the manager runs from its unpacked folder until its setup has put it in place.
+  QStringList inUse{managerBundle()};
+  for (const ProcessTable::Running& process : running) inUse.append(process.bundle);
+  QStringList leftovers;
+  for (const QString& name : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
+    const QString folder = base + QLatin1Char('/') + name;
+    const auto inside = [&folder](const QString& bundle) { return bundle.startsWith(folder + QLatin1Char('/')); };
+    if (isTemporaryFolderName(name) && std::none_of(inUse.cbegin(), inUse.cend(), inside)) leftovers.append(folder);
+  }
+  if (leftovers.isEmpty()) return;
+  inBackground(
+      this,
+      [leftovers] {
+        for (const QString& folder : leftovers) RemoveFolderQuietly(folder);
+      },
+      [] {});
 }
 
 QString ManagerState::managerBundle() const {

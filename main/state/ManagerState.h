@@ -340,11 +340,26 @@ class ManagerState : public QObject {
   void removalQuit();
 
   // ---- The manager's own update ----------------------------------------------------------------
+  // Downloads, checks and unpacks the offered copy, starts it and ends this one once it runs;
+  // nothing while a job on plug-ins runs or waits.
   void updateManager();
+  // An update is offered, none runs, and no job on plug-ins runs or waits.
+  bool managerUpdateStartable() const;
+  // The new copy this update started runs and waits for this process to end: this one ends, unless
+  // a job on plug-ins began meanwhile, which fails the update instead.
+  void newManagerRuns();
+  // How long the new copy has to say it runs before the update fails.
+  static constexpr std::chrono::seconds newManagerWait{30};
+  // The launch argument that tells the new copy which process it replaces: "--replaces <pid>".
+  static constexpr const char* replacesArgument = "--replaces";
 
   // ---- Local data -----------------------------------------------------------------------------------
   // Everything the manager leaves behind besides its preferences, in the order it is trashed.
   QStringList everythingLeftBehind(const QString& supportFolder) const;
+  // Removes, in the background, this user's temporary job folders that no job of this process owns
+  // (at start, with the one-instance door held, that is every one), but a folder a running copy
+  // of the manager (in `running`, or this one) runs from.
+  void removeLeftoverFolders(const std::vector<ProcessTable::Running>& running);
   // Moves the running manager to the Trash and forgets its desktop entry; whether it went.
   bool moveManagerToTrash();
   // The manager copies the desktop knows through our applications entry.
@@ -482,6 +497,10 @@ class ManagerState : public QObject {
   std::shared_ptr<TWRemoveFlow> removeFlow_;
   std::vector<RemoveTarget> removeTargets_;
   bool removalPartial_ = false;
+
+  // The new copy of the manager was started and has not yet said it runs; the attempt's number.
+  bool awaitingNewManager_ = false;
+  std::int32_t newManagerAttempt_ = 0;
 
   std::function<void()> onWantsFront_;
   std::function<void()> onLanguageChange_;

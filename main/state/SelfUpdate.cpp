@@ -1,8 +1,15 @@
 // The manager's own update: download the offered archive, check its digest, unpack it into a
 // private temporary folder, start the unpacked copy as a new program and end this one. The new
 // copy runs as first-run setup, whose install puts it in its place.
+//
+// Only one process may hold the one-instance door, so the new copy is told which process it
+// replaces: it says through the door that it runs, waits for that process to end and then takes
+// the door over. This process ends once the new copy said it runs; when it does not say so in
+// time, the update fails and this process keeps working. No update starts while a job on
+// plug-ins runs, and one that began meanwhile fails the update rather than being cut off.
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "main/platform/installer/BuildDownload.h"
 #include "main/platform/installer/DesktopEntry.h"
@@ -36,8 +43,12 @@ std::optional<QUrl> ManagerState::managerUpdateSource(const QString& address) co
   return url;
 }
 
+bool ManagerState::managerUpdateStartable() const {
+  return managerUpdate_ && !managerUpdating_ && !installing() && busyWork() == 0;
+}
+
 void ManagerState::updateManager() {
-  if (!managerUpdate_ || managerUpdating_) return;
+  if (!managerUpdateStartable()) return;
   const std::optional<QUrl> source = managerUpdateSource(managerUpdate_->url);
   if (!source) return;
   setManagerUpdating(true);
@@ -95,18 +106,30 @@ void ManagerState::updateManager() {
 }
 
 void ManagerState::startNewManager(const QString& app) {
-  const bool started = setup_.desktop && setup_.desktop->startDetached(utf8(desktopentry::ExecutableOf(app)), {});
-  QMetaObject::invokeMethod(
-      this,
-      [this, started] {
-        if (!started) {
-          failManagerUpdate(kUpdateNotVerified);
-          return;
-        }
-        setManagerUpdating(false);
-        quitApplication();
-      },
-      Qt::QueuedConnection);
+  const std::vector<std::string> arguments{replacesArgument, std::to_string(QCoreApplication::applicationPid())};
+  const bool started = setup_.desktop && setup_.desktop->startDetached(utf8(desktopentry::ExecutableOf(app)), arguments);
+  if (!started) {
+    failManagerUpdate(kUpdateNotVerified);
+    return;
+  }
+  awaitingNewManager_ = true;
+  const std::int32_t attempt = ++newManagerAttempt_;
+  QTimer::singleShot(setup_.clock->timerMs(newManagerWait), this, [this, attempt] {
+    if (!awaitingNewManager_ || attempt != newManagerAttempt_) return;
+    awaitingNewManager_ = false;
+    failManagerUpdate(kUpdateNotVerified);
+  });
+}
+
+void ManagerState::newManagerRuns() {
+  if (!awaitingNewManager_) return;
+  awaitingNewManager_ = false;
+  if (installing() || busyWork() != 0) {
+    failManagerUpdate(kUpdateNotVerified);
+    return;
+  }
+  setManagerUpdating(false);
+  quitApplication();
 }
 
 void ManagerState::failManagerUpdate(TWFailure failure) {

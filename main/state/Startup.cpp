@@ -46,6 +46,7 @@ void ManagerState::started() {
   };
 
   for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
+  removeLeftoverFolders(running);
   reloadRows(running);
   // The launch refresh is sent a turn of the event loop later: the first request loads the
   // network library, and the window is built and drawn meanwhile instead of waiting on the loader.

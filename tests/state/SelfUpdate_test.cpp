@@ -1,6 +1,7 @@
 // The manager's own update: download, digest, unpacking and the start of the new copy.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "main/platform/installer/PrivateTemp.h"
@@ -39,20 +40,67 @@ QStringList TemporaryFolders(JobWorld& w) {
 
 const QString kOwnId = "app.tarnwick.manager";
 
-TEST(SelfUpdate, StartsTheUnpackedCopyAsANewProgramThenQuits) {
+// Runs the update until the new copy was started; its program path.
+std::string StartedCopy(JobWorld& w) {
+  w.state->updateManager();
+  EXPECT_TRUE(w.state->managerUpdating());
+  EXPECT_TRUE(waitUntil([&] { return !w.world.desktop->started().empty() || !w.state->managerUpdating(); }));
+  if (w.world.desktop->started().size() != 1u) return {};
+  return w.world.desktop->started()[0].program;
+}
+
+TEST(SelfUpdate, StartsTheUnpackedCopyToReplaceThisProcessAndQuitsOnceItRuns) {
   JobWorld w;
   Offer(w, QString::fromStdString(w.world.settings().bundleId));
   w.state->updateManager();
-  w.state->updateManager();  // a second press starts nothing
-  EXPECT_TRUE(w.state->managerUpdating());
-  ASSERT_TRUE(waitUntil([&] { return !w.state->managerUpdating(); }));
-  EXPECT_TRUE(w.state->managerUpdateFailure().isEmpty());
-  ASSERT_EQ(w.world.desktop->started().size(), 1u);
-  const std::string program = w.world.desktop->started()[0].program;
+  const std::string program = StartedCopy(w);  // the second press started nothing
   EXPECT_NE(program.find("/Tarnwick-manager-"), std::string::npos);
   EXPECT_NE(program.find("/Contents/MacOS/Tarnwick Manager"), std::string::npos);
-  EXPECT_EQ(w.quits, 1);
+  EXPECT_EQ(w.world.desktop->started()[0].arguments,
+            std::vector<std::string>({"--replaces", std::to_string(QCoreApplication::applicationPid())}));
   EXPECT_EQ(w.downloads(), 1);
+
+  // Until the new copy says it runs, this one stays and shows the update under way.
+  statetest::spin(100);
+  EXPECT_TRUE(w.state->managerUpdating());
+  EXPECT_EQ(w.quits, 0);
+  w.state->newManagerRuns();
+  EXPECT_FALSE(w.state->managerUpdating());
+  EXPECT_TRUE(w.state->managerUpdateFailure().isEmpty());
+  EXPECT_EQ(w.quits, 1);
+  w.state->newManagerRuns();  // said twice: ends once
+  EXPECT_EQ(w.quits, 1);
+}
+
+TEST(SelfUpdate, ANewCopyThatNeverSaysItRunsOrAJobBegunMeanwhileFailsTheUpdateAndThisOneKeepsWorking) {
+  for (const bool jobMeanwhile : {false, true}) {
+    JobWorld w;
+    Offer(w, QString::fromStdString(w.world.settings().bundleId));
+    ASSERT_FALSE(StartedCopy(w).empty()) << jobMeanwhile;
+    if (jobMeanwhile) {
+      w.state->setInstallingRow(QString("row"));
+      w.state->newManagerRuns();
+    }
+    ASSERT_TRUE(waitUntil([&] { return !w.state->managerUpdating(); })) << jobMeanwhile;
+    EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-SIG") << jobMeanwhile;
+    EXPECT_FALSE(w.state->managerUpdateFailure().isEmpty()) << jobMeanwhile;
+    w.state->newManagerRuns();  // too late
+    EXPECT_EQ(w.quits, 0) << jobMeanwhile;
+  }
+}
+
+TEST(SelfUpdate, NoUpdateStartsWhileAJobOnPluginsRuns) {
+  JobWorld w;
+  Offer(w, QString::fromStdString(w.world.settings().bundleId));
+  EXPECT_TRUE(w.state->managerUpdateStartable());
+  w.state->setInstallingRow(QString("row"));
+  EXPECT_FALSE(w.state->managerUpdateStartable());
+  w.state->updateManager();
+  EXPECT_FALSE(w.state->managerUpdating());
+  statetest::spin(100);
+  EXPECT_EQ(w.downloads(), 0);
+  w.state->setInstallingRow(std::nullopt);
+  EXPECT_TRUE(w.state->managerUpdateStartable());
 }
 
 TEST(SelfUpdate, AWrongDigestFailsAsNotVerified) {

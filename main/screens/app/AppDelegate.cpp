@@ -23,6 +23,8 @@ AppDelegate::AppDelegate(ManagerSetup setup, std::optional<bool> forcedDark, QOb
       state_(std::make_unique<ManagerState>(std::move(setup))),
       appearance_(std::make_unique<Appearance>(forcedDark)) {
   terminator_ = [] { QCoreApplication::quit(); };
+  // Menus, alerts and tool tips take the application palette: the chosen set from the start.
+  appearance_->apply();
   QCoreApplication::instance()->installEventFilter(this);
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     application->setQuitOnLastWindowClosed(false);
@@ -109,6 +111,11 @@ void AppDelegate::openUrls(const QList<QUrl>& urls) {
 
 void AppDelegate::serveLaunch(const QStringList& arguments) {
   const LaunchArguments launch = LaunchArguments::split(arguments);
+  if (launch.replaces) {
+    // The new copy started by the manager's own update runs and waits for this one to end.
+    if (*launch.replaces == QCoreApplication::applicationPid()) state_->newManagerRuns();
+    return;
+  }
   if (!launch.addresses.isEmpty()) {
     openUrls(launch.addresses);
     return;

@@ -50,7 +50,8 @@ class AppDelegate : public QObject {
   // Open requests from addresses, in order; before launch the last one waits, after launch each
   // is served.
   void openUrls(const QList<QUrl>& urls);
-  // What a later launch handed over: its addresses, else its launch arguments, else a reopen.
+  // What a later launch handed over: its addresses, else its launch arguments, else a reopen; from
+  // the new copy of the manager that replaces this process, the word that it runs.
   void serveLaunch(const QStringList& arguments);
   // The user started the program again without anything to open.
   bool shouldHandleReopen();

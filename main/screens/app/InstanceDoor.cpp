@@ -5,84 +5,27 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSocketNotifier>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
-#include <cerrno>
-#include <cstring>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/time.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
-bool socketAddress(const QString& path, sockaddr_un* address) {
-  const QByteArray name = QFile::encodeName(path);
-  *address = {};
-  address->sun_family = AF_UNIX;
-  if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof(address->sun_path)) return false;
-  std::memcpy(address->sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-  return true;
-}
-
-// One launch's message as it comes in: read until the sender closes, dropped past the limit.
-class Visit : public QObject {
- public:
-  Visit(int fd, InstanceDoor* door) : QObject(door), fd_(fd), door_(door), notifier_(fd, QSocketNotifier::Read) {
-    connect(&notifier_, &QSocketNotifier::activated, this, &Visit::read);
-  }
-  ~Visit() override { ::close(fd_); }
-  Visit(const Visit&) = delete;
-  Visit& operator=(const Visit&) = delete;
-
- private:
-  void read() {
-    char block[4096];
-    for (;;) {
-      const ssize_t got = ::read(fd_, block, sizeof block);
-      if (got > 0) {
-        received_.append(block, got);
-        if (received_.size() > InstanceDoor::maxMessage) return end();
-        continue;
-      }
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-      if (got == 0) {
-        if (const std::optional<QStringList> arguments = InstanceDoor::decode(received_)) emit door_->arrived(*arguments);
-      }
-      return end();
-    }
-  }
-
-  void end() {
-    notifier_.setEnabled(false);
-    deleteLater();
-  }
-
-  int fd_;
-  InstanceDoor* door_;
-  QSocketNotifier notifier_;
-  QByteArray received_;
-};
-
-// Connects, sends the whole message and closes; false when nobody listens or it cannot be sent.
-bool sendOnce(const sockaddr_un& address, const QByteArray& message) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  const timeval limit{2, 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-  bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  for (qsizetype at = 0; sent && at < message.size();) {
-    const ssize_t wrote = ::send(fd, message.constData() + at, static_cast<std::size_t>(message.size() - at), MSG_NOSIGNAL);
-    if (wrote < 0 && errno == EINTR) continue;
-    sent = wrote > 0;
-    at += wrote;
-  }
-  ::close(fd);
-  return sent;
+// The process runs: it exists and has not ended (a process that ended but was not yet waited for
+// by its parent counts as ended).
+bool processRuns(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  // "pid (name) state ...": the name may hold anything, so the state follows the last ')'.
+  const QByteArray line = stat.readAll();
+  const qsizetype after = line.lastIndexOf(')');
+  if (after < 0 || after + 2 >= line.size()) return false;
+  const char state = line.at(after + 2);
+  return state != 'Z' && state != 'X';
 }
 
 }  // namespace
@@ -93,10 +36,7 @@ InstanceDoor::InstanceDoor(QString path, QObject* parent)
 }
 
 InstanceDoor::~InstanceDoor() {
-  if (listening_ < 0) return;
-  notifier_.reset();
-  ::close(listening_);
-  ::unlink(QFile::encodeName(path_).constData());
+  if (server_) server_->close();
 }
 
 QString InstanceDoor::pathFor(const QString& bundleId) {
@@ -110,34 +50,63 @@ QString InstanceDoor::pathFor(const QString& bundleId) {
 }
 
 bool InstanceDoor::claim() {
-  sockaddr_un address;
-  if (!socketAddress(path_, &address) || !lock_.tryLock(0)) return false;
+  if (!lock_.tryLock(0)) return false;
   // The lock is ours, so a socket file left there belongs to a process that is gone.
-  ::unlink(address.sun_path);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  const bool listening = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                         ::chmod(address.sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 16) == 0;
-  if (!listening) {
-    if (fd >= 0) ::close(fd);
+  QLocalServer::removeServer(path_);
+  server_ = std::make_unique<QLocalServer>();
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  connect(server_.get(), &QLocalServer::newConnection, this, &InstanceDoor::accept);
+  if (!server_->listen(path_)) {
+    server_.reset();
     lock_.unlock();
     return false;
   }
-  listening_ = fd;
-  notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, &InstanceDoor::accept);
   return true;
 }
 
 bool InstanceDoor::handOver(const QStringList& arguments, int waitMs) const {
-  sockaddr_un address;
-  if (!socketAddress(path_, &address)) return false;
   const QByteArray message = encode(arguments);
   QElapsedTimer waited;
   waited.start();
   // The running process may hold the lock a moment before it listens.
-  while (!sendOnce(address, message)) {
+  for (;;) {
+    QLocalSocket socket;
+    socket.connectToServer(path_);
+    if (socket.waitForConnected(500)) {
+      socket.write(message);
+      while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(2000)) {
+      }
+      const bool sent = socket.bytesToWrite() == 0;
+      socket.disconnectFromServer();
+      if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(2000);
+      return sent;
+    }
     if (waited.elapsed() >= waitMs) return false;
     QThread::msleep(50);
+  }
+}
+
+bool InstanceDoor::heldBy(qint64 pid) const {
+  qint64 holder = 0;
+  QString host;
+  QString application;
+  if (pid <= 0 || !lock_.getLockInfo(&holder, &host, &application) || holder != pid) return false;
+  struct stat process {};
+  return ::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &process) == 0 &&
+         process.st_uid == getuid();
+}
+
+bool InstanceDoor::claimAfter(qint64 pid, int waitMs) {
+  QElapsedTimer waited;
+  waited.start();
+  while (processRuns(pid)) {
+    if (waited.elapsed() >= waitMs) return false;
+    QThread::msleep(20);
+  }
+  // A process that ended without giving up its lock leaves it stale; the claim takes it over.
+  while (!claim()) {
+    if (waited.elapsed() >= waitMs) return false;
+    QThread::msleep(20);
   }
   return true;
 }
@@ -157,13 +126,17 @@ std::optional<QStringList> InstanceDoor::decode(const QByteArray& message) {
   return arguments;
 }
 
+// A launch's message is read once the sender closes; past the limit the connection is dropped
+// unread.
 void InstanceDoor::accept() {
-  for (;;) {
-    const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    new Visit(fd, this);
+  while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+      if (socket->bytesAvailable() > maxMessage) socket->abort();
+    });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+      socket->deleteLater();
+      if (socket->bytesAvailable() > maxMessage) return;
+      if (const std::optional<QStringList> arguments = decode(socket->readAll())) emit arrived(*arguments);
+    });
   }
 }

@@ -1,8 +1,7 @@
 // One running manager per user: the first process claims a lock and listens on a local socket in
 // the user's runtime folder; a later launch hands its arguments (a "tarnwick-manager:" address,
 // launch arguments or nothing) to it over that socket and ends. Two processes never write the
-// same plug-in folders at once. The socket is a plain Unix stream socket watched by the event
-// loop, so the manager needs no network module to keep its door.
+// same plug-in folders at once. Only the user can reach the socket.
 #pragma once
 
 #include <QLockFile>
@@ -12,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class QSocketNotifier;
+class QLocalServer;
 
 class InstanceDoor : public QObject {
   Q_OBJECT
@@ -31,6 +30,13 @@ class InstanceDoor : public QObject {
   // Sends the arguments to the running process; false when none took them.
   bool handOver(const QStringList& arguments, int waitMs = 5000) const;
 
+  // A new copy of the manager replacing the running one: whether the process `pid` holds the door
+  // (its lock names it) and is this user's.
+  bool heldBy(qint64 pid) const;
+  // Waits until the process `pid` has ended, then claims the door; false when it did not end, or
+  // the door could not be claimed, within `waitMs`.
+  bool claimAfter(qint64 pid, int waitMs);
+
   const QString& path() const { return path_; }
 
   // The largest message a launch may hand over; anything longer is dropped unread.
@@ -48,6 +54,5 @@ class InstanceDoor : public QObject {
 
   QString path_;
   QLockFile lock_;
-  int listening_ = -1;
-  std::unique_ptr<QSocketNotifier> notifier_;
+  std::unique_ptr<QLocalServer> server_;
 };

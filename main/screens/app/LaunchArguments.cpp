@@ -1,12 +1,21 @@
 #include "main/screens/app/LaunchArguments.h"
 
+#include "main/state/ManagerState.h"
+
 LaunchArguments LaunchArguments::split(const QStringList& arguments) {
   LaunchArguments split;
-  for (const QString& argument : arguments) {
-    if (argument.startsWith(QStringLiteral("tarnwick-manager:"), Qt::CaseInsensitive))
+  for (qsizetype at = 0; at < arguments.size(); ++at) {
+    const QString& argument = arguments[at];
+    bool number = false;
+    const qint64 pid = at + 1 < arguments.size() ? arguments[at + 1].toLongLong(&number) : 0;
+    if (argument.startsWith(QStringLiteral("tarnwick-manager:"), Qt::CaseInsensitive)) {
       split.addresses.append(QUrl(argument));
-    else
+    } else if (argument == QLatin1String(ManagerState::replacesArgument) && number && pid > 0) {
+      split.replaces = pid;
+      ++at;
+    } else {
       split.rest.append(argument);
+    }
   }
   return split;
 }

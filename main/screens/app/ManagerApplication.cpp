@@ -24,14 +24,28 @@ std::vector<std::string> preferredLanguages(const UserDefaults* defaults) {
   return preferred;
 }
 
+namespace {
+
+// How long a new copy started by the manager's own update waits for the copy it replaces to end
+// once it told that copy it runs.
+constexpr int kReplacedEndsWithinMs = 60000;
+
+}  // namespace
+
 int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched) {
   InstalledFonts::readInBackground();
+  const LaunchArguments launch = LaunchArguments::split(arguments);
   InstanceDoor door(InstanceDoor::pathFor(QString::fromStdString(setup.settings.bundleId)));
   if (!door.claim()) {
     InstalledFonts::restoreEnvironment();
-    if (door.handOver(arguments)) return 0;
-    std::fprintf(stderr, "Tarnwick Manager already runs but did not answer (%s).\n", qPrintable(door.path()));
-    return 1;
+    // A new copy of the manager tells the copy it replaces that it runs, then takes the door over
+    // once that one has ended; any other launch hands its arguments over and ends.
+    const bool replacing = launch.replaces && door.heldBy(*launch.replaces);
+    if (!door.handOver(arguments)) {
+      std::fprintf(stderr, "Tarnwick Manager already runs but did not answer (%s).\n", qPrintable(door.path()));
+      return 1;
+    }
+    if (!replacing || !door.claimAfter(*launch.replaces, kReplacedEndsWithinMs)) return 0;
   }
 
   QApplication::setStyle(new ManagerStyle);
@@ -41,7 +55,6 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
   AppDelegate delegate(std::move(setup), forcedAppearance(arguments));
   QObject::connect(&door, &InstanceDoor::arrived, &delegate, &AppDelegate::serveLaunch);
 
-  const LaunchArguments launch = LaunchArguments::split(arguments);
   delegate.openUrls(launch.addresses);
   QTimer::singleShot(0, &delegate, [&delegate, launch, launched = std::move(launched)] {
     delegate.applicationDidFinishLaunching(launch.rest, launch.addresses.isEmpty());

@@ -165,7 +165,8 @@ void ManagerUpdateCard::refresh() {
   const auto error = state().errors().constFind(ErrorKey::managerUpdate);
   const bool hasError = error != state().errors().constEnd();
   const QString key = offer->line + QChar(1) + offer->primary + QChar(1) + failure + QChar(1) +
-                      (hasError ? error->code : QString()) + QChar(1) + (state().managerUpdating() ? "1" : "0");
+                      (hasError ? error->code : QString()) + QChar(1) + (state().managerUpdating() ? "1" : "0") +
+                      (state().managerUpdateStartable() ? "1" : "0");
   if (key == keyShown_ && body_->child()) return;
   keyShown_ = key;
   auto* card = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius);
@@ -179,7 +180,7 @@ void ManagerUpdateCard::refresh() {
   auto* buttons = new QWidget;
   QHBoxLayout* row = rowOn(buttons, {}, 8);
   update_ = new TWButton(ButtonWords(offer->primary, 13, true), TWButtonStyle(ButtonLook::primary, 32));
-  update_->setEnabled(!state().managerUpdating());
+  update_->setEnabled(state().managerUpdateStartable());
   connect(update_, &TWButton::clicked, this, [this] { state().updateManager(); });
   row->addWidget(update_);
   if (state().managerUpdating()) row->addWidget(new Spinner(14));

@@ -3,9 +3,13 @@
 // decision, and the main menu following the interface language.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
+#include "main/design/palette/Appearance.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/MainWindow.h"
 #include "main/state/ManagerState.h"
@@ -62,6 +66,25 @@ struct Frame {
 
 QUrl request(const QString& screen, const QString& illustrator) {
   return QUrl(QStringLiteral("tarnwick-manager://open?screen=%1&illustrator=%2").arg(screen, illustrator));
+}
+
+TEST(AppDelegate, AForcedAppearanceColoursMenusAlertsAndToolTipsFromTheStart) {
+  // The offscreen desktop is a light one.
+  QApplication::setPalette(QPalette());
+  ASSERT_FALSE(paletteIsDark(QApplication::palette()));
+  for (const bool dark : {true, false}) {
+    StateWorld world(1000);
+    AppDelegate delegate(world.setup(), dark);
+    const QPalette chosen = applicationPaletteFor(dark);
+    QMessageBox alert;
+    QMenu menu;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::ToolTipBase, QPalette::ToolTipText}) {
+      EXPECT_EQ(QApplication::palette().color(role), chosen.color(role)) << dark << " " << role;
+      EXPECT_EQ(alert.palette().color(role), chosen.color(role)) << dark << " " << role;
+      EXPECT_EQ(menu.palette().color(role), chosen.color(role)) << dark << " " << role;
+    }
+  }
+  QApplication::setPalette(QPalette());
 }
 
 TEST(AppDelegate, RequestsBeforeLaunchLeaveOnlyTheLastOneAndLaterOnesAreServedInOrder) {

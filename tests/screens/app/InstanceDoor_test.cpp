@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/InstanceDoor.h"
 #include "main/state/ManagerState.h"
@@ -41,15 +43,20 @@ TEST(InstanceDoor, ASecondLaunchHandsItsAddressToTheFirstWhichServesIt) {
   EXPECT_TRUE(delegate.windowVisible());
 }
 
-TEST(InstanceDoor, ALeftOverSocketIsReplacedAndNobodyListeningMeansNoHandOver) {
+TEST(InstanceDoor, ALeftOverSocketIsReplacedByOneOnlyItsUserReachesAndNobodyListeningMeansNoHandOver) {
   QTemporaryDir folder;
   const QString path = folder.path() + "/app.instance";
   {
     QFile leftOver(path);
     ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
+    leftOver.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
   }
   InstanceDoor door(path);
   EXPECT_TRUE(door.claim());
+  struct stat socket {};
+  ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &socket), 0);
+  EXPECT_TRUE(S_ISSOCK(socket.st_mode));
+  EXPECT_EQ(socket.st_mode & 077, 0u);
 
   InstanceDoor nobody(folder.path() + "/other.instance");
   EXPECT_FALSE(nobody.handOver({"--account"}, 200));

@@ -225,7 +225,7 @@ TEST(HolderPromptCard, AsksWithBothButtonsThenWaitsWithCancelOnly) {
   EXPECT_NE(card.cancelButton(), nullptr);
 }
 
-TEST(ManagerUpdateCard, AFailureReplacesTheOfferLineAndKeepsTheButtonUntilItRuns) {
+TEST(ManagerUpdateCard, AFailureReplacesTheOfferLineAndKeepsTheButtonUntilItOrAJobOnPluginsRuns) {
   statetest::StateWorld world;
   auto state = world.makeState();
   ManagerUpdateCard card(*state);
@@ -245,6 +245,14 @@ TEST(ManagerUpdateCard, AFailureReplacesTheOfferLineAndKeepsTheButtonUntilItRuns
   state->setManagerUpdating(true);
   card.refresh();
   EXPECT_FALSE(card.updateButton()->isEnabled());
+  // No update starts while a job on plug-ins runs.
+  state->setManagerUpdating(false);
+  state->setInstallingRow(QString("row"));
+  card.refresh();
+  EXPECT_FALSE(card.updateButton()->isEnabled());
+  state->setInstallingRow(std::nullopt);
+  card.refresh();
+  EXPECT_TRUE(card.updateButton()->isEnabled());
 }
 
 }  // namespace
