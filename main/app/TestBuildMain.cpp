@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "main/platform/seams/UserDefaults.h"
+#include "main/platform/server/NetworkStart.h"
 #include "main/platform/seams/Notifier.h"
 #include "main/platform/settings/testing/TestSettingsFile.h"
 #include "main/screens/app/AppDelegate.h"
@@ -33,6 +34,7 @@ std::optional<QString> takeValue(QStringList& arguments, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  startNetworkLibraries();
   InstalledFonts::chooseBeforeStart();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));
