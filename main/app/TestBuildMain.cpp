@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "main/app/TestBuildSetup.h"
+#include "main/platform/server/NetworkStart.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/app/InstalledFonts.h"
@@ -35,6 +36,7 @@ void updateWhenOffered(AppDelegate& delegate) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  startNetworkLibraries();
   InstalledFonts::chooseBeforeStart();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));

@@ -1,10 +1,12 @@
 // tarnwick-manager: the application, with the build's settings only.
 #include <QApplication>
 
+#include "main/platform/server/NetworkStart.h"
 #include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/ManagerApplication.h"
 
 int main(int argc, char** argv) {
+  startNetworkLibraries();
   InstalledFonts::chooseBeforeStart();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));

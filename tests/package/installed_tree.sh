@@ -61,7 +61,7 @@ LIST
     done | grep -v '^\./$' | sort -u >"$work/folders"
     awk '$1 ~ /^d/ { path = substr($0, index($0, "./") + 2); if (path != "") print path }' "$work/listing" | sort >"$work/packed"
     cmp -s "$work/folders" "$work/packed" || fail "the package holds other folders: $(diff "$work/folders" "$work/packed")"
-    # pkexec and polkitd ask for the password; the program opens these libraries on first use.
+    # pkexec and polkitd ask for the password; the libraries come from what the program links.
     for needed in pkexec polkitd libssl3 libcurl4 libarchive13; do
       dpkg-deb -f "$package" Depends | tr ',' '\n' | grep -q "^ *$needed\b" || fail "the package does not depend on $needed"
     done

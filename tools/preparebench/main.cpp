@@ -4,11 +4,15 @@
 //     curl program fetching the same address into the same folder, ratio of the medians
 //     (goal: at most 1.2).
 //  2. The whole preparation (download, digest check, unpacking, signature check) of a 100 MB,
-//     2,000-file build, as a ratio to downloading that build alone.
+//     2,000-file build against the same steps done with the tools a user would use, in the same
+//     run: curl for the download, bsdtar -xf for the unpacking and sha256sum over the unpacked
+//     files for the signature's hashing; ratio of the median preparation to the median of their
+//     sums (goal: at most 1.15).
 //
 //   preparebench [runs]      (5 runs of each by default)
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -25,6 +29,7 @@
 #include "main/platform/installer/BuildDownload.h"
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
+#include "main/platform/server/NetworkStart.h"
 #include "support/service/TestService.h"
 #include "support/trees/BuildZips.h"
 #include "support/trees/IllustratorTrees.h"
@@ -79,9 +84,26 @@ std::string MakeBuild(const QString& root, int files, const trees::BundleKey& ke
   return content.toStdString();
 }
 
+// Runs a tool with its output dropped; whether it ended with status 0.
+bool Tool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.start(program, arguments);
+  return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// The plain files below the folder (links left out, as the signature check hashes each file once).
+QStringList FilesBelow(const QString& folder) {
+  QStringList files;
+  QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+  while (walk.hasNext()) files << walk.next();
+  return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  startNetworkLibraries();
   QCoreApplication application(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   QTemporaryDir root;
@@ -138,18 +160,26 @@ int main(int argc, char** argv) {
     const auto result = download.run();
     return result.outcome == BuildDownload::Outcome::answered && result.status == 200 && result.sha256 == file.sha256;
   };
-  const auto curl = [&](const TWReleaseFile& file) {
-    return QProcess::execute("/usr/bin/curl", {"--silent", "--fail", "--cacert", settings.caFile, "--output",
-                                               folder + "/curl.zip", QString::fromStdString(file.url)}) == 0;
+  const auto curl = [&](const TWReleaseFile& file, const QString& output) {
+    return Tool("/usr/bin/curl",
+                {"--silent", "--fail", "--cacert", settings.caFile, "--output", output, QString::fromStdString(file.url)});
   };
+  const QString curlZip = folder + "/curl.zip";
+  const QString bsdtarFolder = folder + "/bsdtar";
 
   const TWReleaseFile singleFile = *release->fileForIllustratorVersion("29.0");
   const TWReleaseFile manyFile = *release->fileForIllustratorVersion("30.0");
-  std::vector<double> oursTimes, curlTimes, downloadTimes, prepareTimes;
+  std::vector<double> oursTimes, curlTimes, prepareTimes, curlManyTimes, bsdtarTimes, sha256sumTimes, toolTimes;
   for (int run = 0; run < runs; ++run) {
-    curlTimes.push_back(Seconds([&] { return curl(singleFile); }));
+    curlTimes.push_back(Seconds([&] { return curl(singleFile, curlZip); }));
     oursTimes.push_back(Seconds([&] { return ours(singleFile); }));
-    downloadTimes.push_back(Seconds([&] { return ours(manyFile); }));
+    curlManyTimes.push_back(Seconds([&] { return curl(manyFile, curlZip); }));
+    QDir().mkpath(bsdtarFolder);
+    bsdtarTimes.push_back(Seconds([&] { return Tool("/usr/bin/bsdtar", {"-xf", curlZip, "-C", bsdtarFolder}); }));
+    const QStringList files = FilesBelow(bsdtarFolder);
+    sha256sumTimes.push_back(Seconds([&] { return files.size() > kManyFiles && Tool("/usr/bin/sha256sum", files); }));
+    QDir(bsdtarFolder).removeRecursively();
+    toolTimes.push_back(curlManyTimes.back() + bsdtarTimes.back() + sha256sumTimes.back());
     prepareTimes.push_back(Seconds([&] {
       try {
         const Installer::Prepared prepared = installer.prepare(*release, *illustrator);
@@ -166,9 +196,11 @@ int main(int argc, char** argv) {
   const double reference = Median(curlTimes);
   std::printf("download of 100 MB:  ours %.3f s, curl %.3f s  ratio %.2fx (goal <= 1.2x)\n", download, reference,
               download / reference);
-  const double alone = Median(downloadTimes);
   const double whole = Median(prepareTimes);
-  std::printf("prepare of 100 MB in %d files: %.3f s, its download alone %.3f s  ratio %.2fx\n", kManyFiles, whole,
-              alone, whole / alone);
+  const double tools = Median(toolTimes);
+  std::printf("prepare of 100 MB in %d files: ours %.3f s, curl + bsdtar + sha256sum %.3f s (%.3f + %.3f + %.3f)  "
+              "ratio %.2fx (goal <= 1.15x)\n",
+              kManyFiles, whole, tools, Median(curlManyTimes), Median(bsdtarTimes), Median(sha256sumTimes),
+              whole / tools);
   return 0;
 }

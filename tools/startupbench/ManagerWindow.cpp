@@ -6,6 +6,7 @@
 
 #include "main/platform/seams/Notifier.h"
 #include "main/platform/seams/UserDefaults.h"
+#include "main/platform/server/NetworkStart.h"
 #include "main/platform/settings/testing/TestSettingsFile.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/InstalledFonts.h"
@@ -14,6 +15,7 @@
 #include "tools/startupbench/PaintProbe.h"
 
 int main(int argc, char** argv) {
+  startNetworkLibraries();
   InstalledFonts::chooseBeforeStart();
   AppDelegate* delegate = nullptr;
   PaintProbe application(argc, argv, [&delegate] {

@@ -8,8 +8,10 @@
 // 2. Start-up: N runs each (interleaved) of startupbench-manager, the manager's test build
 //    start-up signed in against the local test service with two Illustrators, and of
 //    startupbench-bare. Per run: the time from starting the process to its first painted frame,
-//    and its resident memory once settled (home screen for the manager). Prints the medians and
-//    their ratios; goals: both at most 1.5 times the bare window's.
+//    and, once settled (home screen for the manager), its private dirty memory (what the process
+//    alone costs the machine) and its resident memory. Prints the medians; goals: first paint at
+//    most 1.5 times the bare window's, private dirty memory at most 6 MiB above the bare window's.
+//    Resident memory is printed, not a goal: it counts library pages the whole desktop shares.
 // Fails only when a program does not start, paint and settle as expected (never on the times).
 #include <benchmark/benchmark.h>
 
@@ -130,6 +132,7 @@ BENCHMARK(BM_ReloadRows20)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 struct Run {
   double firstPaintMs = 0;
   double rssMiB = 0;
+  double privateDirtyMiB = 0;
   QString idle;  // what the program said once settled
 };
 
@@ -139,11 +142,12 @@ long long monotonicNs() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-double residentMiB(qint64 pid) {
-  QFile status(QString("/proc/%1/status").arg(pid));
+// A field given in kB of one of the process's /proc files, in MiB; 0 when it cannot be read.
+double procMiB(qint64 pid, const char* file, const QByteArray& field) {
+  QFile status(QString("/proc/%1/%2").arg(pid).arg(file));
   if (!status.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
   }
   return 0;
 }
@@ -159,7 +163,7 @@ QString runtimeFolders() {
   return memory ? memory->path() : world->path("runtime");
 }
 
-// Starts the program, reads its first paint and, once it settled, its resident memory.
+// Starts the program, reads its first paint and, once it settled, its memory.
 std::optional<Run> measure(const QString& program, const QStringList& arguments, int run) {
   const QString runtime = runtimeFolders() + QString("/runtime-%1").arg(run);
   QDir().mkpath(runtime);
@@ -190,7 +194,9 @@ std::optional<Run> measure(const QString& program, const QStringList& arguments,
         painted = true;
         measured.firstPaintMs = static_cast<double>(line.mid(8).toLongLong() - started) / 1e6;
       } else if (painted && line.startsWith("idle")) {
-        measured.rssMiB = residentMiB(process.processId());
+        measured.rssMiB = procMiB(process.processId(), "status", "VmRSS:");
+        // The process's own written pages, summed over its mappings.
+        measured.privateDirtyMiB = procMiB(process.processId(), "smaps_rollup", "Private_Dirty:");
         measured.idle = line.mid(4).trimmed();
         result = measured;
       }
@@ -220,7 +226,7 @@ int startupBench(int runs) {
   file.close();
   const QString home = QString::number(static_cast<int>(Screen::home));
   const QString expected = QString("screen=%1 rows=%2").arg(home).arg(kStartupIllustrators);
-  std::vector<double> paintManager, paintBare, rssManager, rssBare;
+  std::vector<double> paintManager, paintBare, rssManager, rssBare, dirtyManager, dirtyBare;
   for (int run = 0; run < runs; ++run) {
     const std::optional<Run> bare = measure(folder + "/startupbench-bare", {}, 2 * run);
     const std::optional<Run> manager = measure(
@@ -232,20 +238,26 @@ int startupBench(int runs) {
                    qPrintable(manager->idle), qPrintable(expected));
       return 1;
     }
-    std::printf("run %d: first paint %.1f ms (bare %.1f ms), resident %.1f MiB (bare %.1f MiB)\n", run + 1,
-                manager->firstPaintMs, bare->firstPaintMs, manager->rssMiB, bare->rssMiB);
+    std::printf("run %d: first paint %.1f ms (bare %.1f ms), private dirty %.1f MiB (bare %.1f MiB), resident %.1f MiB "
+                "(bare %.1f MiB)\n",
+                run + 1, manager->firstPaintMs, bare->firstPaintMs, manager->privateDirtyMiB, bare->privateDirtyMiB,
+                manager->rssMiB, bare->rssMiB);
     paintManager.push_back(manager->firstPaintMs);
     paintBare.push_back(bare->firstPaintMs);
     rssManager.push_back(manager->rssMiB);
     rssBare.push_back(bare->rssMiB);
+    dirtyManager.push_back(manager->privateDirtyMiB);
+    dirtyBare.push_back(bare->privateDirtyMiB);
   }
   const double paintRatio = median(paintManager) / median(paintBare);
-  const double rssRatio = median(rssManager) / median(rssBare);
-  std::printf("\nmedians over %d runs        manager     bare window   ratio   goal\n", runs);
-  std::printf("first painted frame     %8.1f ms  %8.1f ms   %5.2fx  <= 1.5x %s\n", median(paintManager),
+  const double dirtyAbove = median(dirtyManager) - median(dirtyBare);
+  std::printf("\nmedians over %d runs        manager     bare window   compared       goal\n", runs);
+  std::printf("first painted frame     %8.1f ms  %8.1f ms   %5.2fx         <= 1.5x    %s\n", median(paintManager),
               median(paintBare), paintRatio, paintRatio <= 1.5 ? "met" : "NOT MET");
-  std::printf("resident memory, idle   %8.1f MiB %8.1f MiB  %5.2fx  <= 1.5x %s\n", median(rssManager),
-              median(rssBare), rssRatio, rssRatio <= 1.5 ? "met" : "NOT MET");
+  std::printf("private dirty, idle     %8.1f MiB %8.1f MiB  %+5.1f MiB      <= +6 MiB  %s\n", median(dirtyManager),
+              median(dirtyBare), dirtyAbove, dirtyAbove <= 6.0 ? "met" : "NOT MET");
+  std::printf("resident memory, idle   %8.1f MiB %8.1f MiB  %5.2fx         (no goal)\n", median(rssManager),
+              median(rssBare), median(rssManager) / median(rssBare));
   return 0;
 }
 

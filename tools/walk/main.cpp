@@ -9,12 +9,14 @@
 #include <cstdio>
 
 #include "main/app/TestBuildSetup.h"
+#include "main/platform/server/NetworkStart.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/ManagerApplication.h"
 #include "tools/walk/Walk.h"
 
 int main(int argc, char** argv) {
+  startNetworkLibraries();
   InstalledFonts::chooseBeforeStart();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));

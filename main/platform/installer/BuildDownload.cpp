@@ -2,13 +2,13 @@
 
 #include <QFile>
 
+#include <curl/curl.h>
 #include <openssl/evp.h>
 
 #include <cstdio>
 #include <memory>
 
 #include "core/encoding/Hex.h"
-#include "main/platform/loading/CurlLibrary.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ constexpr long kConnectSeconds = 30;
 constexpr std::int64_t kMaxDiscardedBytes = 1024 * 1024;
 
 struct Receiver {
-  const CurlLibrary* library = nullptr;
   CURL* curl = nullptr;
   std::FILE* file = nullptr;
   EVP_MD_CTX* digest = nullptr;
@@ -34,7 +33,7 @@ size_t Receive(char* data, size_t size, size_t count, void* user) {
   auto* receiver = static_cast<Receiver*>(user);
   const size_t length = size * count;
   long status = 0;
-  receiver->library->easy_getinfo(receiver->curl, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(receiver->curl, CURLINFO_RESPONSE_CODE, &status);
   if (status != 200) {
     receiver->discarded += static_cast<std::int64_t>(length);
     return receiver->discarded > kMaxDiscardedBytes ? 0 : length;
@@ -57,12 +56,7 @@ size_t Receive(char* data, size_t size, size_t count, void* user) {
 BuildDownload::Result BuildDownload::run() const {
   Result result;
   const QByteArray path = QFile::encodeName(destination);
-  const std::shared_ptr<const CurlLibrary> library = loadCurl(&result.error);
-  if (!library) {
-    result.outcome = Outcome::transferFailed;
-    return result;
-  }
-  std::unique_ptr<CURL, decltype(library->easy_cleanup)> curl(library->easy_init(), library->easy_cleanup);
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> digest(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   if (!curl || !digest) {
     result.error = "out of memory";
@@ -84,24 +78,24 @@ BuildDownload::Result BuildDownload::run() const {
       return result;
     }
     EVP_DigestInit_ex(digest.get(), EVP_sha256(), nullptr);
-    Receiver receiver{library.get(), curl.get(), file.get(), digest.get(), maxBytes};
+    Receiver receiver{curl.get(), file.get(), digest.get(), maxBytes};
 
     CURL* handle = curl.get();
-    library->easy_reset(handle);
-    library->easy_setopt(handle, CURLOPT_URL, address.c_str());
-    library->easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
-    library->easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    library->easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    library->easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    library->easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    library->easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kIdleSeconds);
-    library->easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-    library->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
-    library->easy_setopt(handle, CURLOPT_WRITEDATA, &receiver);
-    if (!caFile.isEmpty()) library->easy_setopt(handle, CURLOPT_CAINFO, QFile::encodeName(caFile).constData());
+    curl_easy_reset(handle);
+    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kIdleSeconds);
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &receiver);
+    if (!caFile.isEmpty()) curl_easy_setopt(handle, CURLOPT_CAINFO, QFile::encodeName(caFile).constData());
 
-    const CURLcode code = library->easy_perform(handle);
-    library->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
     const bool closed = std::fclose(file.release()) == 0;
     // Only the build itself is held to its size; a longer error page still answers with its status.
     const bool exceeded = receiver.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
@@ -114,12 +108,12 @@ BuildDownload::Result BuildDownload::run() const {
     if ((code != CURLE_OK && !exceeded) || receiver.writeFailed || !closed) {
       removeFile();
       result.outcome = Outcome::transferFailed;
-      result.error = receiver.writeFailed || !closed ? "cannot write the download" : library->easy_strerror(code);
+      result.error = receiver.writeFailed || !closed ? "cannot write the download" : curl_easy_strerror(code);
       return result;
     }
 
     char* redirect = nullptr;
-    library->easy_getinfo(handle, CURLINFO_REDIRECT_URL, &redirect);
+    curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &redirect);
     if (result.status >= 300 && result.status < 400 && redirect != nullptr) {
       if (hop >= maxRedirects) {
         removeFile();

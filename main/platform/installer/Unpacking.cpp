@@ -4,6 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <archive.h>
+#include <archive_entry.h>
+#include <locale.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,12 +18,11 @@
 #include <vector>
 
 #include "main/platform/installer/PrivateTemp.h"
-#include "main/platform/loading/ArchiveLibrary.h"
 
 namespace {
 
-using Reader = std::unique_ptr<archive, decltype(ArchiveLibrary::read_free)>;
-using Writer = std::unique_ptr<archive, decltype(ArchiveLibrary::write_free)>;
+using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
+using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
 
 // Entries are written at absolute paths made here from names already checked, so libarchive's
 // refusal of absolute names is not among the flags.
@@ -43,31 +49,87 @@ std::optional<std::vector<std::string>> PlainParts(const std::string& name) {
   return parts;
 }
 
-// Whether a link named by `parts` pointing at `target` stays inside the folder it unpacks into.
-bool LinkStaysInside(const std::vector<std::string>& parts, const std::string& target) {
-  if (target.empty() || target.front() == '/' || target.find('\\') != std::string::npos) return false;
-  std::size_t depth = parts.size() - 1;  // the folders above the link
+// The parts of a link's target; none when it is empty, absolute or holds "\\".
+std::optional<std::vector<std::string>> TargetParts(const std::string& target) {
+  if (target.empty() || target.front() == '/' || target.find('\\') != std::string::npos) return std::nullopt;
+  std::vector<std::string> parts;
   std::string part;
   for (const char c : target + "/") {
     if (c != '/') {
       part += c;
       continue;
     }
-    if (part == "..") {
-      if (depth == 0) return false;
-      --depth;
-    } else if (!part.empty() && part != ".") {
-      ++depth;
-    }
+    if (!part.empty() && part != ".") parts.push_back(part);
     part.clear();
+  }
+  return parts;
+}
+
+// Whether the link at `at` (its parts below `root`) pointing at `target` stays inside `root`,
+// following the links already on disk on the way: "a/.." where "a" is a link to "." leads out of the
+// link's folder, not back into it. No step may climb above `root`; a part that is not there yet is
+// taken as a plain name.
+bool LinkStaysInside(const std::string& root, std::vector<std::string> at, const std::string& target) {
+  constexpr int kMaxHops = 40;  // as the kernel's own limit on links in one path
+  at.pop_back();                // the link's own folder
+  const auto first = TargetParts(target);
+  if (!first) return false;
+  std::vector<std::string> rest(first->rbegin(), first->rend());  // next part last
+  int hops = 0;
+  while (!rest.empty()) {
+    const std::string part = rest.back();
+    rest.pop_back();
+    if (part == "..") {
+      if (at.empty()) return false;
+      at.pop_back();
+      continue;
+    }
+    at.push_back(part);
+    std::string path = root;
+    for (const std::string& name : at) path += "/" + name;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) continue;
+      return false;
+    }
+    if (!S_ISLNK(info.st_mode)) continue;
+    if (++hops > kMaxHops) return false;
+    std::string next(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    const ssize_t length = readlink(path.c_str(), next.data(), next.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= next.size()) return false;
+    next.resize(static_cast<std::size_t>(length));
+    const auto parts = TargetParts(next);
+    if (!parts) return false;
+    at.pop_back();
+    rest.insert(rest.end(), parts->rbegin(), parts->rend());
   }
   return true;
 }
 
+// Reads names and link targets as UTF-8 on this thread whatever the process locale: libarchive
+// converts a zip's UTF-8 names to the locale's character set, which under the C locale has no
+// room for them. The locale is put back when the object goes.
+class Utf8Names {
+ public:
+  Utf8Names() : utf8_(newlocale(LC_ALL_MASK, "C.UTF-8", locale_t{})) {
+    if (utf8_ != locale_t{}) previous_ = uselocale(utf8_);
+  }
+  ~Utf8Names() {
+    if (utf8_ == locale_t{}) return;
+    uselocale(previous_);
+    freelocale(utf8_);
+  }
+  Utf8Names(const Utf8Names&) = delete;
+  Utf8Names& operator=(const Utf8Names&) = delete;
+
+ private:
+  locale_t utf8_;
+  locale_t previous_ = locale_t{};
+};
+
 class Unpacker {
  public:
-  Unpacker(const ArchiveLibrary& library, const UnpackLimits& limits, QString* why)
-      : library_(library), limits_(limits), why_(why) {}
+  Unpacker(const UnpackLimits& limits, QString* why) : limits_(limits), why_(why) {}
 
   bool run(const QString& archivePath, const QString& destination) {
     const QByteArray folder = QFile::encodeName(destination);
@@ -77,53 +139,61 @@ class Unpacker {
     if (resolved.isEmpty()) return fail("cannot resolve " + destination);
     root_ = QFile::encodeName(resolved).toStdString();
 
-    Reader reader(library_.read_new(), library_.read_free);
-    Writer writer(library_.write_disk_new(), library_.write_free);
+    const Utf8Names names;
+    Reader reader(archive_read_new(), &archive_read_free);
+    Writer writer(archive_write_disk_new(), &archive_write_free);
     if (!reader || !writer) return fail("out of memory");
-    library_.read_support_format_zip(reader.get());
-    library_.write_disk_set_options(writer.get(), kWriteFlags);
-    // Read from the file, not a stream: the central directory carries modes and links.
-    if (library_.read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
-      return fail("not an archive: " + QString::fromUtf8(library_.error_string(reader.get())));
+    // Only from the file's central directory, which carries modes and links: the zip reader that
+    // reads entry by entry from the front also takes a zip whose directory is cut off.
+    archive_read_support_format_zip_seekable(reader.get());
+    archive_write_disk_set_options(writer.get(), kWriteFlags);
+    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
+      return fail("not an archive: " + QString::fromUtf8(archive_error_string(reader.get())));
 
     archive_entry* entry = nullptr;
     for (;;) {
-      const int next = library_.read_next_header(reader.get(), &entry);
+      const int next = archive_read_next_header(reader.get(), &entry);
       if (next == ARCHIVE_EOF) break;
-      if (next != ARCHIVE_OK) return fail("damaged archive: " + QString::fromUtf8(library_.error_string(reader.get())));
+      if (next != ARCHIVE_OK) return fail("damaged archive: " + QString::fromUtf8(archive_error_string(reader.get())));
       if (++entries_ > limits_.maxEntries) return fail("more entries than a build may hold");
       if (!extract(reader.get(), writer.get(), entry)) return false;
     }
     if (entries_ == 0) return fail("empty archive");
-    if (library_.write_close(writer.get()) != ARCHIVE_OK) return fail("cannot finish writing");
+    if (archive_write_close(writer.get()) != ARCHIVE_OK) return fail("cannot finish writing");
+    // A link checked before a later link it passes through was written may lead out now.
+    for (const Link& link : links_) {
+      if (!LinkStaysInside(root_, link.parts, link.target))
+        return fail("link leaves the build: " + QString::fromStdString(link.name));
+    }
     return true;
   }
 
  private:
   bool extract(archive* reader, archive* writer, archive_entry* entry) {
-    const char* raw = library_.entry_pathname(entry);
+    const char* raw = archive_entry_pathname_utf8(entry);
     const std::string name = raw != nullptr ? raw : "";
     const QString shown = QString::fromUtf8(name);
     const auto parts = PlainParts(name);
     if (!parts) return fail("refused name: " + shown);
 
-    const mode_t type = library_.entry_filetype(entry);
-    if (library_.entry_hardlink(entry) != nullptr) return fail("hard link: " + shown);
+    const mode_t type = archive_entry_filetype(entry);
+    if (archive_entry_hardlink_utf8(entry) != nullptr) return fail("hard link: " + shown);
     if (type == AE_IFLNK) {
-      const char* target = library_.entry_symlink(entry);
-      if (target == nullptr || !LinkStaysInside(*parts, target)) return fail("link leaves the build: " + shown);
+      const char* target = archive_entry_symlink_utf8(entry);
+      if (target == nullptr || !LinkStaysInside(root_, *parts, target)) return fail("link leaves the build: " + shown);
+      links_.push_back({name, *parts, target});
     } else if (type != AE_IFREG && type != AE_IFDIR) {
       return fail("neither file, folder nor link: " + shown);
     }
 
     std::string path = root_;
     for (const std::string& part : *parts) path += "/" + part;
-    library_.entry_set_pathname(entry, path.c_str());
-    library_.entry_set_perm(entry, library_.entry_perm(entry) & 0777);  // no set-id or sticky bits
-    if (library_.write_header(writer, entry) != ARCHIVE_OK)
-      return fail("cannot write " + shown + ": " + QString::fromUtf8(library_.error_string(writer)));
+    archive_entry_set_pathname(entry, path.c_str());
+    archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);  // no set-id or sticky bits
+    if (archive_write_header(writer, entry) != ARCHIVE_OK)
+      return fail("cannot write " + shown + ": " + QString::fromUtf8(archive_error_string(writer)));
     if (type == AE_IFREG && !copyData(reader, writer, shown)) return false;
-    if (library_.write_finish_entry(writer) != ARCHIVE_OK) return fail("cannot finish " + shown);
+    if (archive_write_finish_entry(writer) != ARCHIVE_OK) return fail("cannot finish " + shown);
     return true;
   }
 
@@ -132,12 +202,12 @@ class Unpacker {
     size_t size = 0;
     la_int64_t offset = 0;
     for (;;) {
-      const int read = library_.read_data_block(reader, &block, &size, &offset);
+      const int read = archive_read_data_block(reader, &block, &size, &offset);
       if (read == ARCHIVE_EOF) return true;
       if (read != ARCHIVE_OK) return fail("damaged data in " + shown);
       bytes_ += static_cast<std::int64_t>(size);
       if (bytes_ > limits_.maxBytes) return fail("the build unpacks to more bytes than a build may hold");
-      if (library_.write_data_block(writer, block, size, offset) != ARCHIVE_OK) return fail("cannot write " + shown);
+      if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK) return fail("cannot write " + shown);
     }
   }
 
@@ -146,12 +216,17 @@ class Unpacker {
     return false;
   }
 
-  const ArchiveLibrary& library_;
   UnpackLimits limits_;
   QString* why_;
   std::string root_;
   std::int64_t entries_ = 0;
   std::int64_t bytes_ = 0;
+  struct Link {
+    std::string name;
+    std::vector<std::string> parts;
+    std::string target;
+  };
+  std::vector<Link> links_;  // every link written
 };
 
 }  // namespace
@@ -161,13 +236,7 @@ bool UnpackZip(const QString& archivePath, const QString& destination, const Unp
     if (why != nullptr) *why = destination + " is there already";
     return false;
   }
-  std::string error;
-  const std::shared_ptr<const ArchiveLibrary> library = loadArchive(&error);
-  if (!library) {
-    if (why != nullptr) *why = QString::fromStdString(error);
-    return false;
-  }
-  if (Unpacker(*library, limits, why).run(archivePath, destination)) return true;
+  if (Unpacker(limits, why).run(archivePath, destination)) return true;
   RemoveFolderQuietly(destination);
   return false;
 }

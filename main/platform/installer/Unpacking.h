@@ -1,6 +1,8 @@
 // Unpacking a build archive (zip) with libarchive, refusing anything a build never holds: a
 // name that is empty, absolute, holds ".." or "\", a hard link, a device or pipe, a link whose
-// target leaves the folder, and more bytes or entries than the limits allow.
+// target leaves the folder (also once the other links in it are followed), a zip without its
+// central directory, and more bytes or entries than the limits allow. Names are UTF-8 whatever
+// the process locale.
 #pragma once
 
 #include <QString>

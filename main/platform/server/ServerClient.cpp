@@ -2,8 +2,9 @@
 
 #include <mutex>
 
+#include <curl/curl.h>
+
 #include "main/platform/language/L.h"
-#include "main/platform/loading/CurlLibrary.h"
 
 namespace {
 
@@ -32,20 +33,20 @@ Transport currentTransport() {
 }
 
 // An absolute https address with a host; anything else is not sent.
-bool usableAddress(const CurlLibrary& curl, const std::string& address) {
+bool usableAddress(const std::string& address) {
   // curl reads "https:///x" as the host "x"; a base address without a host is not usable.
   const std::string scheme = "https://";
   if (address.compare(0, scheme.size(), scheme) != 0 || address.size() == scheme.size() ||
       address[scheme.size()] == '/') {
     return false;
   }
-  CURLU* url = curl.url();
+  CURLU* url = curl_url();
   if (url == nullptr) return false;
-  bool usable = curl.url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
+  bool usable = curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
   char* host = nullptr;
-  usable = usable && curl.url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK && host[0] != '\0';
-  curl.free(host);
-  curl.url_cleanup(url);
+  usable = usable && curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK && host[0] != '\0';
+  curl_free(host);
+  curl_url_cleanup(url);
   return usable;
 }
 
@@ -69,24 +70,23 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
 }
 
 struct Easy {
-  explicit Easy(const CurlLibrary& library) : curl(library), handle(curl.easy_init()) {}
+  Easy() : handle(curl_easy_init()) {}
   ~Easy() {
-    curl.slist_free_all(headers);
-    if (handle) curl.easy_cleanup(handle);
+    curl_slist_free_all(headers);
+    if (handle) curl_easy_cleanup(handle);
   }
   Easy(const Easy&) = delete;
   Easy& operator=(const Easy&) = delete;
-  void header(const std::string& line) { headers = curl.slist_append(headers, line.c_str()); }
+  void header(const std::string& line) { headers = curl_slist_append(headers, line.c_str()); }
 
-  const CurlLibrary& curl;
   CURL* handle;
   curl_slist* headers = nullptr;
 };
 
 // One POST; status 0 and no body when no HTTP answer came.
-PostResult send(const CurlLibrary& curl, const std::string& address, const std::string& body, const std::string& acceptLanguage,
+PostResult send(const std::string& address, const std::string& body, const std::string& acceptLanguage,
                 const std::string& userAgent, const Transport& transport) {
-  Easy easy(curl);
+  Easy easy;
   if (easy.handle == nullptr) return {};
   CURL* h = easy.handle;
   easy.header("Content-Type: application/json");
@@ -95,20 +95,20 @@ PostResult send(const CurlLibrary& curl, const std::string& address, const std::
   easy.header("Expect:");  // the body goes out with the request, never after a 100 Continue
   Answer answer;
   const long timeoutMs = static_cast<long>(std::max<long long>(1, transport.clock->real(transport.timeout).count()));
-  curl.easy_setopt(h, CURLOPT_URL, address.c_str());
-  curl.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-  curl.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl.easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl.easy_setopt(h, CURLOPT_POST, 1L);
-  curl.easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
-  curl.easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  curl.easy_setopt(h, CURLOPT_HTTPHEADER, easy.headers);
-  curl.easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
-  curl.easy_setopt(h, CURLOPT_WRITEDATA, &answer);
-  if (!transport.caFile.empty()) curl.easy_setopt(h, CURLOPT_CAINFO, transport.caFile.c_str());
-  const CURLcode code = curl.easy_perform(h);
+  curl_easy_setopt(h, CURLOPT_URL, address.c_str());
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(h, CURLOPT_POST, 1L);
+  curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+  curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, easy.headers);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &answer);
+  if (!transport.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, transport.caFile.c_str());
+  const CURLcode code = curl_easy_perform(h);
   long status = 0;
-  curl.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   if (answer.tooLong) return {static_cast<std::int32_t>(status), std::nullopt};
   if (code != CURLE_OK) return {};
   return {static_cast<std::int32_t>(status), std::move(answer.body)};
@@ -132,14 +132,8 @@ void ServerClient::configure(const AppSettings& settings, std::shared_ptr<const 
 
 PostResult ServerClient::post(const TWManagerCore& core, const std::string& path, const std::string& body) {
   const std::string address = core.server() + path;
-  std::string why;
-  const std::shared_ptr<const CurlLibrary> curl = loadCurl(&why);
-  if (!curl) {
-    core.debugLog("POST " + path + ": " + why);
-    return {};
-  }
-  if (!usableAddress(*curl, address)) return {};
-  const PostResult result = send(*curl, address, body, core.acceptLanguage(), core.userAgent(), currentTransport());
+  if (!usableAddress(address)) return {};
+  const PostResult result = send(address, body, core.acceptLanguage(), core.userAgent(), currentTransport());
   if (logged().count(path) != 0) {
     core.debugLog("POST " + path + " -> " + (result.status == 0 ? "no answer" : std::to_string(result.status)));
   }

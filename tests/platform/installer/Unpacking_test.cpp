@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <clocale>
+#include <string>
 #include <sys/stat.h>
 
 #include "main/platform/installer/BundleSignature.h"
@@ -68,13 +70,19 @@ TEST_F(Unpacking, RefusesEntriesThatReachOutsideOrAreNoPlainItems) {
       {"absolute link", {Link("Tarnwick.aip", "/etc")}},
       {"link with a backslash", {Link("Tarnwick.aip/l", "..\\..\\x")}},
       {"file written through a link", {Folder("Tarnwick.aip/real"), Link("Tarnwick.aip/via", "real"), File("Tarnwick.aip/via/f")}},
+      {"link leaving once a written link is followed",
+       {Folder("Tarnwick.aip"), Link("Tarnwick.aip/here", "."), Link("Tarnwick.aip/out", "here/../..")}},
+      {"link leaving through a link written after it",
+       {Folder("Tarnwick.aip"), Link("Tarnwick.aip/out", "later/../.."), Link("Tarnwick.aip/later", ".")}},
+      {"link into a sibling folder whose name begins with the folder's",
+       {Folder("Tarnwick.aip"), Link("Tarnwick.aip/up", ".."), Link("Tarnwick.aip/next", "up/../unpacked-next/f")}},
       {"the same name twice", {File("Tarnwick.aip/f", "one"), File("Tarnwick.aip/f", "two")}},
       {"no entries", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     QDir(path("work")).removeRecursively();
-    QDir().mkpath(path("work"));
+    QDir().mkpath(path("work/unpacked-next"));
     const auto before = realtrees::TakeSnapshot(root.path().toStdString());
     EXPECT_FALSE(unpack(c.entries));
     EXPECT_FALSE(QFileInfo::exists(path("work/unpacked")));
@@ -109,6 +117,59 @@ TEST_F(Unpacking, AHardLinkEntryNeverLinksToAnotherFile) {
   struct stat info {};
   ASSERT_EQ(stat(QFile::encodeName(outside).constData(), &info), 0);
   EXPECT_EQ(info.st_nlink, 1u);
+}
+
+TEST_F(Unpacking, LinksThatStayInsideThroughOtherLinksAreKept) {
+  QDir().mkpath(path("work"));
+  ASSERT_TRUE(unpack({Folder("Tarnwick.aip"), Folder("Tarnwick.aip/Versions/A"), File("Tarnwick.aip/Versions/A/f", "kept"),
+                      Link("Tarnwick.aip/Versions/Current", "A"), Link("Tarnwick.aip/f", "Versions/Current/f"),
+                      Link("Tarnwick.aip/self", "."), Link("Tarnwick.aip/Versions/again", "../self/Versions/Current/../A"),
+                      Link("Tarnwick.aip/top", "..")}))
+      << why.toStdString();
+  EXPECT_EQ(trees::ReadAll(path("work/unpacked/Tarnwick.aip/f")), "kept");
+  EXPECT_EQ(trees::ReadAll(path("work/unpacked/Tarnwick.aip/Versions/again/f")), "kept");
+}
+
+// Without the whole of its central directory a zip carries neither links nor modes: it is refused,
+// never read entry by entry from the front.
+TEST_F(Unpacking, AZipWithItsCentralDirectoryCutIsRefused) {
+  const QString zip = path("build.zip");
+  ASSERT_TRUE(trees::WriteZip(zip, {Folder("Tarnwick.aip"), File("Tarnwick.aip/tool", "#!/bin/sh\n"),
+                                    Link("Tarnwick.aip/current", "tool")}));
+  const QByteArray whole = trees::ReadAll(zip);
+  const qsizetype directory = whole.indexOf(QByteArray("PK\x01\x02", 4));
+  const qsizetype end = whole.indexOf(QByteArray("PK\x05\x06", 4));
+  ASSERT_GT(directory, 0);
+  ASSERT_GT(end, directory);
+  for (const qsizetype length : {end, directory + 30}) {
+    SCOPED_TRACE(length == end ? "without the directory's end record" : "cut inside the directory");
+    QFile cut(zip);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    cut.write(whole.left(length));
+    cut.close();
+    EXPECT_FALSE(UnpackZip(zip, path("unpacked"), {}, &why));
+    EXPECT_FALSE(QFileInfo::exists(path("unpacked")));
+    QDir(path("unpacked")).removeRecursively();
+  }
+}
+
+// Names are UTF-8 whatever the process locale (a service manager or launcher may start the
+// manager under the C locale).
+TEST_F(Unpacking, UTF8NamesUnpackUnderTheCLocale) {
+  QDir().mkpath(path("work"));
+  const std::string previous = setlocale(LC_ALL, nullptr);
+  ASSERT_NE(setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  const QString resume = QString::fromUtf8("Tarnwick.aip/Resources/r\u00e9sum\u00e9 \u65e5\u672c.txt");
+  const bool written = trees::WriteZip(path("build.zip"), {Folder("Tarnwick.aip"), File(resume, "fr"),
+                                                           Link(QString::fromUtf8("Tarnwick.aip/\u00e9t\u00e9"),
+                                                                QString::fromUtf8("Resources/r\u00e9sum\u00e9 \u65e5\u672c.txt"))});
+  setlocale(LC_ALL, "C");
+  const bool unpacked = written && UnpackZip(path("build.zip"), path("work/unpacked"), {}, &why);
+  setlocale(LC_ALL, previous.c_str());
+  ASSERT_TRUE(written);
+  ASSERT_TRUE(unpacked) << why.toStdString();
+  EXPECT_EQ(trees::ReadAll(path("work/unpacked/") + resume), "fr");
+  EXPECT_EQ(trees::ReadAll(path("work/unpacked/Tarnwick.aip/") + QString::fromUtf8("\u00e9t\u00e9")), "fr");
 }
 
 TEST_F(Unpacking, StopsAtTheLimitsAndLeavesNothing) {

@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 
 #include "TestProgramEnd.h"
+#include "main/platform/server/NetworkStart.h"
 
 int main(int argc, char** argv) {
+  startNetworkLibraries();
   testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
   return endTestProgram(RUN_ALL_TESTS());

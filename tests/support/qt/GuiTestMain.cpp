@@ -4,8 +4,10 @@
 #include <QApplication>
 
 #include "TestProgramEnd.h"
+#include "main/platform/server/NetworkStart.h"
 
 int main(int argc, char** argv) {
+  startNetworkLibraries();
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
