@@ -38,13 +38,7 @@ Checked check(const Scene& scene, bool dark) {
   ManagerState state(sceneSetup(root, scene));
   scene.set(state);
   MainWindow window(state, dark);
-  window.show();
-  for (int turn = 0; turn < 3; ++turn) {
-    window.root()->refreshNow();
-    QApplication::processEvents();
-    window.fit();
-    QApplication::processEvents();
-  }
+  showFitted(window);
   Checked checked;
   checked.faults = auditWindow(window, window.root()->contentHeight());
   checked.image = window.grab().toImage();

@@ -1,5 +1,6 @@
 #include "tools/screenrender/Scenes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -16,6 +17,8 @@
 #include "facade/TWManagerCore.h"
 #include "main/platform/installer/InstallError.h"
 #include "main/platform/language/L.h"
+#include "main/screens/app/MainWindow.h"
+#include "main/screens/root/RootView.h"
 #include "main/state/ManagerState.h"
 #include "tests/screens/SceneData.h"
 
@@ -399,4 +402,14 @@ ManagerSetup sceneSetup(const QTemporaryDir& root, const Scene& scene) {
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   }
   return setup;
+}
+
+void showFitted(MainWindow& window) {
+  window.show();
+  for (int turn = 0; turn < 3; ++turn) {
+    window.root()->refreshNow();
+    QApplication::processEvents();
+    window.fit();
+    QApplication::processEvents();
+  }
 }

@@ -45,3 +45,7 @@ QList<Scene> allScenes();
 // stored sign-in when the scene wants one.
 class QTemporaryDir;
 ManagerSetup sceneSetup(const QTemporaryDir& root, const Scene& scene);
+
+// Shows the window and lets it settle at the height its content fits, as a scene is drawn.
+class MainWindow;
+void showFitted(MainWindow& window);

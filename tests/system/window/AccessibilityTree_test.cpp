@@ -173,13 +173,7 @@ struct SceneWindow {
   ManagerState state;
   MainWindow window;
   explicit SceneWindow(const Scene& scene) : state(sceneSetup(root, scene)), window(set(scene, state), false) {
-    window.show();
-    for (int turn = 0; turn < 3; ++turn) {
-      window.root()->refreshNow();
-      QApplication::processEvents();
-      window.fit();
-      QApplication::processEvents();
-    }
+    showFitted(window);
   }
   static ManagerState& set(const Scene& scene, ManagerState& state) {
     scene.set(state);
