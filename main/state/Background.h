@@ -5,16 +5,42 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <type_traits>
 #include <utility>
+
+#include "main/platform/threads/HandOff.h"
+
+// The work on one of the pool's threads, then done with its result on the context's thread. The
+// result is posted to the context from the pool's thread, so only our own callables cross threads.
+template <class Work, class Done>
+void inPool(QThreadPool* pool, QObject* context, Work&& work, Done&& done) {
+  using Result = std::invoke_result_t<std::decay_t<Work>&>;
+  const HandOff handOff;
+  auto future = QtConcurrent::run(pool, handedOver(handOff, std::forward<Work>(work)));
+  QPointer<QObject> target(context);
+  if constexpr (std::is_void_v<Result>) {
+    future.then(handedOver(handOff, [handOff, target, done = std::forward<Done>(done)]() mutable {
+      QMetaObject::invokeMethod(target, handedOver(handOff, std::move(done)), Qt::QueuedConnection);
+    }));
+  } else {
+    future.then(handedOver<Result>(handOff, [handOff, target, done = std::forward<Done>(done)](Result result) mutable {
+      QMetaObject::invokeMethod(
+          target,
+          handedOver(handOff, [done = std::move(done), result = std::move(result)]() mutable { done(result); }),
+          Qt::QueuedConnection);
+    }));
+  }
+}
 
 // Work that ends soon and waits for no other background work (a service request, a download):
 // the shared pool.
 template <class Work, class Done>
 void inBackground(QObject* context, Work&& work, Done&& done) {
-  QtConcurrent::run(std::forward<Work>(work)).then(context, std::forward<Done>(done));
+  inPool(QThreadPool::globalInstance(), context, std::forward<Work>(work), std::forward<Done>(done));
 }
 
 // The pool for waits: work that may block for minutes (the browser's callback, an install behind
@@ -25,5 +51,5 @@ QThreadPool& longWaitPool();
 
 template <class Work, class Done>
 void inLongWait(QObject* context, Work&& work, Done&& done) {
-  QtConcurrent::run(&longWaitPool(), std::forward<Work>(work)).then(context, std::forward<Done>(done));
+  inPool(&longWaitPool(), context, std::forward<Work>(work), std::forward<Done>(done));
 }

@@ -19,6 +19,7 @@
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/installer/Quarantine.h"
 #include "main/platform/installer/Unpacking.h"
+#include "main/platform/threads/HandOff.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ std::optional<TWRelease> AskRelink(const Installer::Relink& relink) {
   if (application == nullptr || QThread::currentThread() == application->thread()) {
     future = relink();
   } else {
-    QMetaObject::invokeMethod(application, [&] { future = relink(); }, Qt::BlockingQueuedConnection);
+    const HandOff handOff;
+    QMetaObject::invokeMethod(application, handedOver(handOff, [&] { future = relink(); }),
+                              Qt::BlockingQueuedConnection);
+    handOff.received();
   }
   future.waitForFinished();
   if (future.isCanceled() || future.resultCount() == 0) return std::nullopt;
