@@ -3,11 +3,9 @@
 // then, the result is dropped.
 #pragma once
 
-#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <type_traits>
 #include <utility>
@@ -15,25 +13,25 @@
 #include "main/platform/threads/HandOff.h"
 
 // The work on one of the pool's threads, then done with its result on the context's thread. The
-// result is posted to the context from the pool's thread, so only our own callables cross threads.
+// pool's thread posts the result to the context itself, so nothing but our own callables crosses
+// threads. The work catches what it expects: an exception leaving it ends the program.
 template <class Work, class Done>
 void inPool(QThreadPool* pool, QObject* context, Work&& work, Done&& done) {
   using Result = std::invoke_result_t<std::decay_t<Work>&>;
   const HandOff handOff;
-  auto future = QtConcurrent::run(pool, handedOver(handOff, std::forward<Work>(work)));
   QPointer<QObject> target(context);
-  if constexpr (std::is_void_v<Result>) {
-    future.then(handedOver(handOff, [handOff, target, done = std::forward<Done>(done)]() mutable {
+  pool->start(handedOver(handOff, [handOff, target, work = std::forward<Work>(work),
+                                   done = std::forward<Done>(done)]() mutable {
+    if constexpr (std::is_void_v<Result>) {
+      work();
       QMetaObject::invokeMethod(target, handedOver(handOff, std::move(done)), Qt::QueuedConnection);
-    }));
-  } else {
-    future.then(handedOver<Result>(handOff, [handOff, target, done = std::forward<Done>(done)](Result result) mutable {
+    } else {
       QMetaObject::invokeMethod(
           target,
-          handedOver(handOff, [done = std::move(done), result = std::move(result)]() mutable { done(result); }),
+          handedOver(handOff, [done = std::move(done), result = work()]() mutable { done(std::as_const(result)); }),
           Qt::QueuedConnection);
-    }));
-  }
+    }
+  }));
 }
 
 // Work that ends soon and waits for no other background work (a service request, a download):

@@ -1,6 +1,5 @@
 // Start-up once launching has finished, the watch on Illustrator launches and quits, and what the
 // state does whenever the window comes to the front.
-#include <QPromise>
 #include <QPointer>
 #include <QTimer>
 
@@ -29,20 +28,12 @@ void ManagerState::started() {
   watchIllustrators(running);
 
   QPointer<ManagerState> self(this);
-  installer().relink = [self] {
-    auto promise = std::make_shared<QPromise<std::optional<TWRelease>>>();
-    QFuture<std::optional<TWRelease>> future = promise->future();
-    promise->start();
+  installer().relink = [self](const Installer::Answer& answer) {
     if (!self) {
-      promise->addResult(std::nullopt);
-      promise->finish();
-      return future;
+      answer(std::nullopt);
+      return;
     }
-    self->fetchRelease([self, promise] {
-      promise->addResult(self ? self->release_ : std::nullopt);
-      promise->finish();
-    });
-    return future;
+    self->fetchRelease([self, answer] { answer(self ? self->release_ : std::nullopt); });
   };
 
   for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);

@@ -7,7 +7,6 @@
 // The blocking members run inside background tasks; only `relink` runs on the main thread.
 #pragma once
 
-#include <QFuture>
 #include <QString>
 #include <QStringList>
 
@@ -40,9 +39,11 @@ class Installer {
   };
 
   // Asks the release service for a fresh release when a download link has expired. Called on
-  // the main thread; the preparation waits for the future on its own thread, which must not be
-  // a thread of the pool the fresh release is fetched on.
-  using Relink = std::function<QFuture<std::optional<TWRelease>>()>;
+  // the main thread; it answers there (now or later) with the fresh release or none, once. The
+  // preparation waits for the answer on its own thread, which must not be a thread of the pool
+  // the fresh release is fetched on.
+  using Answer = std::function<void(std::optional<TWRelease>)>;
+  using Relink = std::function<void(Answer)>;
 
   Installer(TWManagerCore& core, InstallerSettings settings);
   Installer(const Installer&) = delete;

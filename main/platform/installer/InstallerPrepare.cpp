@@ -7,6 +7,10 @@
 #include <QThread>
 #include <QUrl>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -36,21 +40,67 @@ void CheckAgainst(const Downloaded& download, const TWReleaseFile& file) {
   if (download.size != file.size || !download.sha256 || *download.sha256 != file.sha256) throw InstallError::damaged();
 }
 
-// Asks for a fresh release on the main thread and waits for it here.
+// The answer to a relink, waited for on the preparation's thread.
+class RelinkWait {
+ public:
+  void give(std::optional<TWRelease> fresh) {
+    const std::lock_guard<std::mutex> lock(lock_);
+    if (done_) return;
+    fresh_ = std::move(fresh);
+    done_ = true;
+    answered_.notify_all();
+  }
+
+  // Blocks until the answer is given; on the main thread its event loop turns meanwhile, since
+  // the answer comes through it.
+  std::optional<TWRelease> wait(bool onMain) {
+    std::unique_lock<std::mutex> lock(lock_);
+    while (!done_) {
+      if (!onMain) {
+        answered_.wait(lock);
+        continue;
+      }
+      lock.unlock();
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      lock.lock();
+    }
+    return fresh_;
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable answered_;
+  bool done_ = false;
+  std::optional<TWRelease> fresh_;
+};
+
+// An answer the relink never gives (its call dropped with the event loop, every copy of the
+// answer gone) reads as no fresh release, so the wait always ends.
+Installer::Answer AnswerTo(const std::shared_ptr<RelinkWait>& wait) {
+  struct Unanswered {
+    explicit Unanswered(std::shared_ptr<RelinkWait> waiting) : wait(std::move(waiting)) {}
+    Unanswered(const Unanswered&) = delete;
+    Unanswered& operator=(const Unanswered&) = delete;
+    ~Unanswered() { wait->give(std::nullopt); }
+    std::shared_ptr<RelinkWait> wait;
+  };
+  auto unanswered = std::make_shared<Unanswered>(wait);
+  return [unanswered](std::optional<TWRelease> fresh) { unanswered->wait->give(std::move(fresh)); };
+}
+
+// Asks for a fresh release on the main thread and waits here for its answer.
 std::optional<TWRelease> AskRelink(const Installer::Relink& relink) {
-  QFuture<std::optional<TWRelease>> future;
+  auto wait = std::make_shared<RelinkWait>();
   QCoreApplication* application = QCoreApplication::instance();
-  if (application == nullptr || QThread::currentThread() == application->thread()) {
-    future = relink();
+  const bool onMain = application != nullptr && QThread::currentThread() == application->thread();
+  if (application == nullptr || onMain) {
+    relink(AnswerTo(wait));
   } else {
     const HandOff handOff;
-    QMetaObject::invokeMethod(application, handedOver(handOff, [&] { future = relink(); }),
-                              Qt::BlockingQueuedConnection);
-    handOff.received();
+    QMetaObject::invokeMethod(
+        application, handedOver(handOff, [relink, answer = AnswerTo(wait)] { relink(answer); }), Qt::QueuedConnection);
   }
-  future.waitForFinished();
-  if (future.isCanceled() || future.resultCount() == 0) return std::nullopt;
-  return future.result();
+  return wait->wait(onMain);
 }
 
 Downloaded FetchBuild(Installer& installer, const TWReleaseFile& file, const QString& folder, bool relinked);

@@ -3,9 +3,9 @@
 // facade's reading of it, or the checked release.
 //
 // Every call is one blocking HTTPS request with one total deadline (the settings' request
-// time-out, 15 s, read through the clock) and no retry. Call them from a background task
-// (QtConcurrent), never from the main thread; they keep no state between calls. Failures are
-// values, never exceptions.
+// time-out, 15 s, read through the clock) and no retry. Call them from a background task (the
+// manager state's pools), never from the main thread; they keep no state between calls. Failures
+// are values, never exceptions.
 #pragma once
 
 #include <cstdint>

@@ -61,10 +61,10 @@ TEST_F(Prepare, AnExpiredLinkIsRelinkedOnceOnTheMainThread) {
   service.expireLinks();
   std::atomic<int> relinks = 0;
   std::atomic<bool> onMain = false;
-  installer->relink = [&] {
+  installer->relink = [&](const Installer::Answer& answer) {
     ++relinks;
     onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
-    return QtConcurrent::run([this]() -> std::optional<TWRelease> { return currentRelease(); });
+    freshLater([this]() -> std::optional<TWRelease> { return currentRelease(); })(answer);
   };
 
   const Outcome outcome = prepareOffMain(release);
@@ -76,48 +76,54 @@ TEST_F(Prepare, AnExpiredLinkIsRelinkedOnceOnTheMainThread) {
   RemoveFolderQuietly(std::get<Installer::Prepared>(outcome).folder);
 }
 
+TEST_F(Prepare, OnTheMainThreadTheRelinkAnswersThroughItsEventLoop) {
+  publish(buildOf({"Tarnwick.aip"}));
+  const TWRelease release = currentRelease();
+  service.expireLinks();
+  installer->relink = freshLater([this]() -> std::optional<TWRelease> { return currentRelease(); });
+
+  const Installer::Prepared prepared = installer->prepare(release, illustrator);
+  EXPECT_EQ(downloads(), 2);
+  RemoveFolderQuietly(prepared.folder);
+}
+
 TEST_F(Prepare, RelinkFailuresEndAsExpiredLinksOrTheExpiredLine) {
   publish(buildOf({"Tarnwick.aip"}));
   const TWRelease release = currentRelease();
   struct Case {
     const char* label;
-    std::function<std::optional<TWRelease>()> fresh;  // none: no relink set
+    Installer::Relink relink;  // none: no relink set
     InstallError expected;
     int downloads;
   };
   const std::vector<Case> cases{
       {"no relink", nullptr, InstallError::linkExpired(), 1},
-      {"no fresh release", [] { return std::optional<TWRelease>(); }, InstallError::linkExpired(), 1},
-      {"fresh digest differs",
-       [&] {
+      {"no fresh release", freshLater([] { return std::optional<TWRelease>(); }), InstallError::linkExpired(), 1},
+      {"the answer never given", [](const Installer::Answer&) {}, InstallError::linkExpired(), 1},
+      {"fresh digest differs", freshLater([&] {
          TWRelease fresh = currentRelease();
          fresh.manifest.files[0].sha256[0] = fresh.manifest.files[0].sha256[0] == 'a' ? 'b' : 'a';
          return std::optional<TWRelease>(fresh);
-       },
+       }),
        InstallError::linkExpired(), 1},
-      {"fresh size differs",
-       [&] {
+      {"fresh size differs", freshLater([&] {
          TWRelease fresh = currentRelease();
          fresh.manifest.files[0].size += 1;
          return std::optional<TWRelease>(fresh);
-       },
+       }),
        InstallError::linkExpired(), 1},
-      {"second 410",
-       [&] {
+      {"second 410", freshLater([&] {
          const TWRelease fresh = currentRelease();
          service.expireLinks();  // the fresh address has expired too by the time it is fetched
          return std::optional<TWRelease>(fresh);
-       },
+       }),
        InstallError::download(InstallError::expiredLine()), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     service.expireLinks();
     service.clearRequests();
-    installer->relink = nullptr;
-    if (c.fresh) {
-      installer->relink = [&] { return QtConcurrent::run(c.fresh); };
-    }
+    installer->relink = c.relink;
     EXPECT_EQ(ErrorOf(prepareOffMain(release)), c.expected);
     EXPECT_EQ(downloads(), c.downloads);
     EXPECT_TRUE(leftFolders().isEmpty());

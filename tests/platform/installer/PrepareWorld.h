@@ -8,10 +8,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QtConcurrent>
+#include <QTimer>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "facade/TWManagerCore.h"
@@ -93,17 +97,28 @@ class PrepareWorld : public testing::Test {
   // Runs prepare on a background thread, as the manager state does, with the main thread's
   // event loop turning meanwhile (the relink runs there).
   Outcome prepareOffMain(const TWRelease& release) {
-    QFuture<Outcome> future = QtConcurrent::run([&]() -> Outcome {
+    std::atomic<bool> finished = false;
+    Outcome outcome = std::string("prepare did not end");
+    std::thread preparing([&] {
       try {
-        return installer->prepare(release, illustrator);
+        outcome = installer->prepare(release, illustrator);
       } catch (const InstallError& error) {
-        return error;
+        outcome = error;
       } catch (const std::exception& error) {
-        return std::string(error.what());
+        outcome = std::string(error.what());
       }
+      finished = true;
     });
-    while (!future.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return future.result();
+    while (!finished) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    preparing.join();
+    return outcome;
+  }
+
+  // A relink answering a turn of the main loop later, as the manager state's fetch does.
+  static Installer::Relink freshLater(std::function<std::optional<TWRelease>()> fresh) {
+    return [fresh = std::move(fresh)](const Installer::Answer& answer) {
+      QTimer::singleShot(0, QCoreApplication::instance(), [fresh, answer] { answer(fresh()); });
+    };
   }
 
   // Requests for build downloads so far.
