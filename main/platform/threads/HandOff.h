@@ -3,7 +3,7 @@
 // at our end of it. In a build without ThreadSanitizer it is empty and every call is a no-op.
 #pragma once
 
-#include <functional>
+#include <type_traits>
 #include <utility>
 
 #if defined(__SANITIZE_THREAD__)
@@ -53,11 +53,10 @@ class HandOff {
 };
 
 #ifdef TW_HAND_OFF_ANNOTATED
-// A callable on its way to another thread, called there with Args. Whoever copies or moves it has
-// sent it; whoever calls it receives first and sends again when the call is over (for a caller that
-// waits for the call, or the thread that drops it); whoever copies, moves or destroys it receives
-// first.
-template <class F, class... Args>
+// A callable on its way to another thread. Whoever copies or moves it has sent it; whoever calls
+// it receives first and sends again when the call is over (for the thread that drops it); whoever
+// destroys it receives first.
+template <class F>
 class Handed {
  public:
   Handed(HandOff handOff, F f) : handOff_(std::move(handOff)), f_(std::move(f)) { handOff_.sent(); }
@@ -67,13 +66,10 @@ class Handed {
   Handed& operator=(Handed&&) = delete;
   ~Handed() { handOff_.received(); }
 
-  std::invoke_result_t<F&, Args...> operator()(Args... args) {
+  void operator()() {
     handOff_.received();
-    struct SentAfter {
-      const HandOff& handOff;
-      ~SentAfter() { handOff.sent(); }
-    } sentAfter{handOff_};
-    return std::invoke(f_, std::forward<Args>(args)...);
+    f_();
+    handOff_.sent();
   }
 
  private:
@@ -82,11 +78,11 @@ class Handed {
 };
 #endif
 
-// The callable f, to be called on another thread with Args, carrying handOff.
-template <class... Args, class F>
+// The callable f, to be called on another thread, carrying handOff.
+template <class F>
 auto handedOver([[maybe_unused]] const HandOff& handOff, F&& f) {
 #ifdef TW_HAND_OFF_ANNOTATED
-  return Handed<std::decay_t<F>, Args...>(handOff, std::forward<F>(f));
+  return Handed<std::decay_t<F>>(handOff, std::forward<F>(f));
 #else
   return std::decay_t<F>(std::forward<F>(f));
 #endif
