@@ -18,15 +18,20 @@ namespace {
 
 }  // namespace
 
+bool IsOwnPrivateFolder(const QString& folder) {
+  if (folder.isEmpty()) return false;
+  struct stat info {};
+  if (lstat(QFile::encodeName(folder).constData(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+}
+
 QString PrivateTempBase(const QString& tempBase) {
   const QString base = QDir::cleanPath(tempBase.isEmpty() ? QDir::tempPath() : tempBase) +
                        QString("/tarnwick-%1").arg(getuid());
   const QByteArray path = QFile::encodeName(base);
   if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) Fail(errno, base);
-  struct stat info {};
-  if (lstat(path.constData(), &info) != 0) Fail(errno, base);
   // Someone else's folder, a link or a folder others may enter is never used.
-  if (!S_ISDIR(info.st_mode) || info.st_uid != getuid() || (info.st_mode & 077) != 0) Fail(EACCES, base);
+  if (!IsOwnPrivateFolder(base)) Fail(EACCES, base);
   return base;
 }
 

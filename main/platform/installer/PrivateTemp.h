@@ -5,6 +5,10 @@
 
 #include <QString>
 
+// True when `folder` is this user's own private folder: a real folder (not a link), owned by the
+// effective user, with no access for group or others. Nothing is followed or created.
+bool IsOwnPrivateFolder(const QString& folder);
+
 // Makes "<base>/tarnwick-<uid>/<prefix><UUID in upper case>" with mode 0700 and returns its
 // path. Throws std::system_error with the file system's error when it cannot be made, or when
 // the per-user base is not this user's own.

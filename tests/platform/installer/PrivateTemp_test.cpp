@@ -20,6 +20,34 @@ unsigned ModeOf(const QString& path) {
   return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
+TEST(PrivateTemp, OnlyARealOwnerOnlyFolderOfThisUserIsOwnPrivate) {
+  QTemporaryDir temp;
+  const auto folder = [&](const char* name, mode_t mode) {
+    const QString path = temp.path() + "/" + name;
+    EXPECT_TRUE(QDir().mkpath(path));
+    chmod(QFile::encodeName(path).constData(), mode);
+    return path;
+  };
+  const QString own = folder("own", 0700);
+  const QString groupReads = folder("group", 0750);
+  const QString othersEnter = folder("others", 0701);
+  const QString link = temp.path() + "/link";
+  ASSERT_EQ(symlink("own", QFile::encodeName(link).constData()), 0);
+  QFile file(temp.path() + "/file");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+  EXPECT_TRUE(IsOwnPrivateFolder(own));
+  for (const QString& refused : {groupReads, othersEnter, link, file.fileName(), temp.path() + "/missing", QString()})
+    EXPECT_FALSE(IsOwnPrivateFolder(refused)) << refused.toStdString();
+
+  if (getuid() == 0) {  // only root can hand a folder to another user
+    const QString theirs = folder("theirs", 0700);
+    ASSERT_EQ(chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    EXPECT_FALSE(IsOwnPrivateFolder(theirs));
+  }
+}
+
 TEST(PrivateTemp, FoldersLiveOwnerOnlyInAPerUserBase) {
   QTemporaryDir temp;
   const QString base = temp.path() + QString("/tarnwick-%1").arg(getuid());
