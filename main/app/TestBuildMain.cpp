@@ -4,6 +4,8 @@
 //                           test)
 //   --update-manager        starts the manager's own update once it is offered (the self-update
 //                           test)
+// and, from the environment (a copy started by the manager's own update inherits it):
+//   TARNWICK_PRESS_DONE=1   presses the setup's "Done" once it shows (the self-update tests)
 // Once launched it writes its process id and screen to standard error.
 #include <QApplication>
 #include <QTimer>
@@ -11,6 +13,8 @@
 #include <cstdio>
 
 #include "main/app/TestBuildSetup.h"
+#include "main/design/controls/TWButton.h"
+#include "main/platform/language/L.h"
 #include "main/platform/server/NetworkStart.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/MainWindow.h"
@@ -33,6 +37,22 @@ void updateWhenOffered(AppDelegate& delegate) {
   });
 }
 
+// Presses the setup's "Done" button, as a user would, once it shows.
+void pressDoneWhenShown(AppDelegate& delegate) {
+  auto* poll = new QTimer(&delegate);
+  QObject::connect(poll, &QTimer::timeout, &delegate, [poll, &delegate] {
+    if (!delegate.windowVisible()) return;
+    for (TWButton* button : delegate.window()->findChildren<TWButton*>()) {
+      if (button->words().text != QString::fromStdString(L("Done")) || !button->isVisible() || !button->isEnabled()) continue;
+      poll->stop();
+      std::fprintf(stderr, "tarnwick-manager-test: %lld pressed Done\n", static_cast<long long>(QCoreApplication::applicationPid()));
+      button->click();
+      return;
+    }
+  });
+  poll->start(50);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +72,7 @@ int main(int argc, char** argv) {
                  static_cast<long long>(QCoreApplication::applicationPid()),
                  kScreenNames[static_cast<int>(delegate.state().screen())]);
     if (updateManager) updateWhenOffered(delegate);
+    if (qEnvironmentVariable("TARNWICK_PRESS_DONE") == QLatin1String("1")) pressDoneWhenShown(delegate);
     if (!grab) return;
     const QString path = *grab;
     auto* poll = new QTimer(&delegate);

@@ -29,9 +29,16 @@ std::optional<ManagerSetup> testBuildSetup(QStringList& arguments) {
     setup.defaults = std::make_shared<JsonFileDefaults>(QString::fromStdString(setup.settings.defaultsFile()));
     setup.notifier = std::make_shared<DBusNotifier>(setup.settings.bundleId);
   }
-  if (const std::optional<QString> folder = takeValue(arguments, QStringLiteral("--applications")))
+  // A copy started by another (the manager's own update) gets no arguments of the test's: these two
+  // also come from the environment it inherits.
+  const auto valueOrEnvironment = [&arguments](const QString& name, const char* variable) -> std::optional<QString> {
+    if (std::optional<QString> value = takeValue(arguments, name)) return value;
+    if (qEnvironmentVariableIsSet(variable)) return qEnvironmentVariable(variable);
+    return std::nullopt;
+  };
+  if (const std::optional<QString> folder = valueOrEnvironment(QStringLiteral("--applications"), "TARNWICK_APPLICATIONS"))
     setup.applications = *folder;
-  if (const std::optional<QString> place = takeValue(arguments, QStringLiteral("--manager-place")))
+  if (const std::optional<QString> place = valueOrEnvironment(QStringLiteral("--manager-place"), "TARNWICK_MANAGER_PLACE"))
     setup.managerPlace = *place;
   if (arguments.removeAll(QStringLiteral("--setup")) > 0) setup.runsAsSetup = true;
   return setup;

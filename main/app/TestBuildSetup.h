@@ -2,8 +2,10 @@
 // only they take:
 //   --settings <file>        settings from a JSON file (see TestSettingsFile.h); also the
 //                            environment variable TARNWICK_SETTINGS
-//   --applications <folder>  where Illustrator installations are looked for
-//   --manager-place <path>   where the first-run setup puts the manager
+//   --applications <folder>  where Illustrator installations are looked for; also the
+//                            environment variable TARNWICK_APPLICATIONS
+//   --manager-place <path>   where the first-run setup puts the manager; also the environment
+//                            variable TARNWICK_MANAGER_PLACE
 //   --setup                  runs as the first-run setup
 #pragma once
 

@@ -144,9 +144,7 @@ void ManagerState::installMany(const QList<RowState>& jobRows, bool withManager,
     }
     std::vector<IllustratorApp> into;
     for (const RowState& row : jobRows) into.push_back(row.illustrator);
-    const std::optional<QString> manager =
-        withManager ? std::optional<QString>(setup_.managerPlace.isEmpty() ? Installer::managerPlace() : setup_.managerPlace)
-                    : std::nullopt;
+    const std::optional<QString> manager = withManager ? std::optional<QString>(managerPlace()) : std::nullopt;
     inLongWait(
         this,
         [hold = holdInstaller(), release = *release, into, manager] {
@@ -219,6 +217,7 @@ void ManagerState::performSetup(const QList<RowState>& jobRows) {
       return;
     }
     setSetupInstalling(false);
+    managerPlaced_ = managerPlaced_ || job->result.managerPlaced;
     bool failed = false;
     for (const RowState& row : jobRows) {
       const auto outcome = job->result.results.find(row.id());
@@ -235,4 +234,35 @@ void ManagerState::performSetup(const QList<RowState>& jobRows) {
     }
     reportIdle();
   });
+}
+
+void ManagerState::finishSetup() {
+  if (setupInstalling_ || awaitingNewManager_) return;
+  // Only a setup copy has a place to go to; one that is there already ends at once.
+  if (!setupMode_ || managerPlaced_) {
+    endSetup();
+    return;
+  }
+  setSetupInstalling(true);
+  setSetupLine(QString());
+  inLongWait(
+      this, [hold = holdInstaller(), place = managerPlace()] { return hold.installer->placeManager(place); },
+      [this](bool placed) {
+        setSetupInstalling(false);
+        managerPlaced_ = placed;
+        if (!placed) {
+          setSetupLine(InstallError::failed(true).line());
+          reportIdle();
+          return;
+        }
+        endSetup();
+      });
+}
+
+void ManagerState::endSetup() {
+  if (setup_.afterSelfUpdate && managerPlaced_) {
+    startNewManager(managerPlace());
+    return;
+  }
+  quitApplication();
 }

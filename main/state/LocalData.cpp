@@ -99,9 +99,16 @@ void ManagerState::removeLeftoverFolders(const std::vector<ProcessTable::Running
   } catch (const std::exception&) {
     return;
   }
+  // Paths are compared resolved through every link on both sides: the running programs' paths
+  // come resolved, and the base may be reached through a link (a linked home or temporary folder).
+  const auto resolved = [](const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+  };
+  base = resolved(base);
   // A copy of the manager runs from its unpacked folder until its setup has put it in place.
-  QStringList inUse{managerBundle()};
-  for (const ProcessTable::Running& process : running) inUse.append(process.bundle);
+  QStringList inUse{resolved(managerBundle())};
+  for (const ProcessTable::Running& process : running) inUse.append(resolved(process.bundle));
   QStringList leftovers;
   for (const QString& name : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
     const QString folder = base + QLatin1Char('/') + name;
@@ -109,16 +116,21 @@ void ManagerState::removeLeftoverFolders(const std::vector<ProcessTable::Running
     if (isTemporaryFolderName(name) && std::none_of(inUse.cbegin(), inUse.cend(), inside)) leftovers.append(folder);
   }
   if (leftovers.isEmpty()) return;
+  // A folder whose job runs in another process (another login of this user) keeps its mark.
   inBackground(
       this,
       [leftovers] {
-        for (const QString& folder : leftovers) RemoveFolderQuietly(folder);
+        for (const QString& folder : leftovers) RemoveFolderUnlessInUse(folder);
       },
       [] {});
 }
 
 QString ManagerState::managerBundle() const {
   return setup_.managerBundle.isEmpty() ? Installer::runningBundle() : setup_.managerBundle;
+}
+
+QString ManagerState::managerPlace() const {
+  return setup_.managerPlace.isEmpty() ? Installer::managerPlace() : setup_.managerPlace;
 }
 
 bool ManagerState::moveManagerToTrash() {

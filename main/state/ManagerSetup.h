@@ -44,6 +44,9 @@ struct ManagerSetup {
   // running one, to the installer's place.
   QString managerBundle;
   QString managerPlace;
+  // This run is the new copy a self-update started to replace an older one: once its setup has
+  // put it in place, the placed copy takes over.
+  bool afterSelfUpdate = false;
   // How the application ends (after a started self-update, or the removal's last button); none:
   // the Qt application quits.
   std::function<void()> quit;

@@ -339,6 +339,14 @@ class ManagerState : public QObject {
   void removalClose();
   void removalQuit();
 
+  // What both "Done" buttons of the first-run setup do: the running copy is put in the manager's
+  // place first when the setup has not put it there yet (with nothing to install, or when the
+  // install could not place it), plainly or behind at most one prompt; then the application
+  // ends, or, when this copy is the new one a self-update started, the placed copy is started to
+  // take over and opens on its home screen. A placement that fails leaves the setup open with
+  // its line.
+  void finishSetup();
+
   // ---- The manager's own update ----------------------------------------------------------------
   // Downloads, checks and unpacks the offered copy, starts it and ends this one once it runs;
   // nothing while a job on plug-ins runs or waits.
@@ -453,6 +461,9 @@ class ManagerState : public QObject {
   RemoveTarget* targetOf(const TWRemoveStep& step);
   void removeStep(const std::shared_ptr<TWRemoveFlow>& flow);
   QString managerBundle() const;
+  QString managerPlace() const;
+  // Ends the first-run setup once the copy is in its place (see finishSetup).
+  void endSetup();
   std::optional<QUrl> managerUpdateSource(const QString& address) const;
   void startNewManager(const QString& app);
   void failManagerUpdate(TWFailure failure);
@@ -493,6 +504,8 @@ class ManagerState : public QObject {
   bool setupMode_ = false;
   bool setupInstalling_ = false;
   QSet<QString> setupTouched_;
+  // The running copy was put in the manager's place by this run's setup.
+  bool managerPlaced_ = false;
 
   std::shared_ptr<TWRemoveFlow> removeFlow_;
   std::vector<RemoveTarget> removeTargets_;

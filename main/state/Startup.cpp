@@ -8,6 +8,7 @@
 
 #include "main/platform/installer/Installer.h"
 #include "main/state/ManagerState.h"
+#include "main/state/Texts.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void ManagerState::started() {
     self->fetchRelease([self, answer] { answer(self ? self->release_ : std::nullopt); });
   };
 
+  // A replacement of the manager's copy cut off after the old copy was set aside: it goes back.
+  Installer::restoreManager(managerPlace(), fromUtf8(setup_.settings.bundleId));
   for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
   removeLeftoverFolders(running);
   reloadRows(running);

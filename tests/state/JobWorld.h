@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include "main/platform/installer/testing/ListedFileAccess.h"
 #include "main/platform/installer/testing/ShellElevator.h"
 #include "main/state/ManagerState.h"
@@ -19,8 +21,10 @@ namespace statetest {
 
 struct JobWorld {
   // managerPlace: where the setup puts the manager, below the world's root.
+  // adjust: changes to the setup before the state is made.
   explicit JobWorld(bool setupMode = false, double factor = 20,
-                    const std::string& managerPlace = "Applications/Tarnwick Manager.app")
+                    const std::string& managerPlace = "Applications/Tarnwick Manager.app",
+                    const std::function<void(ManagerSetup&)>& adjust = {})
       : world(factor) {
     world.storeSignIn();
     apps = {trees::MakeIllustrator(world.qpath("Applications"), "2026", trees::kIllustratorId, "30.1")};
@@ -34,6 +38,7 @@ struct JobWorld {
       made.managerPlace = world.qpath(managerPlace);
       made.managerBundle = managerBundle();
       made.quit = [this] { ++quits; };
+      if (adjust) adjust(made);
     });
     state->setOnIdle([this] { ++idles; });
     state->fetchRelease();

@@ -242,6 +242,60 @@ TEST(RowJobs, ASuccessfulSetupCopiesTheManagerAndFinishes) {
   }
 }
 
+TEST(RowJobs, DoneWithNothingToInstallPutsTheRunningCopyInPlaceBeforeItEnds) {
+  struct Case {
+    const char* name;
+    bool elevated;
+    bool afterSelfUpdate;
+    ElevatedRun::Outcome prompt;
+  };
+  const std::vector<Case> cases = {
+      {"with the user's rights", false, false, ElevatedRun::Outcome::ran},
+      {"behind one prompt", true, false, ElevatedRun::Outcome::ran},
+      {"after a self-update, which opens the placed copy", false, true, ElevatedRun::Outcome::ran},
+      {"behind a cancelled prompt", true, false, ElevatedRun::Outcome::cancelled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobWorld w(true, 20, "home/Applications/Tarnwick Manager.app",
+               [&](ManagerSetup& made) { made.afterSelfUpdate = c.afterSelfUpdate; });
+    const QString place = w.world.qpath("home/Applications/Tarnwick Manager.app");
+    // Every Illustrator is up to date already: the setup offers only "Done".
+    w.state->install(w.row());
+    ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+    w.state->reloadRows();
+    ASSERT_TRUE(w.state->setupNothingToDo());
+    if (c.elevated) w.access->lock(w.world.qpath("home"));
+    w.elevator->answer = c.prompt;
+
+    w.state->finishSetup();
+    const bool placed = c.prompt == ElevatedRun::Outcome::ran;
+    ASSERT_TRUE(waitUntil([&] { return w.quits > 0 || !w.world.desktop->started().empty() || !w.state->setupLine().isEmpty(); },
+                          60000));
+    EXPECT_EQ(QFileInfo::exists(place + "/Contents/Info.plist"), placed);
+    EXPECT_EQ(w.elevator->requests().size(), c.elevated ? 1u : 0u);
+    if (!placed) {
+      // Nothing ends while the copy is not where it belongs; "Done" may be pressed again.
+      EXPECT_EQ(w.quits, 0);
+      EXPECT_EQ(w.state->screen(), Screen::setup);
+      EXPECT_EQ(w.state->setupLine(), InstallError::failed(true).line());
+      continue;
+    }
+    if (!c.afterSelfUpdate) {
+      EXPECT_EQ(w.quits, 1);
+      EXPECT_TRUE(w.world.desktop->started().empty());
+      continue;
+    }
+    // The placed copy is started to take over; this one ends once it says it runs.
+    ASSERT_EQ(w.world.desktop->started().size(), 1u);
+    EXPECT_EQ(w.world.desktop->started()[0].program, (place + "/Contents/MacOS/Tarnwick Manager").toStdString());
+    EXPECT_EQ(w.world.desktop->started()[0].arguments.at(0), ManagerState::replacesArgument);
+    EXPECT_EQ(w.quits, 0);
+    w.state->newManagerRuns();
+    EXPECT_EQ(w.quits, 1);
+  }
+}
+
 TEST(RowJobs, AnUnstartedRowToggleAndAReinstallGate) {
   JobWorld w(true);
   const RowState row = w.row();

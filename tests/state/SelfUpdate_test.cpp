@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "main/platform/installer/PrivateTemp.h"
 #include "state/JobWorld.h"
 
@@ -70,6 +73,48 @@ TEST(SelfUpdate, StartsTheUnpackedCopyToReplaceThisProcessAndQuitsOnceItRuns) {
   EXPECT_EQ(w.quits, 1);
   w.state->newManagerRuns();  // said twice: ends once
   EXPECT_EQ(w.quits, 1);
+}
+
+// Another user made "<temp>/tarnwick-<uid>" first (as root: a folder of a second uid; otherwise a
+// folder of this user that others may enter): an install, a removal and the update work as usual,
+// in a private folder of the session instead, and the planted folder is never used.
+TEST(SelfUpdate, WithTheUsualTemporaryFolderTakenByAnotherUserJobsAndTheUpdateWorkAsUsual) {
+  JobWorld w;
+  const QString usual = w.world.qpath("tmp") + QString("/tarnwick-%1").arg(::geteuid());
+  QDir(usual).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(usual));
+  if (::geteuid() == 0) {
+    ::chmod(QFile::encodeName(usual).constData(), 0700);
+    ASSERT_EQ(::chown(QFile::encodeName(usual).constData(), 65534, 65534), 0);
+  } else {
+    ::chmod(QFile::encodeName(usual).constData(), 0777);
+  }
+  const QString runtime = w.world.qpath("runtime");
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  ::chmod(QFile::encodeName(runtime).constData(), 0700);
+  const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+
+  w.state->install(w.row());
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  EXPECT_FALSE(w.note(w.apps[0]).problem) << w.note(w.apps[0]).text.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+  w.state->reloadRows();
+  w.state->remove(w.row());
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  EXPECT_FALSE(w.note(w.apps[0]).problem) << w.note(w.apps[0]).text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+
+  Offer(w, QString::fromStdString(w.world.settings().bundleId));
+  const std::string program = StartedCopy(w);
+  EXPECT_EQ(program.rfind((runtime + "/tarnwick-temp/Tarnwick-manager-").toStdString(), 0), 0u) << program;
+  EXPECT_TRUE(QDir(usual).isEmpty());
+
+  if (runtimeBefore.isNull()) {
+    qunsetenv("XDG_RUNTIME_DIR");
+  } else {
+    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+  }
 }
 
 TEST(SelfUpdate, ANewCopyThatNeverSaysItRunsOrAJobBegunMeanwhileFailsTheUpdateAndThisOneKeepsWorking) {

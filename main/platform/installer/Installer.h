@@ -91,6 +91,14 @@ class Installer {
   // application with the running manager's bundle identifier; it stays in its folder.
   std::optional<QString> unpackedManager(const QString& archive) const;
   static QString managerPlace();  // "/Applications/Tarnwick Manager.app"
+  // Puts the old copy of the manager back when a placement was cut off after setting it aside:
+  // the place is empty and the old copy beside it is whole (its identifier `bundleId`). True
+  // when it went back.
+  static bool restoreManager(const QString& place, const QString& bundleId);
+  // Puts the running manager application at `place` (plainly, or behind at most one
+  // administrator prompt), as an install with the manager does; true when it is there now.
+  // Never throws.
+  bool placeManager(const QString& place);
   // Whether the running copy is a first-run setup copy: it runs from outside "/Applications/"
   // and the home folder's "Applications/".
   static bool runsAsSetup();
@@ -157,6 +165,8 @@ class Installer {
   };
 
   Plan planFor(const IllustratorApp& illustrator) const;
+  // Notes in the install journal the copy the plan is about to put in place from `bundle`.
+  static void noteInstall(const Plan& plan, const QString& bundle);
   void makeBackupRoot() const;
   bool allWritable(const QStringList& folders) const;
   void runPlain(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result);

@@ -89,6 +89,7 @@ Installer::ManyResult Installer::placeMany(std::vector<Prepared> builds, const s
 
 void Installer::runPlain(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result) {
   for (const Batched& batched : plans) {
+    noteInstall(batched.plan, batched.build.bundle);
     const TWInstallRun run = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
                                                batched.plan.copies, batched.plan.backup, false, userName());
     const QString id = batched.build.illustrator.id();
@@ -117,6 +118,7 @@ void Installer::runElevated(const std::vector<Batched>& plans, const std::option
   QStringList announced;
   for (std::size_t n = 0; n < plans.size(); ++n) {
     const Batched& batched = plans[n];
+    noteInstall(batched.plan, batched.build.bundle);
     const TWInstallRun run = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
                                                batched.plan.copies, batched.plan.backup, true, userName());
     scripts.push_back(WrittenOrNot(folder, QString("install-%1.sh").arg(n), run.script));

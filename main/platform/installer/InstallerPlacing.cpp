@@ -10,7 +10,9 @@
 #include <system_error>
 
 #include "main/platform/installer/AdminScripts.h"
+#include "core/install/InstallPlan.h"
 #include "main/platform/installer/FileAccess.h"
+#include "main/platform/installer/InstallJournal.h"
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
 
@@ -50,6 +52,11 @@ Installer::Plan Installer::planFor(const IllustratorApp& illustrator) const {
   return plan;
 }
 
+void Installer::noteInstall(const Plan& plan, const QString& bundle) {
+  const QString installed = QString::fromStdString(brindle::InstallJoin(plan.target, brindle::kInstallBundleName));
+  installjournal::Write(QString::fromStdString(plan.backup), {QDir::cleanPath(installed), IllustratorApp::bundleVersion(bundle)});
+}
+
 void Installer::makeBackupRoot() const {
   if (QDir().mkpath(backupRoot())) return;
   throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "cannot make " + backupRoot().toStdString());
@@ -78,6 +85,7 @@ QString Installer::place(const std::optional<QString>& bundle, const Illustrator
   makeBackupRoot();
   if (bundle) plan.folders.append(QString::fromStdString(plan.target));
   const bool elevated = !allWritable(plan.folders);
+  if (bundle) noteInstall(plan, *bundle);
   const std::optional<std::string> bundlePath =
       bundle ? std::optional<std::string>(QDir::cleanPath(*bundle).toStdString()) : std::nullopt;
   const TWInstallRun run = core.runInstallOf(bundlePath, plan.target, plan.copies, plan.backup, elevated, userName());

@@ -1,10 +1,13 @@
 // The manager's own copy: its fixed place, whether the running copy is a first-run setup copy,
 // and putting a copy in place so that the old one goes only once the new one is whole.
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <filesystem>
 
@@ -37,6 +40,18 @@ std::optional<QString> BundleId(const QString& app) {
   const std::optional<PropertyList> info = PropertyList::readDictionary(app + "/Contents/Info.plist");
   if (!info) return std::nullopt;
   return info->text("CFBundleIdentifier");
+}
+
+// A whole copy of the manager: its description names the identifier and a program that is there.
+bool CompleteManager(const QString& app, const QString& bundleId) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(app).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  const std::optional<PropertyList> description = PropertyList::readDictionary(app + "/Contents/Info.plist");
+  if (!description || description->text("CFBundleIdentifier") != bundleId) return false;
+  const std::optional<QString> program = description->text("CFBundleExecutable");
+  if (!program || program->isEmpty() || program->contains('/')) return false;
+  const QFileInfo file(app + "/Contents/MacOS/" + *program);
+  return file.isFile() && !file.isSymLink() && file.isExecutable();
 }
 
 // The one application directly inside the folder, when it is the manager.
@@ -76,13 +91,13 @@ bool Installer::runsAsSetup(const QString& bundle, const QString& home) {
 std::optional<QString> Installer::unpackedManager(const QString& archive) const {
   QString folder;
   try {
-    folder = PrivateTempBase(settings.tempBase) + "/Tarnwick-manager-" +
-             QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    folder = MakePrivateTempFolder(settings.tempBase, "Tarnwick-manager-");
   } catch (const std::exception&) {
     return std::nullopt;
   }
-  if (UnpackZip(archive, folder, settings.unpackLimits)) {
-    if (const std::optional<QString> app = OnlyManagerIn(folder, managerBundle)) return app;
+  const QString unpacked = folder + "/unpacked";
+  if (UnpackZip(archive, unpacked, settings.unpackLimits)) {
+    if (const std::optional<QString> app = OnlyManagerIn(unpacked, managerBundle)) return app;
   }
   RemoveFolderQuietly(folder);
   return std::nullopt;
@@ -107,15 +122,45 @@ bool Installer::copyManager(const QString& from, const QString& place) {
     files.Remove(part);
     return false;
   }
+  if (!SomethingAt(place)) {
+    if (!files.Move(part, target)) return false;
+    files.Remove(old);  // a copy set aside by a placement cut off earlier
+    return true;
+  }
+  // One exchange of the two names: at no instant is the place empty. The old copy is then where
+  // the new one was made, and goes.
+  if (::renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    files.Remove(part);
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+    files.Remove(part);
+    return false;
+  }
+  // A file system that cannot exchange: the old copy is set aside first; should this be cut off
+  // before the new one is in, the next start puts the old one back (restoreManager).
   if (!files.Remove(old)) return false;
-  const bool hadOld = SomethingAt(place);
-  if (hadOld && !files.Move(target, old)) return false;
+  if (!files.Move(target, old)) return false;
   if (!files.Move(part, target)) {
-    if (hadOld) files.Move(old, target);
+    files.Move(old, target);
     return false;
   }
   files.Remove(old);
   return true;
+}
+
+bool Installer::restoreManager(const QString& place, const QString& bundleId) {
+  if (place.isEmpty() || bundleId.isEmpty() || SomethingAt(place)) return false;
+  const QString old = managerSiblings(place).old;
+  if (!CompleteManager(old, bundleId)) return false;
+  return ::rename(QFile::encodeName(old).constData(), QFile::encodeName(place).constData()) == 0;
+}
+
+bool Installer::placeManager(const QString& place) {
+  if (managerBundle.isEmpty()) return false;
+  if (QDir::cleanPath(QDir::current().absoluteFilePath(place)) == QDir::cleanPath(QDir::current().absoluteFilePath(managerBundle)))
+    return true;
+  return placeMany({}, place, {}).managerPlaced;
 }
 
 std::string Installer::managerScript(const QString& from, const QString& place) {

@@ -1,6 +1,12 @@
 // Private temporary folders. The system's temporary folder is shared between users, so every
-// folder of this program lives in a per-user base "<temp>/tarnwick-<uid>" (made 0700, refused
-// unless it is a real folder of this user with no access for others), and each is 0700 too.
+// folder of this program lives in a per-user base, and each is 0700 too. The base is
+// "<temp>/tarnwick-<uid>" (made 0700) when that is this user's own private folder; when it is not
+// (another user made it first, it is a link, others may enter it), a private folder no one else
+// can name in advance takes its place, and the log says why.
+//
+// Each job folder is marked in use while its job runs: this process holds a lock on a file
+// inside it from the moment it is made until it is removed. The start-up clean-up removes only
+// folders whose mark it can take.
 #pragma once
 
 #include <QString>
@@ -9,13 +15,20 @@
 // effective user, with no access for group or others. Nothing is followed or created.
 bool IsOwnPrivateFolder(const QString& folder);
 
-// Makes "<base>/tarnwick-<uid>/<prefix><UUID in upper case>" with mode 0700 and returns its
-// path. Throws std::system_error with the file system's error when it cannot be made, or when
-// the per-user base is not this user's own.
+// Makes "<base>/<prefix><UUID in upper case>" with mode 0700, marked in use, and returns its path.
+// Throws std::system_error with the file system's error when it cannot be made, or when no
+// private base can be had.
 QString MakePrivateTempFolder(const QString& tempBase, const QString& prefix);
 
-// The per-user base inside `tempBase`, made when missing; throws as above.
+// The per-user base for `tempBase` (empty: the system's temporary folder), made when missing:
+// "<tempBase>/tarnwick-<uid>" when it is this user's own, else the private folder that replaces
+// it for the rest of this process. Throws as above.
 QString PrivateTempBase(const QString& tempBase);
 
-// Removes the folder and all it holds; errors are ignored. Does nothing for an empty path.
+// Removes the folder and all it holds, then lets go of its mark when this process holds it;
+// errors are ignored. Does nothing for an empty path.
 void RemoveFolderQuietly(const QString& folder);
+
+// Removes a job folder that no job runs in: one whose mark this process can take, or one without
+// a mark. False, with nothing touched, while a job (of any process) holds it.
+bool RemoveFolderUnlessInUse(const QString& folder);

@@ -5,9 +5,16 @@
 #include <QDir>
 
 #include "main/platform/installer/FileAccess.h"
+#include "main/platform/installer/InstallJournal.h"
 #include "main/platform/installer/Installer.h"
 
 namespace {
+
+QStringList cleaned(const QStringList& paths) {
+  QStringList clean;
+  for (const QString& path : paths) clean.append(QDir::cleanPath(path));
+  return clean;
+}
 
 bool SomethingAt(const QString& path) {
   struct stat info {};
@@ -32,15 +39,23 @@ void Installer::recover(const IllustratorApp& illustrator, bool running) {
     if (!mayWrite) break;
     mayWrite = writable(folder, *fileAccess);
   }
+  const QString backup = backupFolder(illustrator);
+  const QStringList before = cleaned(illustrator.ownCopies());
   core.recoverInstallWithCopies(pathTexts(illustrator.copies()), pathTexts(scan),
-                                QDir::cleanPath(illustrator.pluginsFolder()).toStdString(),
-                                backupFolder(illustrator).toStdString(), mayWrite);
+                                QDir::cleanPath(illustrator.pluginsFolder()).toStdString(), backup.toStdString(), mayWrite);
   // A change cut off after its copies were placed or set aside, but before its record was written
-  // or dropped, leaves the record behind the folders: it follows the copy in use now.
+  // or dropped, leaves the record behind the folders: it follows the copy in use now, when this
+  // manager put that copy there (the journal names it, or the recovery just put it back). A copy
+  // placed by hand gets no record.
   const QStringList own = illustrator.ownCopies();
   const QString inPlace = own.isEmpty() ? QString() : QDir::cleanPath(own.first());
+  const QString version = inPlace.isEmpty() ? QString() : IllustratorApp::bundleVersion(inPlace);
+  const std::optional<installjournal::Entry> journaled = installjournal::Take(backup);
+  const bool ours = inPlace.isEmpty() || !before.contains(inPlace) ||
+                    (journaled && journaled->installed == inPlace && journaled->version == version);
+  if (!ours) return;
   core.alignInstallOf(illustrator.name.toStdString(), illustrator.appURL.toStdString(), inPlace.toStdString(),
-                      inPlace.isEmpty() ? std::string() : IllustratorApp::bundleVersion(inPlace).toStdString());
+                      version.toStdString());
 }
 
 bool Installer::writable(const QString& path) { return writable(path, *FileAccess::system()); }

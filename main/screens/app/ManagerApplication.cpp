@@ -48,6 +48,7 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
     if (!replacing || !door.claimAfter(*launch.replaces, kReplacedEndsWithinMs)) return 0;
   }
 
+  setup.afterSelfUpdate = launch.replaces.has_value();
   QApplication::setStyle(new ManagerStyle);
   TWManagerCore::setLanguageFromPreferred(preferredLanguages(setup.defaults.get()));
   if (!setup.clipboard) setup.clipboard = std::make_shared<SystemClipboard>();

@@ -37,10 +37,11 @@ QWidget* header(const QString& title, int done) {
   return view;
 }
 
-TWButton* makeDoneButton() {
+// Ends the setup: the running copy goes to its place first when it is not there yet.
+TWButton* makeDoneButton(ManagerState& state) {
   auto* button = new TWButton(ButtonWords(qs(L("Done")), 14, false, std::nullopt, false, true),
                               TWButtonStyle(ButtonLook::secondary, 40));
-  QObject::connect(button, &TWButton::clicked, button, [] { QCoreApplication::quit(); });
+  QObject::connect(button, &TWButton::clicked, &state, [&state] { state.finishSetup(); });
   return button;
 }
 
@@ -272,7 +273,7 @@ void SetupView::refresh() {
   const QString actionKey = nothing ? QStringLiteral("done") : title + (installing ? "1" : "0");
   if (actionKey != actionKey_ || !action_->child()) {
     if (nothing) {
-      action_->put(makeDoneButton());
+      action_->put(makeDoneButton(state()));
     } else {
       auto* holder = new QWidget;
       auto* button = new TWButton(ButtonWords(title, Brand::fitted(title, kContentWidth, 14, true, false), true,
@@ -310,5 +311,5 @@ SetupDoneView::SetupDoneView(ManagerState& state, QWidget* parent) : StateView(s
   row->addWidget(padded(glyph(QStringLiteral("info.circle"), 12, &Palette::secondary, 13), pad(0, 1, 0, 0)), 0, Qt::AlignTop);
   row->addWidget(wrapped(qs(TWManagerCore::whereInIllustrator()), 12, false, &Palette::secondary), 1);
   column->addWidget(where);
-  column->addWidget(padded(makeDoneButton(), pad(0, 14, 0, 0)));
+  column->addWidget(padded(makeDoneButton(state), pad(0, 14, 0, 0)));
 }

@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <vector>
+
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -68,41 +71,116 @@ TEST(PrivateTemp, FoldersLiveOwnerOnlyInAPerUserBase) {
   EXPECT_TRUE(QFileInfo::exists(second));
 }
 
-TEST(PrivateTemp, ABaseOthersCouldReachIsRefused) {
-  QTemporaryDir temp;
-  const QString base = temp.path() + QString("/tarnwick-%1").arg(getuid());
-  const auto refused = [&] {
-    try {
-      MakePrivateTempFolder(temp.path(), "Tarnwick-install-");
-    } catch (const std::system_error&) {
-      return true;
-    }
-    return false;
+QStringList logged;
+void Keep(QtMsgType, const QMessageLogContext&, const QString& message) { logged.append(message); }
+
+// The usual base taken by something that is not this user's own private folder: the jobs go to a
+// private folder no one could name in advance, the same one for the whole process, and the log
+// says why. The planted thing is left as it is.
+TEST(PrivateTemp, AUsualBaseThatIsNotTheUsersOwnIsReplacedAndTheLogSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& temp, const QString& usual)> plant;
+    const char* why;
   };
-
-  ASSERT_TRUE(QDir().mkpath(base));
-  chmod(QFile::encodeName(base).constData(), 0755);
-  EXPECT_TRUE(refused());
-  ASSERT_TRUE(QDir(base).removeRecursively());
-
-  // A link planted where the base belongs, even to a private folder.
-  ASSERT_TRUE(QDir().mkpath(temp.path() + "/planted"));
-  chmod(QFile::encodeName(temp.path() + "/planted").constData(), 0700);
-  ASSERT_EQ(symlink("planted", QFile::encodeName(base).constData()), 0);
-  EXPECT_TRUE(refused());
-  EXPECT_TRUE(QDir(temp.path() + "/planted").isEmpty());
-  ASSERT_TRUE(QFile::remove(base));
-
+  std::vector<Case> cases = {
+      {"a folder others may enter", [](const QString&, const QString& usual) {
+         ASSERT_TRUE(QDir().mkpath(usual));
+         chmod(QFile::encodeName(usual).constData(), 0755);
+       }, "others may enter it"},
+      {"a link to a private folder", [](const QString& temp, const QString& usual) {
+         ASSERT_TRUE(QDir().mkpath(temp + "/planted"));
+         chmod(QFile::encodeName(temp + "/planted").constData(), 0700);
+         ASSERT_EQ(symlink("planted", QFile::encodeName(usual).constData()), 0);
+       }, "it is a link"},
+      {"a file", [](const QString&, const QString& usual) {
+         QFile file(usual);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+       }, "it is not a folder"},
+  };
   if (getuid() == 0) {  // only root can hand a folder to another user
-    ASSERT_TRUE(QDir().mkpath(base));
-    chmod(QFile::encodeName(base).constData(), 0700);
-    ASSERT_EQ(chown(QFile::encodeName(base).constData(), 65534, 65534), 0);
-    EXPECT_TRUE(refused());
-    ASSERT_TRUE(QDir(base).removeRecursively());
+    cases.push_back({"another user's private folder", [](const QString&, const QString& usual) {
+                       ASSERT_TRUE(QDir().mkpath(usual));
+                       chmod(QFile::encodeName(usual).constData(), 0700);
+                       ASSERT_EQ(chown(QFile::encodeName(usual).constData(), 65534, 65534), 0);
+                     }, "it belongs to user 65534"});
   }
+  const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+  const QtMessageHandler before = qInstallMessageHandler(Keep);
+  for (const Case& c : cases) {
+    for (const bool withRuntime : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (withRuntime ? ", with a runtime folder" : ", without one"));
+      QTemporaryDir temp;
+      QTemporaryDir runtime;
+      chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+      if (withRuntime) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+      } else {
+        qunsetenv("XDG_RUNTIME_DIR");
+      }
+      const QString usual = temp.path() + QString("/tarnwick-%1").arg(getuid());
+      c.plant(temp.path(), usual);
+      const QFileInfo planted(usual);
+      logged.clear();
 
-  EXPECT_FALSE(refused());
+      const QString base = PrivateTempBase(temp.path());
+      EXPECT_NE(base, usual);
+      EXPECT_TRUE(IsOwnPrivateFolder(base));
+      if (withRuntime) {
+        EXPECT_EQ(QFileInfo(base).path(), runtime.path());
+      } else {
+        EXPECT_EQ(QFileInfo(base).path(), temp.path());
+        // Made with a random name, so no one could have made it first.
+        EXPECT_TRUE(QRegularExpression(QString("^tarnwick-%1-.{6}$").arg(getuid())).match(QFileInfo(base).fileName()).hasMatch())
+            << base.toStdString();
+      }
+      ASSERT_EQ(logged.size(), 1);
+      EXPECT_TRUE(logged[0].contains(usual) && logged[0].contains(base) && logged[0].contains(c.why)) << logged[0].toStdString();
+
+      const QString folder = MakePrivateTempFolder(temp.path(), "Tarnwick-install-");
+      EXPECT_EQ(QFileInfo(folder).path(), base);
+      EXPECT_EQ(PrivateTempBase(temp.path()), base);
+      EXPECT_EQ(logged.size(), 1) << "said once";
+      EXPECT_EQ(QFileInfo(usual).isSymLink(), planted.isSymLink());
+      EXPECT_TRUE(!QFileInfo::exists(temp.path() + "/planted") || QDir(temp.path() + "/planted").isEmpty());
+      RemoveFolderQuietly(folder);
+      RemoveFolderQuietly(base);
+    }
+  }
+  qInstallMessageHandler(before);
+  if (runtimeBefore.isNull()) {
+    qunsetenv("XDG_RUNTIME_DIR");
+  } else {
+    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+  }
+}
+
+TEST(PrivateTemp, ATemporaryFolderThatIsMissingIsAnError) {
+  QTemporaryDir temp;
   EXPECT_THROW(MakePrivateTempFolder(temp.path() + "/missing", "Tarnwick-install-"), std::system_error);
+}
+
+// A job folder is marked in use from the moment it is made until it is removed: the clean-up
+// leaves it alone meanwhile, and removes a folder whose mark no one holds, or one without a mark.
+TEST(PrivateTemp, OnlyAFolderWhoseMarkNoOneHoldsIsRemovedAsUnused) {
+  QTemporaryDir temp;
+  const QString held = MakePrivateTempFolder(temp.path(), "Tarnwick-install-");
+  EXPECT_FALSE(RemoveFolderUnlessInUse(held));
+  EXPECT_TRUE(QFileInfo::exists(held));
+
+  const QString base = PrivateTempBase(temp.path());
+  const QString unmarked = base + "/Tarnwick-install-OLD";
+  ASSERT_TRUE(QDir().mkpath(unmarked + "/unpacked"));
+  EXPECT_TRUE(RemoveFolderUnlessInUse(unmarked));
+  EXPECT_FALSE(QFileInfo::exists(unmarked));
+
+  RemoveFolderQuietly(held);  // the job ends: its mark goes with it
+  ASSERT_TRUE(QDir().mkpath(held));
+  QFile mark(held + "/.in-use");
+  ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+  mark.close();
+  EXPECT_TRUE(RemoveFolderUnlessInUse(held));
+  EXPECT_FALSE(QFileInfo::exists(held));
 }
 
 }  // namespace

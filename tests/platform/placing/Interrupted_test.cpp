@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <set>
 
+#include "support/trees/IllustratorTrees.h"
 #include "tests/platform/placing/PlacingWorld.h"
 
 namespace placing {
@@ -121,6 +122,9 @@ void KillAtEveryStep(bool elevated) {
     const IllustratorApp app = world.illustrator("2026");
     PlacingWorld::copyIn(app.pluginsFolder(), "old");
     PlacingWorld::copyIn(world.backup(app.name) + "/1", "older");
+    // The old copy came from an earlier install of the manager, which recorded it.
+    world.installer.core.recordInstallOf(app.name.toStdString(), app.appURL.toStdString(),
+                                         (app.pluginsFolder() + "/Tarnwick.aip").toStdString(), "1.0.0", "");
     if (elevated) world.access->lock(app.pluginsFolder());
     const Installer::Prepared build = world.build(app);
 
@@ -166,6 +170,49 @@ void KillAtEveryStep(bool elevated) {
 }
 
 TEST_F(InterruptedTest, AnInstallWithTheUsersRightsKilledAtAnyStepLosesNoPlugin) { KillAtEveryStep(false); }
+
+// A manager of the given version whose program is there.
+QString MakeManagerCopy(const QString& app, const QString& version) {
+  trees::MakeIllustratorApp(app, {{"CFBundleIdentifier", "app.tarnwick.manager"},
+                                  {"CFBundleExecutable", "Tarnwick Manager"},
+                                  {"CFBundleShortVersionString", version}});
+  QFile program(app + "/Contents/MacOS/Tarnwick Manager");
+  EXPECT_TRUE(program.open(QIODevice::WriteOnly));
+  program.write("#!/bin/sh\n");
+  program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return app;
+}
+
+// The manager's copy replaced, cut off at each step in turn, then the start's look at its place:
+// a whole manager, old or new, is always in the place afterwards.
+TEST_F(InterruptedTest, AManagerCopyCutOffAtAnyStepLeavesAWholeManagerInItsPlace) {
+  for (const bool elevated : {false, true}) {
+    SCOPED_TRACE(elevated ? "behind the prompt" : "with the user's rights");
+    int step = 1;
+    for (; step < 2000; ++step) {
+      SCOPED_TRACE("killed at step " + std::to_string(step));
+      PlacingWorld world;
+      const QString place = Q(world.root / "opt/Tarnwick Manager.app");
+      MakeManagerCopy(place, "1.0.0");
+      world.installer.managerBundle = MakeManagerCopy(Q(world.root / "new/Tarnwick Manager.app"), "2.0.0");
+      if (elevated) world.access->lock(Q(world.root / "opt"));
+
+      const TracedRun run = RunKilledAt(step, [&] { return world.installer.placeManager(place); });
+      Installer::restoreManager(place, "app.tarnwick.manager");
+
+      const QString version = IllustratorApp::bundleVersion(place);
+      EXPECT_TRUE(version == "1.0.0" || version == "2.0.0") << "in place: '" << version.toStdString() << "'";
+      EXPECT_TRUE(QFileInfo(place + "/Contents/MacOS/Tarnwick Manager").isExecutable());
+      if (::testing::Test::HasFailure()) return;
+      if (!run.killed) {
+        EXPECT_TRUE(run.ok);
+        EXPECT_EQ(version, "2.0.0");
+        break;
+      }
+    }
+    EXPECT_LT(step, 2000) << "the copy finished once it was left alone";
+  }
+}
 
 TEST_F(InterruptedTest, AnElevatedInstallKilledAtAnyStepLosesNoPlugin) { KillAtEveryStep(true); }
 

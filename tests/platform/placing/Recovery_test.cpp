@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "support/trees/FakeIllustrator.h"
+#include "main/platform/installer/InstallJournal.h"
 #include "tests/platform/placing/PlacingWorld.h"
 
 namespace placing {
@@ -57,6 +58,46 @@ TEST_F(RecoveryTest, TheStagedCopyGoesBackWhenNoCopyIsInPlace) {
   EXPECT_FALSE(Exists(app.pluginsFolder() + "/.Tarnwick.aip.part"));
   EXPECT_FALSE(Exists(world.backup(app.name) + ".incoming"));
   EXPECT_EQ(world.access->asked(), QStringList{app.pluginsFolder()}) << "the plug-ins folder is the one scan folder";
+}
+
+TEST_F(RecoveryTest, OnlyACopyThisManagerPutInPlaceGetsARecord) {
+  const IllustratorApp app = world.illustrator("2026");
+  const QString inPlace = app.pluginsFolder() + "/Tarnwick.aip";
+  const QString backup = world.installer.backupFolder(app);
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    bool recorded;
+  };
+  const Case cases[] = {
+      {"placed by hand", [&] { PlacingWorld::copyIn(app.pluginsFolder(), "hand", "Tarnwick.aip", "2.0.0"); }, false},
+      {"another version than the journal's",
+       [&] {
+         PlacingWorld::copyIn(app.pluginsFolder(), "hand", "Tarnwick.aip", "2.0.0");
+         installjournal::Write(backup, {inPlace, "2.1.0"});
+       },
+       false},
+      {"the copy a cut-off install noted",
+       [&] {
+         PlacingWorld::copyIn(app.pluginsFolder(), "new", "Tarnwick.aip", "2.1.0");
+         installjournal::Write(backup, {inPlace, "2.1.0"});
+       },
+       true},
+      {"put back by the recovery", [&] { stage(app); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    world.installer.recoverInterrupted(app);
+    ASSERT_TRUE(Exists(inPlace));
+    const std::optional<brindle::InstallRecord> record = world.recordOf(app);
+    EXPECT_EQ(record.has_value(), c.recorded);
+    EXPECT_EQ(record.value_or(brindle::InstallRecord{}).path, c.recorded ? inPlace.toStdString() : "");
+    // The journal is read once.
+    EXPECT_FALSE(Exists(backup + ".journal"));
+    world.installer.core.dropInstallOf(app.appURL.toStdString());
+    QDir(inPlace).removeRecursively();
+  }
 }
 
 TEST_F(RecoveryTest, ARunningIllustratorsFoldersStayUntouchedWhileTheBackupSwapCompletes) {
