@@ -1,6 +1,7 @@
 // The jobs that install the plug-in: install, update and reinstall of one row, "Install in all" or
 // "Update all", and the first-run setup install, each after the Illustrators holding the plug-in
 // quit, each ending with the rows rebuilt and the idle report.
+#include <QDir>
 #include <QPointer>
 
 #include "main/platform/installer/Installer.h"
@@ -260,7 +261,9 @@ void ManagerState::finishSetup() {
 }
 
 void ManagerState::endSetup() {
-  if (setup_.afterSelfUpdate && managerPlaced_) {
+  // A copy that runs from the place already is the one the user asked for: it just ends.
+  const bool runsFromPlace = QDir::cleanPath(managerBundle()) == QDir::cleanPath(managerPlace());
+  if (setup_.afterSelfUpdate && managerPlaced_ && !runsFromPlace) {
     startNewManager(managerPlace());
     return;
   }

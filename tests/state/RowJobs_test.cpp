@@ -248,18 +248,21 @@ TEST(RowJobs, DoneWithNothingToInstallPutsTheRunningCopyInPlaceBeforeItEnds) {
     bool elevated;
     bool afterSelfUpdate;
     ElevatedRun::Outcome prompt;
+    std::string place = "home/Applications/Tarnwick Manager.app";
   };
   const std::vector<Case> cases = {
       {"with the user's rights", false, false, ElevatedRun::Outcome::ran},
       {"behind one prompt", true, false, ElevatedRun::Outcome::ran},
       {"after a self-update, which opens the placed copy", false, true, ElevatedRun::Outcome::ran},
       {"behind a cancelled prompt", true, false, ElevatedRun::Outcome::cancelled},
+      // The running copy is the one in the place (as the world's manager stands for): it only ends.
+      {"after a self-update, from the place itself", false, true, ElevatedRun::Outcome::ran, "Manager/Tarnwick Manager.app"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    JobWorld w(true, 20, "home/Applications/Tarnwick Manager.app",
-               [&](ManagerSetup& made) { made.afterSelfUpdate = c.afterSelfUpdate; });
-    const QString place = w.world.qpath("home/Applications/Tarnwick Manager.app");
+    JobWorld w(true, 20, c.place, [&](ManagerSetup& made) { made.afterSelfUpdate = c.afterSelfUpdate; });
+    const QString place = w.world.qpath(c.place);
+    const bool fromPlace = place == w.managerBundle();
     // Every Illustrator is up to date already: the setup offers only "Done".
     w.state->install(w.row());
     ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
@@ -281,7 +284,7 @@ TEST(RowJobs, DoneWithNothingToInstallPutsTheRunningCopyInPlaceBeforeItEnds) {
       EXPECT_EQ(w.state->setupLine(), InstallError::failed(true).line());
       continue;
     }
-    if (!c.afterSelfUpdate) {
+    if (!c.afterSelfUpdate || fromPlace) {
       EXPECT_EQ(w.quits, 1);
       EXPECT_TRUE(w.world.desktop->started().empty());
       continue;
