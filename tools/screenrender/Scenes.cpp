@@ -262,6 +262,12 @@ QList<Scene> allScenes() {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
                  }});
+  // "Done" could not put the running copy in its place (the prompt was cancelled): the setup stays.
+  scenes.append({"setup-nothing-to-do-not-placed", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.1.0");
+                   s.setSetupLine(InstallError::failed(true).line());
+                 }});
   scenes.append({"setup-no-illustrator", true, true, [](ManagerState& s) { s.setRelease(release()); s.setRows({}); }});
   scenes.append({"setup-done", true, true, [](ManagerState& s) {
                    s.setRelease(release());
