@@ -56,7 +56,7 @@ int CheckRow::heightForWidth(int width) const { return layout()->heightForWidth(
 
 RemoveChoiceView::RemoveChoiceView(ManagerState& state, QWidget* parent) : StateView(state, parent) {
   QVBoxLayout* column = columnOn(this, pad(16, 20, 16, 20), 12);
-  column->addWidget(wrapped(qs(L("Remove Tarnwick from this Mac?")), 15, true, &Palette::ink));
+  column->addWidget(wrapped(qs(L("Remove Tarnwick from this computer?")), 15, true, &Palette::ink));
 
   auto* card = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius);
   card_ = columnOn(card, pad(12, 12, 12, 12), 8);
