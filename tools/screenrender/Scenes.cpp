@@ -550,7 +550,8 @@ std::unique_ptr<QWidget> showScene(MainWindow& window, ManagerState& state, cons
     showFitted(window);
   }
   if (!scene.popup) return nullptr;
-  std::unique_ptr<QWidget> popup = scene.popup(state, window);
+  // Opened from inside the window's root view, as the application opens them.
+  std::unique_ptr<QWidget> popup = scene.popup(state, *window.root());
   if (auto* menu = qobject_cast<QMenu*>(popup.get()))
     menu->popup(window.mapToGlobal(QPoint(16, 48)));
   else

@@ -27,8 +27,9 @@ struct Scene {
   QByteArray desktopLanguage;            // the desktop's language while drawn ("id"); empty: the drawn one
   // Done in the shown window once it is laid out, as a user would (opening a card's details).
   std::function<void(QWidget& window)> after;
-  // A menu or alert the scene opens over the shown window; it is drawn and checked instead.
-  std::function<std::unique_ptr<QWidget>(ManagerState&, QWidget& window)> popup;
+  // A menu or alert the scene opens from the shown window's root view; it is drawn and checked
+  // instead of the window.
+  std::function<std::unique_ptr<QWidget>(ManagerState&, QWidget& root)> popup;
 
   Scene& then(std::function<void(QWidget&)> step) {
     after = std::move(step);

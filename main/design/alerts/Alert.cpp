@@ -10,10 +10,12 @@
 std::unique_ptr<QMessageBox> houseAlert(QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
   box->setIcon(QMessageBox::NoIcon);
+  box->setFont(Brand::font(13));
+  // Without a window to follow it keeps the application's own palette.
+  if (parent == nullptr) return box;
   const bool dark = paletteOf(parent).dark;
   box->setPalette(applicationPaletteFor(dark));
   carryPalette(box.get(), dark);
-  box->setFont(Brand::font(13));
   return box;
 }
 

@@ -1,5 +1,5 @@
 // A confirmation over the window in the window's own look: its palette (light or dark, as the
-// window it belongs to), the interface font, and a destructive choice drawn in the error colour.
+// widget it is opened from), the interface font, and a destructive choice drawn in the error colour.
 #pragma once
 
 #include <memory>

@@ -46,7 +46,7 @@ QMenu* MenuEntry::menu(const QList<MenuEntry>& entries, QWidget* parent) {
   // The window's font and palette, whichever appearance the application itself is in.
   const Palette& p = paletteOf(parent);
   menu->setFont(Brand::font(13));
-  menu->setPalette(applicationPaletteFor(p.dark));
+  if (parent != nullptr) menu->setPalette(applicationPaletteFor(p.dark));
   for (const MenuEntry& entry : entries) {
     const QList<QAction*> actions = menu->actions();
     if (entry.divider) {
