@@ -327,9 +327,12 @@ QList<Scene> allScenes() {
   scenes.append({"home-extra-copy", false, true, [](ManagerState& s) {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
+                   // The manager's own copy and an older one beside it.
+                   const std::string name = s.rows()[0].row.name;
+                   const std::string plugins = "/Applications/Adobe Illustrator 2025/Plug-ins";
                    const std::vector<TWExtraCopy> copies = TWManagerCore::extraCopiesForIllustrators(
-                       {"Adobe Illustrator 2025"}, {"/Applications/Adobe Illustrator 2025/Plug-ins/Tarnwick old"},
-                       {"Tarnwick.aip"}, {false});
+                       {name, name}, {plugins + "/Tarnwick", plugins + "/Tarnwick old"}, {"Tarnwick.aip", "Tarnwick.aip"},
+                       {true, false});
                    ExtraCopyWarnings warnings;
                    if (!copies.empty()) warnings.insert(s.rows()[0].id(), copies.front());
                    s.setExtraCopyWarnings(warnings);
