@@ -14,6 +14,7 @@
 #include "main/platform/seams/testing/FakeDesktop.h"
 #include "main/platform/seams/testing/FakeNotifier.h"
 #include "main/platform/seams/testing/MemoryDefaults.h"
+#include "main/screens/app/MainWindow.h"
 #include "main/screens/root/RootView.h"
 #include "main/state/ManagerState.h"
 #include "tools/screenrender/Scenes.h"
@@ -26,14 +27,9 @@ bool render(const Scene& scene, const QString& language, bool dark, const QStrin
   QTemporaryDir root;
   ManagerState state(sceneSetup(root, scene));
   scene.set(state);
-  RootView view(state, dark);
-  view.refreshNow();
-  view.resize(380, view.contentHeight());
-  view.refreshNow();
-  QApplication::processEvents();
-  view.resize(380, view.contentHeight());
-  QApplication::processEvents();
-  return view.grab().save(path);
+  MainWindow window(state, dark);
+  const std::unique_ptr<QWidget> popup = showScene(window, state, scene);
+  return (popup ? popup->grab() : window.grab()).save(path);
 }
 
 }  // namespace

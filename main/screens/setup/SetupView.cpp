@@ -199,7 +199,7 @@ void SetupView::refresh() {
     connect(change, &LinkWords::clicked, this, [this] { state().switchAccount(); });
     LinkWords* signOut = link(qs(TWManagerCore::signOut()), 12);
     signOut->setObjectName(QStringLiteral("account.signOut"));
-    connect(signOut, &LinkWords::clicked, this, [this] { confirmSignOut(state()); });
+    connect(signOut, &LinkWords::clicked, this, [this] { confirmSignOut(state(), this); });
     row->addWidget(change);
     row->addStretch(1);
     row->addWidget(signOut);

@@ -196,7 +196,8 @@ SignedOutRows::SignedOutRows(ManagerState& state, QWidget* parent) : StateView(s
   auto* header = new QWidget;
   header->setFixedHeight(17);
   rowOn(header, pad(4, 0, 0, 0))->addWidget(oneLine(QStringLiteral("Illustrator"), Brand::blockTitle, true, &Palette::secondary));
-  column->addWidget(padded(header, pad(0, 0, 0, 6)));
+  headerBox_ = padded(header, pad(0, 0, 0, 6));
+  column->addWidget(headerBox_);
   host_ = new Slot(pad(4, 0, 0, 6));
   column->addWidget(host_);
   column->addWidget(new RowsCard(state, RowsCard::Form::signedOut));
@@ -205,6 +206,8 @@ SignedOutRows::SignedOutRows(ManagerState& state, QWidget* parent) : StateView(s
 
 void SignedOutRows::refresh() {
   setVisible(!state().orderedRows().isEmpty() || state().holderPrompt().has_value());
+  // Under the close-Illustrator card the header keeps the room it has under the cards at home.
+  headerBox_->layout()->setContentsMargins(0, state().holderPrompt() ? kHeaderRoomUnderCard : 0, 0, 6);
   const QString host = qs(state().plan().hostLine);
   if (host.isEmpty())
     host_->clear();
