@@ -4,7 +4,8 @@
 //                           test)
 //   --update-manager        starts the manager's own update once it is offered (the self-update
 //                           test)
-// Once launched it writes its process id and screen to standard error.
+// Once launched it writes its process id and screen to standard error, and then each Illustrator
+// a request names ("<pid> serves <path>").
 #include <QApplication>
 #include <QTimer>
 
@@ -51,6 +52,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tarnwick-manager-test: %lld launched on the %s screen\n",
                  static_cast<long long>(QCoreApplication::applicationPid()),
                  kScreenNames[static_cast<int>(delegate.state().screen())]);
+    QObject::connect(&delegate.state(), &ManagerState::changed, &delegate, [&delegate](const QString& property) {
+      if (property != QLatin1String("host")) return;
+      std::fprintf(stderr, "tarnwick-manager-test: %lld serves %s\n", static_cast<long long>(QCoreApplication::applicationPid()),
+                   qPrintable(delegate.state().host()));
+    });
     if (updateManager) updateWhenOffered(delegate);
     if (!grab) return;
     const QString path = *grab;
