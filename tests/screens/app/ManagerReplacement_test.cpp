@@ -1,6 +1,7 @@
 // The manager's own update with two real processes of the test build: the running copy downloads
 // the offered copy from the local test service and starts it; the new copy takes the one-instance
-// door over and shows its setup screen, and the old copy is gone.
+// door over and shows its setup screen, and the old copy is gone. Launches fired all through
+// updates each reach exactly one manager.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,9 +10,11 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
 
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/settings/testing/TestSettingsFile.h"
@@ -51,50 +54,80 @@ bool Eventually(const std::function<bool()>& condition, int ms = 60000) {
   return true;
 }
 
+// An installed copy 1.0.0 and the offered copy 99.0.0 published by the test service, and the
+// environment both run in.
+struct UpdateWorld {
+  UpdateWorld() : world(1) {
+    world.storeSignIn();
+    old = MakeManager(world, "Manager", "1.0.0");
+    const QString offered = MakeManager(world, "offered", "99.0.0");
+    const QString zip = world.qpath("manager.zip");
+    EXPECT_TRUE(trees::MakeBuildZip(zip, {offered}));
+    ServiceRelease release;
+    release.version = "2.1.0";
+    release.releasedAt = 1760000000;
+    release.manager = ServiceManagerUpdate{"99.0.0", "TarnwickManager-99.0.0.zip", {}};
+    {
+      QFile file(zip);
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+      release.manager->content = file.readAll().toStdString();
+    }
+    world.service.publishRelease(release);
+
+    const QString settings = world.qpath("settings.json");
+    {
+      QFile file(settings);
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromStdString(testSettingsText(world.settings())));
+    }
+    runtime = world.qpath("runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", world.qpath("home"));
+    environment.insert("XDG_CONFIG_HOME", world.qpath("home/config"));
+    environment.insert("XDG_DATA_HOME", world.qpath("home/data"));
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    environment.insert("TARNWICK_SETTINGS", settings);  // the new copy is started with the old one's environment
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+  }
+  QString program() const { return old + "/Contents/MacOS/Tarnwick Manager"; }
+  // The process that holds the door, as its lock file names it.
+  qint64 doorHolder() const {
+    qint64 pid = 0;
+    QString host, application;
+    QLockFile lock(runtime + "/" + QString::fromStdString(world.settings().bundleId) + ".instance.lock");
+    return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+  }
+
+  statetest::StateWorld world;
+  QString old;
+  QString runtime;
+  QProcessEnvironment environment;
+};
+
+bool Runs(qint64 pid) { return QFile::exists(QString("/proc/%1/exe").arg(pid)); }
+
+// Ends the new copy and removes the folder it runs from.
+void EndNewCopy(qint64 pid) {
+  const QString running = QFile::symLinkTarget(QString("/proc/%1/exe").arg(pid));
+  ::kill(static_cast<pid_t>(pid), SIGTERM);
+  EXPECT_TRUE(Eventually([&] { return !Runs(pid); }));
+  const qsizetype app = running.indexOf("/Tarnwick Manager.app/");
+  if (app > 0) QDir(running.left(app)).removeRecursively();
+}
+
 TEST(ManagerReplacement, TheNewCopyRunsOnItsSetupScreenAndTheOldOneIsGone) {
   ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
-  statetest::StateWorld world(1);
-  world.storeSignIn();
-  const QString old = MakeManager(world, "Manager", "1.0.0");
-  const QString offered = MakeManager(world, "offered", "99.0.0");
-  const QString zip = world.qpath("manager.zip");
-  ASSERT_TRUE(trees::MakeBuildZip(zip, {offered}));
-  ServiceRelease release;
-  release.version = "2.1.0";
-  release.releasedAt = 1760000000;
-  release.manager = ServiceManagerUpdate{"99.0.0", "TarnwickManager-99.0.0.zip", {}};
-  {
-    QFile file(zip);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    release.manager->content = file.readAll().toStdString();
-  }
-  world.service.publishRelease(release);
-
-  const QString settings = world.qpath("settings.json");
-  {
-    QFile file(settings);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(testSettingsText(world.settings())));
-  }
-  const QString runtime = world.qpath("runtime");
-  QDir().mkpath(runtime);
-  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("HOME", world.qpath("home"));
-  environment.insert("XDG_CONFIG_HOME", world.qpath("home/config"));
-  environment.insert("XDG_DATA_HOME", world.qpath("home/data"));
-  environment.insert("XDG_RUNTIME_DIR", runtime);
-  environment.insert("TARNWICK_SETTINGS", settings);  // the new copy is started with the old one's environment
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-
+  UpdateWorld u;
   // Both copies write to the same log: the new one inherits the old one's standard error.
-  const QString log = world.qpath("log.txt");
+  const QString log = u.world.qpath("log.txt");
   QProcess oldCopy;
-  oldCopy.setProcessEnvironment(environment);
+  oldCopy.setProcessEnvironment(u.environment);
   oldCopy.setStandardErrorFile(log);
-  oldCopy.start(old + "/Contents/MacOS/Tarnwick Manager", {"--update-manager"});
+  oldCopy.start(u.program(), {"--update-manager"});
   ASSERT_TRUE(oldCopy.waitForStarted(10000));
-  const QString oldPid = QString::number(oldCopy.processId());
+  const qint64 oldPid = oldCopy.processId();
   const bool oldEnded = oldCopy.waitForFinished(90000);
   EXPECT_TRUE(oldEnded) << ReadAll(log).toStdString();
   EXPECT_EQ(oldCopy.exitStatus(), QProcess::NormalExit);
@@ -102,23 +135,112 @@ TEST(ManagerReplacement, TheNewCopyRunsOnItsSetupScreenAndTheOldOneIsGone) {
   if (!oldEnded) oldCopy.kill();
 
   // The new copy runs from its unpacked folder, holds the door and shows the setup screen.
-  const QString door = runtime + "/" + QString::fromStdString(world.settings().bundleId) + ".instance.lock";
   qint64 newPid = 0;
   EXPECT_TRUE(Eventually([&] {
-    QString host, application;
-    QLockFile lock(door);
-    return lock.getLockInfo(&newPid, &host, &application) && QString::number(newPid) != oldPid;
+    newPid = u.doorHolder();
+    return newPid > 0 && newPid != oldPid;
   })) << ReadAll(log).toStdString();
   ASSERT_GT(newPid, 0);
   const QString running = QFile::symLinkTarget(QString("/proc/%1/exe").arg(newPid));
-  EXPECT_TRUE(running.startsWith(PrivateTempBase(world.qpath("tmp")) + "/Tarnwick-manager-")) << running.toStdString();
+  EXPECT_TRUE(running.startsWith(PrivateTempBase(u.world.qpath("tmp")) + "/Tarnwick-manager-")) << running.toStdString();
   EXPECT_TRUE(running.endsWith("/Tarnwick Manager.app/Contents/MacOS/Tarnwick Manager")) << running.toStdString();
   const QString shown = QString("tarnwick-manager-test: %1 launched on the setup screen").arg(newPid);
   EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(shown); })) << ReadAll(log).toStdString();
-  EXPECT_FALSE(QFile::exists("/proc/" + oldPid + "/exe"));
+  EXPECT_FALSE(Runs(oldPid));
+  EndNewCopy(newPid);
+}
 
-  ::kill(static_cast<pid_t>(newPid), SIGTERM);
-  EXPECT_TRUE(Eventually([&] { return !QFile::exists(QString("/proc/%1/exe").arg(newPid)); }));
+// What the launches of one update found.
+struct Round {
+  int launches = 0;
+  int servedByOld = 0;
+  int servedByNew = 0;
+};
+
+// Launches of the installed copy, each naming its own Illustrator, fired every few milliseconds
+// (a handful under way at a time) from before the update starts until the new copy shows its
+// window, and a few more after.
+TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOneManager) {
+  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  UpdateWorld u;
+  constexpr int kUpdates = 20;
+  constexpr int kUnderWay = 6;
+  constexpr int kAfterShown = 8;
+  std::vector<Round> rounds;
+  for (int update = 0; update < kUpdates; ++update) {
+    SCOPED_TRACE(update);
+    const QString log = u.world.qpath("log-" + std::to_string(update) + ".txt");
+    const QString launchLog = u.world.qpath("launches-" + std::to_string(update) + ".txt");
+    QProcess oldCopy;
+    oldCopy.setProcessEnvironment(u.environment);
+    oldCopy.setStandardErrorFile(log);
+    oldCopy.start(u.program(), {"--update-manager"});
+    ASSERT_TRUE(oldCopy.waitForStarted(10000));
+    const qint64 oldPid = oldCopy.processId();
+    ASSERT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 launched").arg(oldPid)); }))
+        << ReadAll(log).toStdString();
+
+    std::vector<std::unique_ptr<QProcess>> launches;
+    qint64 newPid = 0;
+    int afterShown = 0;
+    QDeadlineTimer deadline(120000);
+    while (afterShown < kAfterShown && !deadline.hasExpired()) {
+      int underWay = 0;
+      for (const auto& launch : launches) underWay += launch->state() != QProcess::NotRunning && !launch->waitForFinished(0);
+      if (underWay < kUnderWay) {
+        auto launch = std::make_unique<QProcess>();
+        launch->setProcessEnvironment(u.environment);
+        launch->setStandardOutputFile(QProcess::nullDevice());
+        launch->setStandardErrorFile(launchLog, QIODevice::Append);
+        launch->start(u.program(), {QString("tarnwick-manager://open?screen=update&illustrator=/hammer/%1/%2")
+                                        .arg(update)
+                                        .arg(launches.size())});
+        launches.push_back(std::move(launch));
+        if (newPid > 0) ++afterShown;
+      }
+      if (newPid == 0 && oldCopy.waitForFinished(0)) {
+        const QRegularExpression shown("(\\d+) launched on the setup screen");
+        for (const QRegularExpressionMatch& match : shown.globalMatch(ReadAll(log)))
+          if (match.captured(1).toLongLong() != oldPid) newPid = match.captured(1).toLongLong();
+      }
+      QThread::msleep(4);
+    }
+    ASSERT_GT(newPid, 0) << ReadAll(log).toStdString();
+    for (const auto& launch : launches)
+      ASSERT_TRUE(launch->state() == QProcess::NotRunning || launch->waitForFinished(60000));
+
+    // Every launch ended well and was served by exactly one manager: the old copy or the new one.
+    const QString written = ReadAll(log);
+    Round round;
+    round.launches = static_cast<int>(launches.size());
+    for (std::size_t n = 0; n < launches.size(); ++n) {
+      EXPECT_EQ(launches[n]->exitStatus(), QProcess::NormalExit) << n;
+      EXPECT_EQ(launches[n]->exitCode(), 0) << n << ": " << ReadAll(launchLog).toStdString();
+      const QRegularExpression served(QString("(\\d+) serves /hammer/%1/%2\n").arg(update).arg(n));
+      QList<qint64> by;
+      for (const QRegularExpressionMatch& match : served.globalMatch(written)) by.append(match.captured(1).toLongLong());
+      ASSERT_EQ(by.size(), 1) << "launch " << n << " served " << by.size() << " times\n" << written.toStdString();
+      EXPECT_TRUE(by[0] == oldPid || by[0] == newPid) << by[0];
+      (by[0] == oldPid ? round.servedByOld : round.servedByNew) += 1;
+    }
+    // Never two managers: only the old copy and the new one ever ran as the manager.
+    const QRegularExpression launched("(\\d+) launched on the");
+    for (const QRegularExpressionMatch& match : launched.globalMatch(written))
+      EXPECT_TRUE(match.captured(1).toLongLong() == oldPid || match.captured(1).toLongLong() == newPid) << written.toStdString();
+    // The update landed: the old copy ended well, the new one holds the door.
+    EXPECT_EQ(oldCopy.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(oldCopy.exitCode(), 0);
+    EXPECT_EQ(u.doorHolder(), newPid);
+    rounds.push_back(round);
+    EndNewCopy(newPid);
+  }
+  int launches = 0, byOld = 0, byNew = 0;
+  for (const Round& round : rounds) {
+    launches += round.launches;
+    byOld += round.servedByOld;
+    byNew += round.servedByNew;
+  }
+  std::printf("%d updates, %d launches: %d served by the old copy, %d by the new one\n", kUpdates, launches, byOld, byNew);
 }
 
 }  // namespace
