@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstring>
 #include <functional>
@@ -103,14 +104,27 @@ TEST(InstanceDoor, OnlyAListOfTextsIsAccepted) {
     EXPECT_FALSE(InstanceDoor::decode(bad).has_value()) << bad;
 }
 
-// The replaced copy serves here; the new copy asks from another thread, as its own process would.
-// `shows`: whether the new copy gets to its window and says so, or ends before.
+// Runs `work` on a thread of its own, as another process would, while this thread serves; its
+// result once it ended.
+template <class Work>
+auto OnItsOwnThread(Work work) {
+  std::optional<decltype(work())> result;
+  std::unique_ptr<QThread> thread(QThread::create([&] { result = work(); }));
+  thread->start();
+  EXPECT_TRUE(waitUntil([&] { return thread->isFinished(); }));
+  thread->wait();
+  return *result;
+}
+
+// The replaced copy serves here; the new copy asks from another thread. `shows`: whether the new
+// copy gets to its window and says so, or ends before. Gives whether the third claim during the
+// hand-over won the door, and what the old copy heard.
 struct HandOverRun {
   explicit HandOverRun(const QString& doorPath, bool shows) : path(doorPath) {
     EXPECT_TRUE(old.claim());
     QObject::connect(&old, &InstanceDoor::replacementAsks, &old,
                      [this] { old.handToReplacement(20000, [this](bool shown) { outcome = shown; }); });
-    taken = std::async(std::launch::async, [this, shows] {
+    taken = OnItsOwnThread([this, shows] {
       InstanceDoor next(path);
       const InstanceDoor::TakeOver took = next.takeOver(QCoreApplication::applicationPid());
       // While both hold the lock, nobody else can claim the door.
@@ -123,7 +137,7 @@ struct HandOverRun {
   InstanceDoor old{path};
   std::optional<bool> outcome;
   bool thirdClaimed = true;
-  std::future<InstanceDoor::TakeOver> taken;
+  InstanceDoor::TakeOver taken = InstanceDoor::TakeOver::nobody;
 };
 
 TEST(InstanceDoor, TheDoorGoesToTheNewCopyWhichSaysItShowsOrComesBackWhenItEnds) {
@@ -131,7 +145,7 @@ TEST(InstanceDoor, TheDoorGoesToTheNewCopyWhichSaysItShowsOrComesBackWhenItEnds)
     QTemporaryDir folder;
     HandOverRun run(folder.path() + "/app.instance", shows);
     ASSERT_TRUE(waitUntil([&] { return run.outcome.has_value(); })) << shows;
-    EXPECT_EQ(run.taken.get(), InstanceDoor::TakeOver::holds) << shows;
+    EXPECT_EQ(run.taken, InstanceDoor::TakeOver::holds) << shows;
     EXPECT_FALSE(run.thirdClaimed) << shows;
     EXPECT_EQ(*run.outcome, shows);
     if (shows) continue;
@@ -149,11 +163,8 @@ TEST(InstanceDoor, ACopyTurnedAwayEndsItsRequestAndAnotherProcessIsNotAskedForTh
   InstanceDoor old(path);
   ASSERT_TRUE(old.claim());
   QObject::connect(&old, &InstanceDoor::replacementAsks, &old, [&] { old.declineReplacement(); });
-  std::future<InstanceDoor::TakeOver> asked = std::async(std::launch::async, [path] {
-    return InstanceDoor(path).takeOver(QCoreApplication::applicationPid());
-  });
-  ASSERT_TRUE(waitUntil([&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
-  EXPECT_EQ(asked.get(), InstanceDoor::TakeOver::declined);
+  EXPECT_EQ(OnItsOwnThread([path] { return InstanceDoor(path).takeOver(QCoreApplication::applicationPid()); }),
+            InstanceDoor::TakeOver::declined);
   EXPECT_EQ(InstanceDoor(path).takeOver(QCoreApplication::applicationPid() + 1), InstanceDoor::TakeOver::notReplaced);
 }
 
