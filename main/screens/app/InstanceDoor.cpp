@@ -26,16 +26,17 @@
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/signin/PeerOwner.h"
 #include "main/screens/app/LaunchArguments.h"
+#include "main/state/ManagerState.h"
 
 // What travels over the door: a launch sends its arguments as one line (the compact JSON of a
 // list of texts, which holds no line break); the server answers one line. Copies from before the
 // answer sent nothing back and read a message until the sender closed: both are still understood.
 namespace {
 
-constexpr char kTaken[] = "ok\n";          // the message was taken
-constexpr char kWait[] = "wait\n";         // the replaced copy will hand the door over
-constexpr char kDoor[] = "door\n";         // sent with the lock file's descriptor
-constexpr char kShown[] = "shown\n";       // the new copy holds the door and shows its window
+constexpr char kTaken[] = "ok";     // the message was taken
+constexpr char kWait[] = "wait";    // the replaced copy will hand the door over
+constexpr char kDoor[] = "door";    // sent with the lock file's descriptor
+constexpr char kShown[] = "shown";  // the new copy holds the door and shows its window
 // How long a launch waits for the answer of a process that took its connection.
 constexpr int kAnswerWithinMs = 3000;
 
@@ -159,8 +160,9 @@ class Connection {
 };
 
 // Sends the line with the descriptor attached.
-bool sendWithDescriptor(int socket, const char* text, int descriptor) {
-  iovec part{const_cast<char*>(text), std::strlen(text)};
+bool sendWithDescriptor(int socket, const QByteArray& text, int descriptor) {
+  QByteArray data = text;
+  iovec part{data.data(), static_cast<std::size_t>(data.size())};
   alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
   msghdr message{};
   message.msg_iov = &part;
@@ -180,8 +182,9 @@ bool sendWithDescriptor(int socket, const char* text, int descriptor) {
 }
 
 QByteArray line(const QStringList& arguments) { return InstanceDoor::encode(arguments) + '\n'; }
+QByteArray line(const char* word) { return QByteArray(word) + '\n'; }
 
-bool saysShown(QLocalSocket* socket) { return socket->canReadLine() && socket->readLine() == kShown; }
+bool saysShown(QLocalSocket* socket) { return socket->canReadLine() && socket->readLine() == line(kShown); }
 
 }  // namespace
 
@@ -266,7 +269,7 @@ InstanceDoor::Reached InstanceDoor::handOver(const QStringList& arguments) const
   if (!connection.send(line(arguments))) return Reached::nobody;
   const Connection::Line answer = connection.readLine(kAnswerWithinMs);
   if (answer.passed >= 0) ::close(answer.passed);
-  if (answer.outcome == Connection::Line::answered) return answer.text == "ok" ? Reached::taken : Reached::nobody;
+  if (answer.outcome == Connection::Line::answered) return answer.text == kTaken ? Reached::taken : Reached::nobody;
   // A copy from before the answer reads the message once the sender closes, and says nothing.
   if (answer.outcome == Connection::Line::silent) return Reached::taken;
   return Reached::nobody;
@@ -278,13 +281,13 @@ InstanceDoor::TakeOver InstanceDoor::takeOver(qint64 pid) {
   const std::optional<loopback::LocalPeer> peer = loopback::localPeerOf(connection.fd());
   if (!peer || peer->uid != static_cast<unsigned>(::geteuid())) return TakeOver::nobody;
   if (peer->pid != pid) return TakeOver::notReplaced;
-  if (!connection.send(line({QStringLiteral("--replaces"), QString::number(pid)}))) return TakeOver::nobody;
+  if (!connection.send(line({QString::fromLatin1(ManagerState::replacesArgument), QString::number(pid)}))) return TakeOver::nobody;
   Connection::Line answer = connection.readLine(kAnswerWithinMs);
   if (answer.outcome == Connection::Line::silent) return TakeOver::olderCopy;
-  if (answer.outcome != Connection::Line::answered || answer.text != "wait") return TakeOver::declined;
+  if (answer.outcome != Connection::Line::answered || answer.text != kWait) return TakeOver::declined;
   // The replaced copy may first finish a job on plug-ins; it closes the connection if it gives up.
   answer = connection.readLine(-1);
-  if (answer.outcome != Connection::Line::answered || answer.text != "door" || answer.passed < 0) {
+  if (answer.outcome != Connection::Line::answered || answer.text != kDoor || answer.passed < 0) {
     if (answer.passed >= 0) ::close(answer.passed);
     return TakeOver::declined;
   }
@@ -298,7 +301,8 @@ InstanceDoor::TakeOver InstanceDoor::takeOver(qint64 pid) {
 
 void InstanceDoor::sayShown() {
   if (replaced_ < 0) return;
-  ::send(replaced_, kShown, std::strlen(kShown), MSG_NOSIGNAL);
+  const QByteArray shown = line(kShown);
+  ::send(replaced_, shown.constData(), static_cast<std::size_t>(shown.size()), MSG_NOSIGNAL);
   ::close(replaced_);
   replaced_ = -1;
 }
@@ -382,12 +386,12 @@ void InstanceDoor::read(QLocalSocket* socket) {
     const std::optional<loopback::LocalPeer> peer = loopback::localPeerOf(static_cast<int>(socket->socketDescriptor()));
     replacement_ = socket;
     replacementPid_ = peer ? peer->pid : 0;
-    socket->write(kWait);
+    socket->write(line(kWait));
     socket->flush();
     emit replacementAsks();
     return;
   }
-  socket->write(kTaken);
+  socket->write(line(kTaken));
   socket->flush();
   socket->disconnectFromServer();
   emit arrived(*arguments);
@@ -403,7 +407,7 @@ void InstanceDoor::handToReplacement(int waitMs, std::function<void(bool)> done)
   while (replacement_->bytesToWrite() > 0 && replacement_->waitForBytesWritten(1000)) {
   }
   stopListening();
-  if (!sendWithDescriptor(static_cast<int>(replacement_->socketDescriptor()), kDoor, lock_)) {
+  if (!sendWithDescriptor(static_cast<int>(replacement_->socketDescriptor()), line(kDoor), lock_)) {
     finishHandOver(false);
     return;
   }
