@@ -150,6 +150,40 @@ TEST(ManagerReplacement, TheNewCopyRunsOnItsSetupScreenAndTheOldOneIsGone) {
   EndNewCopy(newPid);
 }
 
+TEST(ManagerReplacement, AnOldCopyWhoseNewCopyEndsBeforeItsWindowShowsKeepsTheDoorAndWorks) {
+  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  UpdateWorld u;
+  u.environment.insert("TARNWICK_TEST_NEW_COPY_ENDS", "1");
+  const QString log = u.world.qpath("log.txt");
+  QProcess oldCopy;
+  oldCopy.setProcessEnvironment(u.environment);
+  oldCopy.setStandardErrorFile(log);
+  oldCopy.start(u.program(), {"--update-manager"});
+  ASSERT_TRUE(oldCopy.waitForStarted(10000));
+  const qint64 oldPid = oldCopy.processId();
+  // The new copy took the door over and got through its launch sequence, then ended.
+  const QRegularExpression launched("(\\d+) launched on the setup screen");
+  qint64 newPid = 0;
+  ASSERT_TRUE(Eventually([&] {
+    for (const QRegularExpressionMatch& match : launched.globalMatch(ReadAll(log)))
+      if (match.captured(1).toLongLong() != oldPid) newPid = match.captured(1).toLongLong();
+    return newPid > 0 && !Runs(newPid);
+  })) << ReadAll(log).toStdString();
+
+  // The old copy still runs, holds the door again and serves the next launch.
+  QProcess launch;
+  launch.setProcessEnvironment(u.environment);
+  launch.start(u.program(), {"tarnwick-manager://open?screen=update&illustrator=/after/failed"});
+  ASSERT_TRUE(launch.waitForFinished(60000));
+  EXPECT_EQ(launch.exitCode(), 0);
+  EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 serves /after/failed").arg(oldPid)); }))
+      << ReadAll(log).toStdString();
+  EXPECT_TRUE(Runs(oldPid));
+  EXPECT_EQ(u.doorHolder(), oldPid);
+  oldCopy.terminate();
+  EXPECT_TRUE(oldCopy.waitForFinished(30000));
+}
+
 // What the launches of one update found.
 struct Round {
   int launches = 0;
