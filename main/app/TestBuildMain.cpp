@@ -6,11 +6,15 @@
 //                           test)
 // and, from the environment (a copy started by the manager's own update inherits it):
 //   TARNWICK_PRESS_DONE=1   presses the setup's "Done" once it shows (the self-update tests)
-// Once launched it writes its process id and screen to standard error.
+// Once launched it writes its process id and screen to standard error, and then each Illustrator
+// a request names ("<pid> serves <path>"). With TARNWICK_TEST_NEW_COPY_ENDS set in its
+// environment, a new copy started by the manager's own update ends at once after its launch
+// sequence, before it tells the copy it replaces that its window shows (the failed update test).
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "main/app/TestBuildSetup.h"
 #include "main/design/controls/TWButton.h"
@@ -67,10 +71,18 @@ int main(int argc, char** argv) {
   if (!setup) return 2;
   const bool updateManager = arguments.removeAll(QStringLiteral("--update-manager")) > 0;
   const std::optional<QString> grab = takeValue(arguments, QStringLiteral("--grab"));
-  std::function<void(AppDelegate&)> launched = [updateManager, grab](AppDelegate& delegate) {
+  const bool endsUnshown = qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_ENDS") &&
+                          arguments.contains(QString::fromLatin1(ManagerState::replacesArgument));
+  std::function<void(AppDelegate&)> launched = [updateManager, grab, endsUnshown](AppDelegate& delegate) {
     std::fprintf(stderr, "tarnwick-manager-test: %lld launched on the %s screen\n",
                  static_cast<long long>(QCoreApplication::applicationPid()),
                  kScreenNames[static_cast<int>(delegate.state().screen())]);
+    if (endsUnshown) std::_Exit(3);
+    QObject::connect(&delegate.state(), &ManagerState::changed, &delegate, [&delegate](const QString& property) {
+      if (property != QLatin1String("host")) return;
+      std::fprintf(stderr, "tarnwick-manager-test: %lld serves %s\n", static_cast<long long>(QCoreApplication::applicationPid()),
+                   qPrintable(delegate.state().host()));
+    });
     if (updateManager) updateWhenOffered(delegate);
     if (qEnvironmentVariable("TARNWICK_PRESS_DONE") == QLatin1String("1")) pressDoneWhenShown(delegate);
     if (!grab) return;

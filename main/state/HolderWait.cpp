@@ -170,5 +170,8 @@ void ManagerState::dropUnstartedRemoval() {
 }
 
 void ManagerState::reportIdle() {
-  if (!installingRow_ && !setupInstalling_ && !holderFlow_) callBack(onIdle_);
+  if (installingRow_ || setupInstalling_ || holderFlow_) return;
+  // A waiting update goes on first: its new copy shows a window, and this process then ends.
+  if (continueHandOver()) return;
+  callBack(onIdle_);
 }

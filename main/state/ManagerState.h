@@ -353,9 +353,21 @@ class ManagerState : public QObject {
   void updateManager();
   // An update is offered, none runs, and no job on plug-ins runs or waits.
   bool managerUpdateStartable() const;
-  // The new copy this update started runs and waits for this process to end: this one ends, unless
-  // a job on plug-ins began meanwhile, which fails the update instead.
+  // The new copy this update started runs and asks for the one-instance door: once no job on
+  // plug-ins runs (a job begun meanwhile ends first), the door goes over, and this process ends
+  // when the new copy shows its window. When the new copy never gets there, the update fails and
+  // this one keeps working. A copy that asks too late is turned away.
   void newManagerRuns();
+  // How this process gives the one-instance door to the new copy of its update.
+  struct DoorHandOver {
+    // Gives the door over; `done(true)` once the new copy holds it and shows its window,
+    // `done(false)` when it does not get there (this process serves the door again).
+    std::function<void(std::function<void(bool)> done)> give;
+    // Tells the new copy that the update does not go on.
+    std::function<void()> decline;
+  };
+  // Without one, this process ends as soon as the new copy runs.
+  void setDoorHandOver(DoorHandOver handOver) { doorHandOver_ = std::move(handOver); }
   // How long the new copy has to say it runs before the update fails.
   static constexpr std::chrono::seconds newManagerWait{30};
   // The launch argument that tells the new copy which process it replaces: "--replaces <pid>".
@@ -467,6 +479,8 @@ class ManagerState : public QObject {
   std::optional<QUrl> managerUpdateSource(const QString& address) const;
   void startNewManager(const QString& app);
   void failManagerUpdate(TWFailure failure);
+  // Gives the door to the new copy when it waits and no job runs; whether the hand-over began.
+  bool continueHandOver();
   void quitApplication();
 
   ManagerSetup setup_;
@@ -514,6 +528,9 @@ class ManagerState : public QObject {
   // The new copy of the manager was started and has not yet said it runs; the attempt's number.
   bool awaitingNewManager_ = false;
   std::int32_t newManagerAttempt_ = 0;
+  // The new copy runs and the door goes over once no job on plug-ins runs.
+  bool handOverWaits_ = false;
+  DoorHandOver doorHandOver_;
 
   std::function<void()> onWantsFront_;
   std::function<void()> onLanguageChange_;

@@ -3,17 +3,20 @@
 // copy runs as first-run setup, whose install puts it in its place.
 //
 // Only one process may hold the one-instance door, so the new copy is told which process it
-// replaces: it says through the door that it runs, waits for that process to end and then takes
-// the door over. This process ends once the new copy said it runs; when it does not say so in
-// time, the update fails and this process keeps working. No update starts while a job on
-// plug-ins runs, and one that began meanwhile fails the update rather than being cut off.
+// replaces: it asks this one for the door through the door itself. The door goes over once no
+// job on plug-ins runs (one that began during the download ends first), and this process ends
+// once the new copy holds the door and shows its window; when the new copy does not say it runs
+// in time, or never shows its window, the update fails and this process keeps working. No update
+// starts while a job on plug-ins runs.
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 #include "main/platform/installer/BuildDownload.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/PrivateTemp.h"
+#include "main/platform/server/ServerClient.h"
 #include "main/state/Background.h"
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
@@ -122,14 +125,38 @@ void ManagerState::startNewManager(const QString& app) {
 }
 
 void ManagerState::newManagerRuns() {
-  if (!awaitingNewManager_) return;
-  awaitingNewManager_ = false;
-  if (installing() || busyWork() != 0) {
-    failManagerUpdate(kUpdateNotVerified);
+  if (!awaitingNewManager_) {
+    if (doorHandOver_.decline) doorHandOver_.decline();
     return;
   }
-  setManagerUpdating(false);
-  quitApplication();
+  awaitingNewManager_ = false;
+  handOverWaits_ = true;
+  continueHandOver();
+}
+
+bool ManagerState::continueHandOver() {
+  if (!handOverWaits_ || installing() || busyWork() != 0) return false;
+  handOverWaits_ = false;
+  auto ended = [this] {
+    setManagerUpdating(false);
+    // Nothing of this process waits for an answer any more.
+    ServerClient::cancelInFlight();
+    quitApplication();
+  };
+  if (!doorHandOver_.give) {
+    ended();
+    return true;
+  }
+  QPointer<ManagerState> self(this);
+  doorHandOver_.give([self, ended](bool shown) {
+    if (!self) return;
+    if (!shown) {
+      self->failManagerUpdate(kUpdateNotVerified);
+      return;
+    }
+    ended();
+  });
+  return true;
 }
 
 void ManagerState::failManagerUpdate(TWFailure failure) {

@@ -117,21 +117,65 @@ TEST(SelfUpdate, WithTheUsualTemporaryFolderTakenByAnotherUserJobsAndTheUpdateWo
   }
 }
 
-TEST(SelfUpdate, ANewCopyThatNeverSaysItRunsOrAJobBegunMeanwhileFailsTheUpdateAndThisOneKeepsWorking) {
-  for (const bool jobMeanwhile : {false, true}) {
-    JobWorld w;
-    Offer(w, QString::fromStdString(w.world.settings().bundleId));
-    ASSERT_FALSE(StartedCopy(w).empty()) << jobMeanwhile;
-    if (jobMeanwhile) {
-      w.state->setInstallingRow(QString("row"));
-      w.state->newManagerRuns();
-    }
-    ASSERT_TRUE(waitUntil([&] { return !w.state->managerUpdating(); })) << jobMeanwhile;
-    EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-SIG") << jobMeanwhile;
-    EXPECT_FALSE(w.state->managerUpdateFailure().isEmpty()) << jobMeanwhile;
-    w.state->newManagerRuns();  // too late
-    EXPECT_EQ(w.quits, 0) << jobMeanwhile;
-  }
+TEST(SelfUpdate, ANewCopyThatNeverSaysItRunsFailsTheUpdateAndThisOneKeepsWorking) {
+  JobWorld w;
+  Offer(w, QString::fromStdString(w.world.settings().bundleId));
+  ASSERT_FALSE(StartedCopy(w).empty());
+  ASSERT_TRUE(waitUntil([&] { return !w.state->managerUpdating(); }));
+  EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-SIG");
+  EXPECT_FALSE(w.state->managerUpdateFailure().isEmpty());
+  w.state->newManagerRuns();  // too late
+  EXPECT_EQ(w.quits, 0);
+}
+
+TEST(SelfUpdate, AJobBegunDuringTheUpdateEndsBeforeTheDoorGoesOverAndTheUpdateGoesOn) {
+  JobWorld w;
+  Offer(w, QString::fromStdString(w.world.settings().bundleId));
+  int given = 0;
+  int declined = 0;
+  std::function<void(bool)> shown;
+  w.state->setDoorHandOver({[&](std::function<void(bool)> done) {
+                              ++given;
+                              shown = std::move(done);
+                            },
+                            [&] { ++declined; }});
+  ASSERT_FALSE(StartedCopy(w).empty());
+  // The plug-in's download hangs, so the job is still under way when the new copy runs.
+  ServiceFault silence;
+  silence.silent = true;
+  w.world.service.setFault("/v1/download/", silence);
+  w.state->install(w.row());
+  ASSERT_TRUE(w.state->installing());
+  w.state->newManagerRuns();
+  statetest::spin(100);
+  EXPECT_EQ(given, 0);
+  EXPECT_TRUE(w.state->managerUpdating());
+  EXPECT_FALSE(w.state->errors().contains(ErrorKey::managerUpdate));
+
+  w.world.service.clearFaults();  // the download ends unanswered and the job with it
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return given == 1; }));
+  EXPECT_EQ(w.quits, 0);  // not before the new copy shows its window
+  EXPECT_EQ(w.idles, 0);  // the update goes on instead of an end when idle
+  shown(true);
+  EXPECT_EQ(w.quits, 1);
+  EXPECT_FALSE(w.state->managerUpdating());
+  EXPECT_FALSE(w.state->errors().contains(ErrorKey::managerUpdate));
+  EXPECT_EQ(declined, 0);
+  w.state->newManagerRuns();  // a later copy asking is turned away
+  EXPECT_EQ(declined, 1);
+}
+
+TEST(SelfUpdate, ANewCopyThatNeverShowsItsWindowFailsTheUpdateAndThisOneKeepsWorking) {
+  JobWorld w;
+  Offer(w, QString::fromStdString(w.world.settings().bundleId));
+  w.state->setDoorHandOver({[](std::function<void(bool)> done) { done(false); }, [] {}});
+  ASSERT_FALSE(StartedCopy(w).empty());
+  w.state->newManagerRuns();
+  EXPECT_FALSE(w.state->managerUpdating());
+  EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-SIG");
+  EXPECT_EQ(w.quits, 0);
+  EXPECT_TRUE(w.state->managerUpdateStartable());
 }
 
 TEST(SelfUpdate, NoUpdateStartsWhileAJobOnPluginsRuns) {

@@ -1,5 +1,6 @@
 #include "main/platform/server/ServerClient.h"
 
+#include <atomic>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -69,6 +70,13 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
+// Every request under way belongs to the current round; cancelInFlight() starts the next one.
+std::atomic<std::uint64_t> requestRound{0};
+
+int stopWhenCancelled(void* round, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return *static_cast<const std::uint64_t*>(round) != requestRound.load() ? 1 : 0;
+}
+
 struct Easy {
   Easy() : handle(curl_easy_init()) {}
   ~Easy() {
@@ -106,6 +114,10 @@ PostResult send(const std::string& address, const std::string& body, const std::
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &answer);
   if (!transport.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, transport.caFile.c_str());
+  std::uint64_t round = requestRound.load();
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &round);
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   const CURLcode code = curl_easy_perform(h);
   long status = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
@@ -121,6 +133,8 @@ const std::set<std::string>& ServerClient::logged() {
                                               "/v1/deactivate", "/v1/switch/confirm", "/v1/switch/abort"};
   return paths;
 }
+
+void ServerClient::cancelInFlight() { ++requestRound; }
 
 void ServerClient::configure(const AppSettings& settings, std::shared_ptr<const Clock> clock) {
   const std::lock_guard<std::mutex> lock(transportMutex);

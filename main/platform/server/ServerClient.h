@@ -53,4 +53,8 @@ class ServerClient {
   // The whole release fetch: body, post, reading and checking the signed release text. Sends
   // nothing when no sign-in is stored.
   static ReleaseResult release(TWManagerCore& core);
+
+  // Ends every request under way now, as a request that got no answer, instead of waiting for its
+  // time-out (a process about to end). Requests sent later are not touched. Safe from any thread.
+  static void cancelInFlight();
 };

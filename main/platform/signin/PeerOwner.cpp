@@ -68,4 +68,19 @@ bool peerIsThisUser(int client) {
   return uid && *uid == static_cast<unsigned>(::getuid());
 }
 
+std::optional<LocalPeer> localPeerOf(int socket) {
+  ucred credentials{};
+  socklen_t length = sizeof credentials;
+  if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof credentials ||
+      credentials.pid <= 0) {
+    return std::nullopt;
+  }
+  return LocalPeer{credentials.pid, credentials.uid};
+}
+
+bool localPeerIsThisUser(int socket) {
+  const std::optional<LocalPeer> peer = localPeerOf(socket);
+  return peer && peer->uid == static_cast<unsigned>(::geteuid());
+}
+
 }  // namespace loopback

@@ -200,6 +200,9 @@ void AppDelegate::showWindow() {
       window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
     }
   }
+  // A minimised window comes back as it was before; the window manager is asked to activate it
+  // (_NET_ACTIVE_WINDOW on X11), as for a window that is only covered.
+  if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -1,17 +1,28 @@
-// One running manager per user: the first process claims a lock and listens on a local socket in
-// the user's runtime folder; a later launch hands its arguments (a "tarnwick-manager:" address,
-// launch arguments or nothing) to it over that socket and ends. Two processes never write the
-// same plug-in folders at once. Only the user can reach the socket.
+// One running manager per user: the process that holds the door's lock listens on a local socket
+// in a folder that is the user's own; a later launch hands its arguments (a "tarnwick-manager:"
+// address, launch arguments or nothing) to it over that socket, waits for its word that it took
+// them, and ends. Two processes never write the same plug-in folders at once. Both ends check that
+// the other is a process of this user before anything is read or sent.
+//
+// The lock is a `flock` on "<socket>.lock". A new copy of the manager started by the manager's own
+// update takes the door over from the copy it replaces without a moment in which the door is
+// free: the replaced copy stops listening and passes its open lock file over the connection
+// (SCM_RIGHTS), so both hold the same lock; the new copy listens, shows its window and says so;
+// only then does the replaced copy end. When the new copy ends or stays silent, the replaced copy
+// still holds the lock and serves the door again. A launch that finds the lock held but nobody
+// listening tries again until the door is served.
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QLocalServer;
+class QLocalSocket;
+class QTimer;
 
 class InstanceDoor : public QObject {
   Q_OBJECT
@@ -20,22 +31,49 @@ class InstanceDoor : public QObject {
   explicit InstanceDoor(QString path, QObject* parent = nullptr);
   ~InstanceDoor() override;
 
-  // The socket path for a bundle id: "<runtime folder>/<bundle id>.instance". The runtime folder
-  // is $XDG_RUNTIME_DIR (Qt makes sure it is the user's own, 0700), else a private folder in
-  // the temporary folder.
+  // The socket path for a bundle id: "<folder>/<bundle id>.instance", in $XDG_RUNTIME_DIR when
+  // that is the user's own private folder, else in "~/.tarnwick" (made 0700 when missing). Empty
+  // when neither is the user's own: a folder of another user, a link or one others may enter is
+  // never used, and nothing is created or changed through a link.
   static QString pathFor(const QString& bundleId);
 
   // True when this process is now the one that runs: it holds the lock and listens.
   bool claim();
-  // Sends the arguments to the running process; false when none took them.
-  bool handOver(const QStringList& arguments, int waitMs = 5000) const;
 
-  // A new copy of the manager replacing the running one: whether the process `pid` holds the door
-  // (its lock names it) and is this user's.
-  bool heldBy(qint64 pid) const;
+  // What one attempt to reach the running process found.
+  enum class Reached {
+    taken,    // the running process took the message
+    nobody,   // no process listens, or it closed without taking the message: try again
+    refused,  // the socket's process is not this user's: never sent
+  };
+  // One attempt to send the arguments to the running process. Safe from any thread.
+  Reached handOver(const QStringList& arguments) const;
+
+  // What a new copy of the manager found when it asked the copy `pid` for the door.
+  enum class TakeOver {
+    holds,        // the lock came over and this process listens
+    nobody,       // nobody listens: try again, or claim
+    notReplaced,  // the door is served by another process than `pid`: a launch like any other
+    olderCopy,    // the copy answers as copies did before the door could be handed over
+    declined,     // the copy ended the hand-over: the update did not go on
+  };
+  // Asks the process `pid`, which serves the door, to hand it over, and waits as long as that copy
+  // keeps the connection open. On `holds` this process holds the lock and listens; call
+  // sayShown() once its window shows.
+  TakeOver takeOver(qint64 pid);
+  // Tells the copy that handed the door over that this one shows its window; that copy ends.
+  void sayShown();
   // Waits until the process `pid` has ended, then claims the door; false when it did not end, or
-  // the door could not be claimed, within `waitMs`.
+  // the door could not be claimed, within `waitMs` (for a copy that cannot hand the door over).
   bool claimAfter(qint64 pid, int waitMs);
+
+  // The copy that replaces this one asked for the door (replacementAsks()): stops listening and
+  // passes the lock over. `done(true)` once that copy says it shows its window; `done(false)` when
+  // it ended or stayed silent for `waitMs` (it is then stopped) and this process listens again.
+  // Without a waiting copy, `done(false)` at once.
+  void handToReplacement(int waitMs, std::function<void(bool)> done);
+  // Ends a waiting copy's request for the door: the update does not go on.
+  void declineReplacement();
 
   const QString& path() const { return path_; }
 
@@ -48,11 +86,26 @@ class InstanceDoor : public QObject {
  signals:
   // Another launch handed over its arguments.
   void arrived(const QStringList& arguments);
+  // The new copy started by this process's update runs and asks for the door.
+  void replacementAsks();
 
  private:
+  bool lockNow();
+  void recordHolder() const;
+  bool listen();
+  void stopListening();
   void accept();
+  void read(QLocalSocket* socket);
+  void finishHandOver(bool shown);
 
   QString path_;
-  QLockFile lock_;
+  int lock_ = -1;  // the lock file, held with flock while open
   std::unique_ptr<QLocalServer> server_;
+  // The replacing copy's connection and process, while it asks for the door or takes it.
+  QLocalSocket* replacement_ = nullptr;
+  qint64 replacementPid_ = 0;
+  std::function<void(bool)> handedOver_;
+  QTimer* handOverTimer_ = nullptr;
+  // This process took the door over: the connection to the copy it replaced.
+  int replaced_ = -1;
 };

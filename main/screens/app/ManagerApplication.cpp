@@ -1,6 +1,8 @@
 #include "main/screens/app/ManagerApplication.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QLocale>
 #include <QTimer>
 
@@ -12,8 +14,10 @@
 #include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/InstanceDoor.h"
 #include "main/screens/app/LaunchArguments.h"
+#include "main/screens/app/MainWindow.h"
 #include "main/screens/app/ManagerStyle.h"
 #include "main/screens/app/SystemClipboard.h"
+#include "main/state/ManagerState.h"
 
 std::vector<std::string> preferredLanguages(const UserDefaults* defaults) {
   std::vector<std::string> preferred;
@@ -26,26 +30,63 @@ std::vector<std::string> preferredLanguages(const UserDefaults* defaults) {
 
 namespace {
 
-// How long a new copy started by the manager's own update waits for the copy it replaces to end
-// once it told that copy it runs.
+// How long a launch waits for a process to serve the door: one copy hands it to the next, or a
+// copy that ended is replaced by this launch.
+constexpr int kDoorServedWithinMs = 5000;
+// How long a new copy of the manager that could not take the door over waits for an older copy it
+// replaces to end.
 constexpr int kReplacedEndsWithinMs = 60000;
+
+enum class Door { runs, handedOver, failed };
+
+// Claims the door, or hands the launch to the process that serves it, trying again while the door
+// is held but nobody listens. A new copy started by the manager's own update takes the door over
+// from the copy it replaces.
+Door openDoor(InstanceDoor& door, const LaunchArguments& launch, const QStringList& arguments) {
+  QDeadlineTimer deadline(kDoorServedWithinMs);
+  for (;;) {
+    if (door.claim()) return Door::runs;
+    std::optional<InstanceDoor::Reached> reached;
+    if (launch.replaces) {
+      switch (door.takeOver(*launch.replaces)) {
+        case InstanceDoor::TakeOver::holds:
+          return Door::runs;
+        case InstanceDoor::TakeOver::declined:
+          return Door::failed;
+        case InstanceDoor::TakeOver::olderCopy:
+          return door.claimAfter(*launch.replaces, kReplacedEndsWithinMs) ? Door::runs : Door::failed;
+        case InstanceDoor::TakeOver::notReplaced:
+          reached = door.handOver(arguments);
+          break;
+        case InstanceDoor::TakeOver::nobody:
+          break;
+      }
+    } else {
+      reached = door.handOver(arguments);
+    }
+    if (reached == InstanceDoor::Reached::taken) return Door::handedOver;
+    if (reached == InstanceDoor::Reached::refused || deadline.hasExpired()) return Door::failed;
+    QThread::msleep(20);
+  }
+}
 
 }  // namespace
 
 int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched) {
   InstalledFonts::readInBackground();
   const LaunchArguments launch = LaunchArguments::split(arguments);
-  InstanceDoor door(InstanceDoor::pathFor(QString::fromStdString(setup.settings.bundleId)));
-  if (!door.claim()) {
+  const QString doorPath = InstanceDoor::pathFor(QString::fromStdString(setup.settings.bundleId));
+  if (doorPath.isEmpty()) {
+    std::fprintf(stderr, "Tarnwick Manager has no folder of its own for its one-instance door.\n");
+    return 1;
+  }
+  InstanceDoor door(doorPath);
+  const Door opened = openDoor(door, launch, arguments);
+  if (opened != Door::runs) {
     InstalledFonts::restoreEnvironment();
-    // A new copy of the manager tells the copy it replaces that it runs, then takes the door over
-    // once that one has ended; any other launch hands its arguments over and ends.
-    const bool replacing = launch.replaces && door.heldBy(*launch.replaces);
-    if (!door.handOver(arguments)) {
-      std::fprintf(stderr, "Tarnwick Manager already runs but did not answer (%s).\n", qPrintable(door.path()));
-      return 1;
-    }
-    if (!replacing || !door.claimAfter(*launch.replaces, kReplacedEndsWithinMs)) return 0;
+    if (opened == Door::handedOver) return 0;
+    std::fprintf(stderr, "Tarnwick Manager already runs but did not answer (%s).\n", qPrintable(door.path()));
+    return 1;
   }
 
   setup.afterSelfUpdate = launch.replaces.has_value();
@@ -54,12 +95,44 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
   if (!setup.clipboard) setup.clipboard = std::make_shared<SystemClipboard>();
 
   AppDelegate delegate(std::move(setup), forcedAppearance(arguments));
-  QObject::connect(&door, &InstanceDoor::arrived, &delegate, &AppDelegate::serveLaunch);
+  // Launches handed over before the launch sequence are served after it, in order.
+  auto early = std::make_shared<QList<QStringList>>();
+  QObject::connect(&door, &InstanceDoor::arrived, &delegate, [&delegate, early](const QStringList& handed) {
+    if (delegate.launched()) {
+      delegate.serveLaunch(handed);
+    } else {
+      early->append(handed);
+    }
+  });
+  // This copy's own update: the new copy asks for the door, which goes over once no job on
+  // plug-ins runs; this copy ends once the new one shows its window.
+  ManagerState& state = delegate.state();
+  QObject::connect(&door, &InstanceDoor::replacementAsks, &state, [&state] { state.newManagerRuns(); });
+  ManagerState::DoorHandOver handOver;
+  handOver.give = [&door, &delegate](std::function<void(bool)> done) {
+    // One window at a time: this one goes while the new copy takes the door, and comes back if
+    // the new copy never shows its own.
+    if (MainWindow* window = delegate.window()) window->hide();
+    const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(ManagerState::newManagerWait);
+    door.handToReplacement(static_cast<int>(waitMs.count()), [&delegate, done = std::move(done)](bool shown) {
+      if (!shown && delegate.window()) delegate.showWindow();
+      done(shown);
+    });
+  };
+  handOver.decline = [&door] { door.declineReplacement(); };
+  state.setDoorHandOver(std::move(handOver));
 
   delegate.openUrls(launch.addresses);
-  QTimer::singleShot(0, &delegate, [&delegate, launch, launched = std::move(launched)] {
+  QTimer::singleShot(0, &delegate, [&delegate, &door, early, launch, launched = std::move(launched)] {
     delegate.applicationDidFinishLaunching(launch.rest, launch.addresses.isEmpty());
     if (launched) launched(delegate);
+    for (const QStringList& handed : std::as_const(*early)) delegate.serveLaunch(handed);
+    early->clear();
+    // A copy that took the door over from the one it replaces shows its window, then says so.
+    if (launch.replaces) {
+      if (!delegate.windowVisible()) delegate.showWindow();
+      door.sayShown();
+    }
   });
   const int status = QApplication::exec();
   InstalledFonts::restoreEnvironment();

@@ -3,6 +3,7 @@
 // release fetch.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -136,6 +137,22 @@ TEST_F(ServerClientTest, SilenceEndsAtTheDeadlineWithNoAnswer) {
   EXPECT_EQ(service.requests("/v1/token").size(), 1u);
   EXPECT_EQ(log(), std::vector<std::string>{"POST /v1/token -> no answer"});
   service.clearFaults();
+}
+
+TEST_F(ServerClientTest, ARequestUnderWayIsCancelledWithoutWaitingForItsDeadlineAndLaterOnesAreNot) {
+  ServiceFault silence;
+  silence.silent = true;
+  service.setFault("/v1/token", silence);
+  settings.requestTimeout = std::chrono::hours(1);
+  ServerClient::configure(settings);
+  std::future<PostResult> underWay = std::async(std::launch::async, [this] { return ServerClient::post(core(), "/v1/token", "{}"); });
+  ASSERT_TRUE(service.waitForRequests("/v1/token", 1));
+  ServerClient::cancelInFlight();
+  // Far below the hour the service keeps silent.
+  ASSERT_EQ(underWay.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  EXPECT_EQ(underWay.get().status, 0);
+  service.clearFaults();
+  EXPECT_NE(ServerClient::post(core(), "/v1/refresh", "{}").status, 0);  // answered
 }
 
 TEST_F(ServerClientTest, OnlyTheSixAccountPathsAreLogged) {

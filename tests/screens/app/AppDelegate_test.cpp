@@ -292,6 +292,24 @@ TEST(AppDelegate, ClosingTheWindowEndsTheApplicationUnlessAnInstallRuns) {
   }
 }
 
+TEST(AppDelegate, ALaterLaunchBringsAMinimisedWindowBackRaisedAndActive) {
+  const QStringList address = {"tarnwick-manager://open?screen=signin&illustrator=%2FA%2FAi.app"};
+  for (const QStringList& handed : {QStringList(), address, QStringList({"--account"})}) {
+    Frame frame;
+    frame.delegate->applicationDidFinishLaunching({}, true);
+    MainWindow* window = frame.delegate->window();
+    ASSERT_NE(window, nullptr);
+    window->showMinimized();
+    spin(50);
+    ASSERT_TRUE(window->isMinimized());
+    frame.delegate->serveLaunch(handed);
+    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == window; }, 2000)) << handed.join(' ').toStdString();
+    EXPECT_FALSE(window->isMinimized()) << handed.join(' ').toStdString();
+    EXPECT_TRUE(frame.windowShown());
+    EXPECT_EQ(frame.delegate->window(), window);
+  }
+}
+
 TEST(AppDelegate, TheMainMenuComesAfterTheFirstFrameOrAtOnceWithoutAWindow) {
   {
     Frame frame;

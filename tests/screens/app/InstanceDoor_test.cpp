@@ -1,20 +1,43 @@
-// One manager per user: the first launch claims the door, a later one hands its arguments over,
-// the running delegate serves them, and a socket left by a process that is gone is replaced.
+// One manager per user: the first launch claims the door, a later one hands its arguments over and
+// learns they were taken, the running delegate serves them, a socket left by a process that is
+// gone is replaced, the door is handed from one copy to the next without ever being free, and the
+// door's folder and socket are only ever this user's.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <cstring>
+#include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/InstanceDoor.h"
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
 
+using statetest::waitUntil;
+
 namespace {
+
+// A launch from another thread, as a second process would send it, while this thread serves.
+InstanceDoor::Reached HandOver(const QString& path, const QStringList& arguments) {
+  std::future<InstanceDoor::Reached> sent =
+      std::async(std::launch::async, [path, arguments] { return InstanceDoor(path).handOver(arguments); });
+  EXPECT_TRUE(waitUntil([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  return sent.get();
+}
 
 TEST(InstanceDoor, ASecondLaunchHandsItsAddressToTheFirstWhichServesIt) {
   QTemporaryDir folder;
@@ -36,8 +59,8 @@ TEST(InstanceDoor, ASecondLaunchHandsItsAddressToTheFirstWhichServesIt) {
 
   QSignalSpy arrived(&first, &InstanceDoor::arrived);
   const QString address = "tarnwick-manager://open?screen=signin&illustrator=%2FApplications%2FAi%20%C3%A9.app";
-  ASSERT_TRUE(second.handOver({address}));
-  ASSERT_TRUE(arrived.wait(5000));
+  ASSERT_EQ(HandOver(path, {address}), InstanceDoor::Reached::taken);
+  ASSERT_EQ(arrived.size(), 1);
   EXPECT_EQ(arrived.at(0).at(0).toStringList(), QStringList({address}));
   EXPECT_EQ(hosts, QStringList({QString::fromUtf8("/Applications/Ai é.app")}));
   EXPECT_TRUE(delegate.windowVisible());
@@ -58,19 +81,17 @@ TEST(InstanceDoor, ALeftOverSocketIsReplacedByOneOnlyItsUserReachesAndNobodyList
   EXPECT_TRUE(S_ISSOCK(socket.st_mode));
   EXPECT_EQ(socket.st_mode & 077, 0u);
 
-  InstanceDoor nobody(folder.path() + "/other.instance");
-  EXPECT_FALSE(nobody.handOver({"--account"}, 200));
+  EXPECT_EQ(InstanceDoor(folder.path() + "/other.instance").handOver({"--account"}), InstanceDoor::Reached::nobody);
 }
 
-TEST(InstanceDoor, AnOversizedMessageIsDroppedAndTheDoorStaysOpen) {
+TEST(InstanceDoor, AnOversizedMessageIsDroppedUntakenAndTheDoorStaysOpen) {
   QTemporaryDir folder;
   const QString path = folder.path() + "/app.instance";
   InstanceDoor door(path);
   ASSERT_TRUE(door.claim());
   QSignalSpy arrived(&door, &InstanceDoor::arrived);
-  ASSERT_TRUE(InstanceDoor(path).handOver({QString(InstanceDoor::maxMessage, QLatin1Char('a'))}));
-  ASSERT_TRUE(InstanceDoor(path).handOver({"--account"}));
-  ASSERT_TRUE(arrived.wait(5000));
+  EXPECT_EQ(HandOver(path, {QString(InstanceDoor::maxMessage, QLatin1Char('a'))}), InstanceDoor::Reached::nobody);
+  EXPECT_EQ(HandOver(path, {"--account"}), InstanceDoor::Reached::taken);
   QTest::qWait(50);
   ASSERT_EQ(arrived.size(), 1);
   EXPECT_EQ(arrived.at(0).at(0).toStringList(), QStringList({"--account"}));
@@ -81,6 +102,243 @@ TEST(InstanceDoor, OnlyAListOfTextsIsAccepted) {
   EXPECT_EQ(InstanceDoor::decode(InstanceDoor::encode({})), QStringList());
   for (const char* bad : {"", "{}", "[1]", "[\"a\", null]", "not json"})
     EXPECT_FALSE(InstanceDoor::decode(bad).has_value()) << bad;
+}
+
+// Runs `work` on a thread of its own, as another process would, while this thread serves; its
+// result once it ended.
+template <class Work>
+auto OnItsOwnThread(Work work) {
+  std::optional<decltype(work())> result;
+  std::unique_ptr<QThread> thread(QThread::create([&] { result = work(); }));
+  thread->start();
+  EXPECT_TRUE(waitUntil([&] { return thread->isFinished(); }));
+  thread->wait();
+  return *result;
+}
+
+// The replaced copy serves here; the new copy asks from another thread. `shows`: whether the new
+// copy gets to its window and says so, or ends before. Gives whether the third claim during the
+// hand-over won the door, and what the old copy heard.
+struct HandOverRun {
+  explicit HandOverRun(const QString& doorPath, bool shows) : path(doorPath) {
+    EXPECT_TRUE(old.claim());
+    QObject::connect(&old, &InstanceDoor::replacementAsks, &old,
+                     [this] { old.handToReplacement(20000, [this](bool shown) { outcome = shown; }); });
+    taken = OnItsOwnThread([this, shows] {
+      InstanceDoor next(path);
+      const InstanceDoor::TakeOver took = next.takeOver(QCoreApplication::applicationPid());
+      // While both hold the lock, nobody else can claim the door.
+      thirdClaimed = InstanceDoor(path).claim();
+      if (shows) next.sayShown();
+      return took;
+    });
+  }
+  QString path;
+  InstanceDoor old{path};
+  std::optional<bool> outcome;
+  bool thirdClaimed = true;
+  InstanceDoor::TakeOver taken = InstanceDoor::TakeOver::nobody;
+};
+
+TEST(InstanceDoor, TheDoorGoesToTheNewCopyWhichSaysItShowsOrComesBackWhenItEnds) {
+  for (const bool shows : {true, false}) {
+    QTemporaryDir folder;
+    HandOverRun run(folder.path() + "/app.instance", shows);
+    ASSERT_TRUE(waitUntil([&] { return run.outcome.has_value(); })) << shows;
+    EXPECT_EQ(run.taken, InstanceDoor::TakeOver::holds) << shows;
+    EXPECT_FALSE(run.thirdClaimed) << shows;
+    EXPECT_EQ(*run.outcome, shows);
+    if (shows) continue;
+    // The new copy ended without its window: the old copy serves the door again.
+    QSignalSpy arrived(&run.old, &InstanceDoor::arrived);
+    EXPECT_EQ(HandOver(run.path, {"--account"}), InstanceDoor::Reached::taken);
+    EXPECT_EQ(arrived.size(), 1);
+    EXPECT_FALSE(InstanceDoor(run.path).claim());
+  }
+}
+
+TEST(InstanceDoor, ACopyTurnedAwayEndsItsRequestAndAnotherProcessIsNotAskedForTheDoor) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/app.instance";
+  InstanceDoor old(path);
+  ASSERT_TRUE(old.claim());
+  QObject::connect(&old, &InstanceDoor::replacementAsks, &old, [&] { old.declineReplacement(); });
+  EXPECT_EQ(OnItsOwnThread([path] { return InstanceDoor(path).takeOver(QCoreApplication::applicationPid()); }),
+            InstanceDoor::TakeOver::declined);
+  EXPECT_EQ(InstanceDoor(path).takeOver(QCoreApplication::applicationPid() + 1), InstanceDoor::TakeOver::notReplaced);
+}
+
+// ---- The door's folder ------------------------------------------------------------------------------
+
+// Sets an environment variable while it lives.
+class Variable {
+ public:
+  Variable(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) {
+    if (value.isNull()) {
+      qunsetenv(name);
+    } else {
+      qputenv(name, value);
+    }
+  }
+  ~Variable() {
+    if (saved_.isNull()) {
+      qunsetenv(name_);
+    } else {
+      qputenv(name_, saved_);
+    }
+  }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray saved_;
+};
+
+mode_t ModeOf(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
+TEST(InstanceDoor, TheDoorLivesOnlyInAFolderThatIsTheUsersOwnAndNeverInTheSharedTemporaryFolder) {
+  QTemporaryDir root;
+  const QString home = root.path() + "/home";
+  const QString own = root.path() + "/own";
+  const QString open = root.path() + "/open";
+  const QString elsewhere = root.path() + "/elsewhere";
+  for (const QString& folder : {home, own, open, elsewhere}) ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(elsewhere).constData(), 0755), 0);
+  ASSERT_TRUE(QFile::link(own, root.path() + "/link"));
+  Variable homeVariable("HOME", QFile::encodeName(home));
+  const QString inHome = home + "/.tarnwick/app.instance";
+  struct Case {
+    const char* runtime;  // XDG_RUNTIME_DIR; null: unset
+    QString expected;
+  };
+  for (const Case& c : {Case{nullptr, inHome}, Case{"", inHome}, Case{"own", own + "/app.instance"},
+                        Case{"open", inHome}, Case{"link", inHome}, Case{"missing", inHome}}) {
+    const QByteArray runtime = c.runtime == nullptr ? QByteArray() : QFile::encodeName(root.path() + "/" + c.runtime);
+    Variable runtimeVariable("XDG_RUNTIME_DIR", c.runtime == nullptr || *c.runtime == '\0' ? QByteArray(c.runtime) : runtime);
+    EXPECT_EQ(InstanceDoor::pathFor("app"), c.expected) << (c.runtime ? c.runtime : "(unset)");
+    EXPECT_FALSE(InstanceDoor::pathFor("app").startsWith(QDir::tempPath() + "/tarnwick"));
+  }
+  EXPECT_EQ(ModeOf(home + "/.tarnwick") & 07777, 0700u);
+  EXPECT_EQ(ModeOf(open) & 07777, 0755u);  // not "made private" behind the user's back
+
+  // A home folder whose door folder is a link or open to others gets no door, and nothing is
+  // changed through the link.
+  Variable noRuntime("XDG_RUNTIME_DIR", QByteArray());
+  ASSERT_TRUE(QDir(home + "/.tarnwick").removeRecursively());
+  ASSERT_TRUE(QFile::link(elsewhere, home + "/.tarnwick"));
+  EXPECT_EQ(InstanceDoor::pathFor("app"), QString());
+  EXPECT_EQ(ModeOf(elsewhere) & 07777, 0755u);
+  ASSERT_TRUE(QFile::remove(home + "/.tarnwick"));
+  ASSERT_TRUE(QDir().mkdir(home + "/.tarnwick"));
+  ASSERT_EQ(::chmod(QFile::encodeName(home + "/.tarnwick").constData(), 0755), 0);
+  EXPECT_EQ(InstanceDoor::pathFor("app"), QString());
+}
+
+// ---- Another user -----------------------------------------------------------------------------------
+
+constexpr uid_t kOtherUser = 65534;  // nobody
+
+// Runs `work` in a child process as another user and gives its exit status; only system calls
+// may run there.
+int AsOtherUser(const std::function<int()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(90);
+    ::_exit(work());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+sockaddr_un AddressOf(const QByteArray& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  return address;
+}
+
+TEST(InstanceDoor, AFolderOfAnotherUserIsNeverUsedForTheDoor) {
+  if (::geteuid() != 0) GTEST_SKIP() << "planting as another user needs root; this run is not root";
+  QTemporaryDir root;
+  ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+  const QString home = root.path() + "/home";
+  const QString theirs = root.path() + "/theirs";
+  for (const QString& folder : {home, theirs, home + "/.tarnwick"}) ASSERT_TRUE(QDir().mkpath(folder));
+  for (const QString& folder : {theirs, home + "/.tarnwick"}) {
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kOtherUser, kOtherUser), 0);
+  }
+  Variable homeVariable("HOME", QFile::encodeName(home));
+  Variable runtime("XDG_RUNTIME_DIR", QFile::encodeName(theirs));
+  EXPECT_EQ(InstanceDoor::pathFor("app"), QString());
+}
+
+TEST(InstanceDoor, ASocketOfAnotherUserIsNeverSentToAndAnotherUsersLaunchIsNeverRead) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running a process as another user needs root; this run is not root";
+  QTemporaryDir folder;
+  ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+  const QByteArray planted = QFile::encodeName(folder.path() + "/planted.instance");
+
+  // Another user listens where a launch looks; it must get nothing, not even a connection's bytes.
+  int toParent[2];
+  ASSERT_EQ(::pipe(toParent), 0);
+  const pid_t listener = ::fork();
+  ASSERT_GE(listener, 0);
+  if (listener == 0) {
+    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(90);
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = AddressOf(planted);
+    if (::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(server, 4) != 0)
+      ::_exit(91);
+    ::chmod(planted.constData(), 0777);
+    char ready = 'r';
+    if (::write(toParent[1], &ready, 1) != 1) ::_exit(92);
+    const int client = ::accept(server, nullptr, nullptr);
+    char byte = 0;
+    const ssize_t got = ::recv(client, &byte, 1, 0);  // 0 once the launch closes unsent
+    char report = got > 0 ? 'y' : 'n';
+    ::write(toParent[1], &report, 1);
+    ::_exit(0);
+  }
+  ::close(toParent[1]);
+  char line = 0;
+  ASSERT_EQ(::read(toParent[0], &line, 1), 1);
+  EXPECT_EQ(InstanceDoor(QFile::decodeName(planted)).handOver({"tarnwick-manager://open?code=secret"}),
+            InstanceDoor::Reached::refused);
+  ASSERT_EQ(::read(toParent[0], &line, 1), 1);
+  EXPECT_EQ(line, 'n') << "the other user's socket read a launch's bytes";
+  ::close(toParent[0]);
+  ::waitpid(listener, nullptr, 0);
+
+  // This user's door, open to all for the test: another user's launch is dropped unread.
+  const QString path = folder.path() + "/own.instance";
+  InstanceDoor door(path);
+  ASSERT_TRUE(door.claim());
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+  QSignalSpy arrived(&door, &InstanceDoor::arrived);
+  const QByteArray own = QFile::encodeName(path);
+  std::future<int> sent = std::async(std::launch::async, [own] {
+    return AsOtherUser([own] {
+      const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      const sockaddr_un address = AddressOf(own);
+      if (::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return 1;
+      const char message[] = "[\"--account\"]\n";
+      ::send(client, message, sizeof message - 1, MSG_NOSIGNAL);
+      char answer = 0;
+      return ::recv(client, &answer, 1, 0) > 0 ? 2 : 0;  // no word back: closed unread
+    });
+  });
+  ASSERT_TRUE(waitUntil([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  EXPECT_EQ(sent.get(), 0);
+  QTest::qWait(50);
+  EXPECT_EQ(arrived.size(), 0);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// The manager's own update with real processes of the test build: the running copy downloads the
-// offered copy from the local test service and starts it; the new copy takes the one-instance
+// The manager's own update with two real processes of the test build: the running copy downloads
+// the offered copy from the local test service and starts it; the new copy takes the one-instance
 // door over and shows its setup screen, and the old copy is gone. With every Illustrator up to
 // date, "Done" puts the new copy in the manager's place, and the placed copy opens on its home
-// screen.
+// screen. Launches fired all through updates each reach exactly one manager.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
 
 #include "main/platform/discovery/IllustratorApp.h"
 #include "main/platform/installer/PrivateTemp.h"
@@ -56,78 +58,87 @@ bool Eventually(const std::function<bool()>& condition, int ms = 60000) {
   return true;
 }
 
-// Publishes release 2.1.0, with the manager 99.0.0 whose program is the test build, and builds for
-// the given Illustrator years.
-void PublishRelease(statetest::StateWorld& world, const std::vector<std::string>& years = {}) {
-  const QString offered = MakeManager(world, "offered", "99.0.0");
-  const QString zip = world.qpath("manager.zip");
-  ASSERT_TRUE(trees::MakeBuildZip(zip, {offered}));
-  ServiceRelease release;
-  release.version = "2.1.0";
-  release.releasedAt = 1760000000;
-  release.manager = ServiceManagerUpdate{"99.0.0", "TarnwickManager-99.0.0.zip", {}};
-  {
-    QFile file(zip);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    release.manager->content = file.readAll().toStdString();
-  }
-  for (const std::string& year : years) {
-    const QString bundle = world.qpath("build-" + year + "/Tarnwick.aip");
-    trees::MakePluginBundle(bundle);
-    const QString build = world.qpath("build-" + year + ".zip");
-    ASSERT_TRUE(trees::MakeBuildZip(build, {bundle}));
-    release.builds.push_back({year, "mac", "Tarnwick-2.1.0-AI" + year + ".zip", ReadAll(build).toLatin1().toStdString()});
-  }
-  world.service.publishRelease(release);
-}
+// An installed copy 1.0.0 in `folder` and the offered copy 99.0.0 published by the test service
+// with builds for the given Illustrator years, and the environment both run in.
+struct UpdateWorld {
+  explicit UpdateWorld(const std::string& folder = "Manager", const std::vector<std::string>& years = {}) : world(1) {
+    world.storeSignIn();
+    old = MakeManager(world, folder, "1.0.0");
+    const QString offered = MakeManager(world, "offered", "99.0.0");
+    const QString zip = world.qpath("manager.zip");
+    EXPECT_TRUE(trees::MakeBuildZip(zip, {offered}));
+    ServiceRelease release;
+    release.version = "2.1.0";
+    release.releasedAt = 1760000000;
+    release.manager = ServiceManagerUpdate{"99.0.0", "TarnwickManager-99.0.0.zip", {}};
+    {
+      QFile file(zip);
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+      release.manager->content = file.readAll().toStdString();
+    }
+    for (const std::string& year : years) {
+      const QString bundle = world.qpath("build-" + year + "/Tarnwick.aip");
+      trees::MakePluginBundle(bundle);
+      const QString build = world.qpath("build-" + year + ".zip");
+      EXPECT_TRUE(trees::MakeBuildZip(build, {bundle}));
+      release.builds.push_back({year, "mac", "Tarnwick-2.1.0-AI" + year + ".zip", ReadAll(build).toLatin1().toStdString()});
+    }
+    world.service.publishRelease(release);
 
-// The environment every copy runs with (a copy started by another inherits it): the world's
-// folders, settings and a private runtime folder.
-QProcessEnvironment Environment(const statetest::StateWorld& world) {
-  const QString settings = world.qpath("settings.json");
-  {
-    QFile file(settings);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(testSettingsText(world.settings())));
+    const QString settings = world.qpath("settings.json");
+    {
+      QFile file(settings);
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromStdString(testSettingsText(world.settings())));
+    }
+    runtime = world.qpath("runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", world.qpath("home"));
+    environment.insert("XDG_CONFIG_HOME", world.qpath("home/config"));
+    environment.insert("XDG_DATA_HOME", world.qpath("home/data"));
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    environment.insert("TARNWICK_SETTINGS", settings);  // the new copy is started with the old one's environment
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
   }
-  const QString runtime = world.qpath("runtime");
-  QDir().mkpath(runtime);
-  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("HOME", world.qpath("home"));
-  environment.insert("XDG_CONFIG_HOME", world.qpath("home/config"));
-  environment.insert("XDG_DATA_HOME", world.qpath("home/data"));
-  environment.insert("XDG_RUNTIME_DIR", runtime);
-  environment.insert("TARNWICK_SETTINGS", settings);
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  return environment;
-}
+  QString program() const { return old + "/Contents/MacOS/Tarnwick Manager"; }
+  // The process that holds the door, as its lock file names it.
+  qint64 doorHolder() const {
+    qint64 pid = 0;
+    QString host, application;
+    QLockFile lock(runtime + "/" + QString::fromStdString(world.settings().bundleId) + ".instance.lock");
+    return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+  }
 
-// The process that holds the one-instance door, when it is not `other`.
-qint64 DoorHolderOtherThan(const statetest::StateWorld& world, const QString& other) {
-  const QString door = world.qpath("runtime") + "/" + QString::fromStdString(world.settings().bundleId) + ".instance.lock";
-  qint64 pid = 0;
-  QString host, application;
-  QLockFile lock(door);
-  return lock.getLockInfo(&pid, &host, &application) && QString::number(pid) != other ? pid : 0;
+  statetest::StateWorld world;
+  QString old;
+  QString runtime;
+  QProcessEnvironment environment;
+};
+
+bool Runs(qint64 pid) { return QFile::exists(QString("/proc/%1/exe").arg(pid)); }
+
+// Ends the new copy and removes the folder it runs from.
+void EndNewCopy(qint64 pid) {
+  const QString running = QFile::symLinkTarget(QString("/proc/%1/exe").arg(pid));
+  ::kill(static_cast<pid_t>(pid), SIGTERM);
+  EXPECT_TRUE(Eventually([&] { return !Runs(pid); }));
+  const qsizetype app = running.indexOf("/Tarnwick Manager.app/");
+  if (app > 0) QDir(running.left(app)).removeRecursively();
 }
 
 TEST(ManagerReplacement, TheNewCopyRunsOnItsSetupScreenAndTheOldOneIsGone) {
   ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
-  statetest::StateWorld world(1);
-  world.storeSignIn();
-  const QString old = MakeManager(world, "Manager", "1.0.0");
-  PublishRelease(world);
-  const QProcessEnvironment environment = Environment(world);
-
+  UpdateWorld u;
   // Both copies write to the same log: the new one inherits the old one's standard error.
-  const QString log = world.qpath("log.txt");
+  const QString log = u.world.qpath("log.txt");
   QProcess oldCopy;
-  oldCopy.setProcessEnvironment(environment);
+  oldCopy.setProcessEnvironment(u.environment);
   oldCopy.setStandardErrorFile(log);
-  oldCopy.start(old + "/Contents/MacOS/Tarnwick Manager", {"--update-manager"});
+  oldCopy.start(u.program(), {"--update-manager"});
   ASSERT_TRUE(oldCopy.waitForStarted(10000));
-  const QString oldPid = QString::number(oldCopy.processId());
+  const qint64 oldPid = oldCopy.processId();
   const bool oldEnded = oldCopy.waitForFinished(90000);
   EXPECT_TRUE(oldEnded) << ReadAll(log).toStdString();
   EXPECT_EQ(oldCopy.exitStatus(), QProcess::NormalExit);
@@ -136,49 +147,174 @@ TEST(ManagerReplacement, TheNewCopyRunsOnItsSetupScreenAndTheOldOneIsGone) {
 
   // The new copy runs from its unpacked folder, holds the door and shows the setup screen.
   qint64 newPid = 0;
-  EXPECT_TRUE(Eventually([&] { return (newPid = DoorHolderOtherThan(world, oldPid)) > 0; })) << ReadAll(log).toStdString();
+  EXPECT_TRUE(Eventually([&] {
+    newPid = u.doorHolder();
+    return newPid > 0 && newPid != oldPid;
+  })) << ReadAll(log).toStdString();
   ASSERT_GT(newPid, 0);
   const QString running = QFile::symLinkTarget(QString("/proc/%1/exe").arg(newPid));
-  EXPECT_TRUE(running.startsWith(PrivateTempBase(world.qpath("tmp")) + "/Tarnwick-manager-")) << running.toStdString();
+  EXPECT_TRUE(running.startsWith(PrivateTempBase(u.world.qpath("tmp")) + "/Tarnwick-manager-")) << running.toStdString();
   EXPECT_TRUE(running.endsWith("/Tarnwick Manager.app/Contents/MacOS/Tarnwick Manager")) << running.toStdString();
   const QString shown = QString("tarnwick-manager-test: %1 launched on the setup screen").arg(newPid);
   EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(shown); })) << ReadAll(log).toStdString();
-  EXPECT_FALSE(QFile::exists("/proc/" + oldPid + "/exe"));
+  EXPECT_FALSE(Runs(oldPid));
+  EndNewCopy(newPid);
+}
 
-  ::kill(static_cast<pid_t>(newPid), SIGTERM);
-  EXPECT_TRUE(Eventually([&] { return !QFile::exists(QString("/proc/%1/exe").arg(newPid)); }));
+TEST(ManagerReplacement, AnOldCopyWhoseNewCopyEndsBeforeItsWindowShowsKeepsTheDoorAndWorks) {
+  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  UpdateWorld u;
+  u.environment.insert("TARNWICK_TEST_NEW_COPY_ENDS", "1");
+  const QString log = u.world.qpath("log.txt");
+  QProcess oldCopy;
+  oldCopy.setProcessEnvironment(u.environment);
+  oldCopy.setStandardErrorFile(log);
+  oldCopy.start(u.program(), {"--update-manager"});
+  ASSERT_TRUE(oldCopy.waitForStarted(10000));
+  const qint64 oldPid = oldCopy.processId();
+  // The new copy took the door over and got through its launch sequence, then ended.
+  const QRegularExpression launched("(\\d+) launched on the setup screen");
+  qint64 newPid = 0;
+  ASSERT_TRUE(Eventually([&] {
+    for (const QRegularExpressionMatch& match : launched.globalMatch(ReadAll(log)))
+      if (match.captured(1).toLongLong() != oldPid) newPid = match.captured(1).toLongLong();
+    return newPid > 0 && !Runs(newPid);
+  })) << ReadAll(log).toStdString();
+
+  // The old copy still runs, holds the door again and serves the next launch.
+  QProcess launch;
+  launch.setProcessEnvironment(u.environment);
+  launch.start(u.program(), {"tarnwick-manager://open?screen=update&illustrator=/after/failed"});
+  ASSERT_TRUE(launch.waitForFinished(60000));
+  EXPECT_EQ(launch.exitCode(), 0);
+  EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 serves /after/failed").arg(oldPid)); }))
+      << ReadAll(log).toStdString();
+  EXPECT_TRUE(Runs(oldPid));
+  EXPECT_EQ(u.doorHolder(), oldPid);
+  oldCopy.terminate();
+  EXPECT_TRUE(oldCopy.waitForFinished(30000));
+}
+
+// What the launches of one update found.
+struct Round {
+  int launches = 0;
+  int servedByOld = 0;
+  int servedByNew = 0;
+};
+
+// Launches of the installed copy, each naming its own Illustrator, fired every few milliseconds
+// (a handful under way at a time) from before the update starts until the new copy shows its
+// window, and a few more after.
+TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOneManager) {
+  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  UpdateWorld u;
+  constexpr int kUpdates = 20;
+  constexpr int kUnderWay = 6;
+  constexpr int kAfterShown = 8;
+  std::vector<Round> rounds;
+  for (int update = 0; update < kUpdates; ++update) {
+    SCOPED_TRACE(update);
+    const QString log = u.world.qpath("log-" + std::to_string(update) + ".txt");
+    const QString launchLog = u.world.qpath("launches-" + std::to_string(update) + ".txt");
+    QProcess oldCopy;
+    oldCopy.setProcessEnvironment(u.environment);
+    oldCopy.setStandardErrorFile(log);
+    oldCopy.start(u.program(), {"--update-manager"});
+    ASSERT_TRUE(oldCopy.waitForStarted(10000));
+    const qint64 oldPid = oldCopy.processId();
+    ASSERT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 launched").arg(oldPid)); }))
+        << ReadAll(log).toStdString();
+
+    std::vector<std::unique_ptr<QProcess>> launches;
+    qint64 newPid = 0;
+    int afterShown = 0;
+    QDeadlineTimer deadline(120000);
+    while (afterShown < kAfterShown && !deadline.hasExpired()) {
+      int underWay = 0;
+      for (const auto& launch : launches) underWay += launch->state() != QProcess::NotRunning && !launch->waitForFinished(0);
+      if (underWay < kUnderWay) {
+        auto launch = std::make_unique<QProcess>();
+        launch->setProcessEnvironment(u.environment);
+        launch->setStandardOutputFile(QProcess::nullDevice());
+        launch->setStandardErrorFile(launchLog, QIODevice::Append);
+        launch->start(u.program(), {QString("tarnwick-manager://open?screen=update&illustrator=/hammer/%1/%2")
+                                        .arg(update)
+                                        .arg(launches.size())});
+        launches.push_back(std::move(launch));
+        if (newPid > 0) ++afterShown;
+      }
+      if (newPid == 0 && oldCopy.waitForFinished(0)) {
+        const QRegularExpression shown("(\\d+) launched on the setup screen");
+        for (const QRegularExpressionMatch& match : shown.globalMatch(ReadAll(log)))
+          if (match.captured(1).toLongLong() != oldPid) newPid = match.captured(1).toLongLong();
+      }
+      QThread::msleep(4);
+    }
+    ASSERT_GT(newPid, 0) << ReadAll(log).toStdString();
+    for (const auto& launch : launches)
+      ASSERT_TRUE(launch->state() == QProcess::NotRunning || launch->waitForFinished(60000));
+
+    // Every launch ended well and was served by exactly one manager: the old copy or the new one.
+    const QString written = ReadAll(log);
+    Round round;
+    round.launches = static_cast<int>(launches.size());
+    for (std::size_t n = 0; n < launches.size(); ++n) {
+      EXPECT_EQ(launches[n]->exitStatus(), QProcess::NormalExit) << n;
+      EXPECT_EQ(launches[n]->exitCode(), 0) << n << ": " << ReadAll(launchLog).toStdString();
+      const QRegularExpression served(QString("(\\d+) serves /hammer/%1/%2\n").arg(update).arg(n));
+      QList<qint64> by;
+      for (const QRegularExpressionMatch& match : served.globalMatch(written)) by.append(match.captured(1).toLongLong());
+      ASSERT_EQ(by.size(), 1) << "launch " << n << " served " << by.size() << " times\n" << written.toStdString();
+      EXPECT_TRUE(by[0] == oldPid || by[0] == newPid) << by[0];
+      (by[0] == oldPid ? round.servedByOld : round.servedByNew) += 1;
+    }
+    // Never two managers: only the old copy and the new one ever ran as the manager.
+    const QRegularExpression launched("(\\d+) launched on the");
+    for (const QRegularExpressionMatch& match : launched.globalMatch(written))
+      EXPECT_TRUE(match.captured(1).toLongLong() == oldPid || match.captured(1).toLongLong() == newPid) << written.toStdString();
+    // The update landed: the old copy ended well, the new one holds the door.
+    EXPECT_EQ(oldCopy.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(oldCopy.exitCode(), 0);
+    EXPECT_EQ(u.doorHolder(), newPid);
+    rounds.push_back(round);
+    EndNewCopy(newPid);
+  }
+  int launches = 0, byOld = 0, byNew = 0;
+  for (const Round& round : rounds) {
+    launches += round.launches;
+    byOld += round.servedByOld;
+    byNew += round.servedByNew;
+  }
+  std::printf("%d updates, %d launches: %d served by the old copy, %d by the new one\n", kUpdates, launches, byOld, byNew);
 }
 
 TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpensOnItsHomeScreen) {
   ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
-  statetest::StateWorld world(1);
-  world.storeSignIn();
   // The installed copy runs from the manager's place; the one Illustrator has the release's plug-in.
-  const QString place = MakeManager(world, "home/Applications", "1.0.0");
-  const QString illustrator = trees::MakeIllustrator(world.qpath("Applications"), "2026", trees::kIllustratorId, "30.1");
+  UpdateWorld u("home/Applications", {"2026"});
+  const QString place = u.old;
+  const QString illustrator = trees::MakeIllustrator(u.world.qpath("Applications"), "2026", trees::kIllustratorId, "30.1");
   trees::MakePluginBundle(QFileInfo(illustrator).path() + "/Plug-ins.localized/Tarnwick.aip", "2.1.0");
-  PublishRelease(world, {"2026"});
-  QProcessEnvironment environment = Environment(world);
-  environment.insert("TARNWICK_APPLICATIONS", world.qpath("Applications"));
-  environment.insert("TARNWICK_MANAGER_PLACE", place);
-  environment.insert("TARNWICK_PRESS_DONE", "1");
+  u.environment.insert("TARNWICK_APPLICATIONS", u.world.qpath("Applications"));
+  u.environment.insert("TARNWICK_MANAGER_PLACE", place);
+  u.environment.insert("TARNWICK_PRESS_DONE", "1");
 
-  const QString log = world.qpath("log.txt");
+  const QString log = u.world.qpath("log.txt");
   QProcess oldCopy;
-  oldCopy.setProcessEnvironment(environment);
+  oldCopy.setProcessEnvironment(u.environment);
   oldCopy.setStandardErrorFile(log);
-  oldCopy.start(place + "/Contents/MacOS/Tarnwick Manager", {"--update-manager"});
+  oldCopy.start(u.program(), {"--update-manager"});
   ASSERT_TRUE(oldCopy.waitForStarted(10000));
-  const QString oldPid = QString::number(oldCopy.processId());
+  const qint64 oldPid = oldCopy.processId();
   if (!oldCopy.waitForFinished(90000)) oldCopy.kill();
 
   // The new copy shows its setup with nothing to install, "Done" is pressed, and the copy that
   // then holds the door runs from the place, which now holds the new version.
-  const QString placedProgram = place + "/Contents/MacOS/Tarnwick Manager";
+  const QString placedProgram = u.program();
   qint64 placedPid = 0;
   EXPECT_TRUE(Eventually([&] {
-    placedPid = DoorHolderOtherThan(world, oldPid);
-    return placedPid > 0 && QFile::symLinkTarget(QString("/proc/%1/exe").arg(placedPid)) == placedProgram;
+    placedPid = u.doorHolder();
+    return placedPid > 0 && placedPid != oldPid && QFile::symLinkTarget(QString("/proc/%1/exe").arg(placedPid)) == placedProgram;
   })) << ReadAll(log).toStdString();
   EXPECT_TRUE(ReadAll(log).contains("launched on the setup screen")) << ReadAll(log).toStdString();
   EXPECT_TRUE(ReadAll(log).contains("pressed Done")) << ReadAll(log).toStdString();
@@ -189,7 +325,7 @@ TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpe
   EXPECT_EQ(ReadAll(log).count(" launched on the "), 3) << ReadAll(log).toStdString();
 
   if (placedPid > 0) ::kill(static_cast<pid_t>(placedPid), SIGTERM);
-  EXPECT_TRUE(Eventually([&] { return !QFile::exists(QString("/proc/%1/exe").arg(placedPid)); }));
+  EXPECT_TRUE(Eventually([&] { return !Runs(placedPid); }));
 }
 
 }  // namespace
