@@ -41,7 +41,7 @@ struct ManagerSetup {
   std::shared_ptr<Elevator> elevator;
   std::shared_ptr<FileAccess> fileAccess;
   // The manager application the first-run setup copies into place, and where to; empty: the
-  // running one, to the installer's place.
+  // running one, to the installer's place ("/opt/tarnwick-manager/Tarnwick Manager.app").
   QString managerBundle;
   QString managerPlace;
   // How the application ends (after a started self-update, or the removal's last button); none:

@@ -90,9 +90,9 @@ class Installer {
   // The manager application unpacked from a downloaded update, when it is exactly one
   // application with the running manager's bundle identifier; it stays in its folder.
   std::optional<QString> unpackedManager(const QString& archive) const;
-  static QString managerPlace();  // "/Applications/Tarnwick Manager.app"
-  // Whether the running copy is a first-run setup copy: it runs from outside "/Applications/"
-  // and the home folder's "Applications/".
+  static QString managerPlace();  // "/opt/tarnwick-manager/Tarnwick Manager.app"
+  // Whether the running copy is a first-run setup copy: it runs from outside the manager's
+  // place's folder ("/opt/tarnwick-manager/") and the home folder's "Applications/".
   static bool runsAsSetup();
   static bool runsAsSetup(const QString& bundle, const QString& home);
   // The ".app" bundle that holds the running program; empty outside a bundle, and then there is
