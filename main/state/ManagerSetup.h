@@ -41,7 +41,7 @@ struct ManagerSetup {
   std::shared_ptr<Elevator> elevator;
   std::shared_ptr<FileAccess> fileAccess;
   // The manager application the first-run setup copies into place, and where to; empty: the
-  // running one, to the installer's place.
+  // running one, to the installer's place ("/opt/tarnwick-manager/Tarnwick Manager.app").
   QString managerBundle;
   QString managerPlace;
   // This run is the new copy a self-update started to replace an older one: once its setup has

@@ -66,6 +66,21 @@ TEST(Brand, GroundAndImages) {
   EXPECT_NEAR(Brand::buttonLiftShadow().alphaF(), 0.35, 0.002);
 }
 
+// The application's icon is the mark the window shows, at any size: the same pixels at the mark's
+// own size, the white "T" on the gradient at the icon theme's sizes, transparent outside.
+TEST(Brand, TheIconIsTheMarkAtEverySize) {
+  const std::optional<QPixmap> mark = Brand::image("LogoMark");
+  ASSERT_TRUE(mark.has_value());
+  EXPECT_EQ(Brand::logo(96), mark->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  for (const int side : {16, 48, 512}) {
+    const QImage icon = Brand::logo(side);
+    ASSERT_EQ(icon.size(), QSize(side, side));
+    EXPECT_EQ(icon.pixelColor(side / 2, side * 30 / 96), QColor(Qt::white)) << side;  // the bar of the "T"
+    EXPECT_EQ(icon.pixelColor(side / 8, side / 2).alpha(), 255) << side;
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << side;  // the rounded corner
+  }
+}
+
 TEST(Symbols, EveryNamedSymbolIsAGlyphOfTheIconFont) {
   const QRawFont raw = QRawFont::fromFont(Symbols::font(13));
   ASSERT_TRUE(raw.isValid());

@@ -7,8 +7,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "tests/support/qt/OffscreenNotes.h"
+
 PaintProbe::PaintProbe(int& argc, char** argv, std::function<QString()> details, std::chrono::milliseconds settle)
-    : QApplication(argc, argv), details_(std::move(details)), settle_(settle) {}
+    : QApplication(argc, argv), details_(std::move(details)), settle_(settle) {
+  quietOffscreenWindowNotes();
+}
 
 bool PaintProbe::notify(QObject* receiver, QEvent* event) {
   const QEvent::Type type = event->type();

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "facade/TWManagerCore.h"
+#include "main/design/brand/FontFamilies.h"
 #include "main/design/palette/Palette.h"
 
 namespace Brand {
@@ -23,17 +24,16 @@ double qtPoints(double size) {
 QColor buttonLiftShadow() { return Palette::c(0x1F2231, 0.35); }
 
 QString cjkFamilyFor(const QString& language) {
-  if (language == QLatin1String("ja")) return QStringLiteral("Noto Sans CJK JP");
-  if (language == QLatin1String("ko")) return QStringLiteral("Noto Sans CJK KR");
-  if (language == QLatin1String("zh-hant")) return QStringLiteral("Noto Sans CJK TC");
-  return QStringLiteral("Noto Sans CJK SC");
+  if (language == QLatin1String("ja")) return QString::fromLatin1(FontFamilies::kCjkJapanese);
+  if (language == QLatin1String("ko")) return QString::fromLatin1(FontFamilies::kCjkKorean);
+  if (language == QLatin1String("zh-hant")) return QString::fromLatin1(FontFamilies::kCjkTraditional);
+  return QString::fromLatin1(FontFamilies::kCjkSimplified);
 }
 
 QFont font(double size, bool bold, bool mono) {
   const QString cjk = cjkFamilyFor(QString::fromStdString(TWManagerCore::language()));
   QFont f;
-  f.setFamilies(mono ? QStringList{QStringLiteral("Noto Sans Mono"), cjk}
-                     : QStringList{QStringLiteral("Inter"), cjk});
+  f.setFamilies(QStringList{QString::fromLatin1(mono ? FontFamilies::kMono : FontFamilies::kInterface), cjk});
   f.setPointSizeF(qtPoints(size));
   f.setWeight(bold ? QFont::DemiBold : QFont::Normal);
   f.setKerning(true);
@@ -72,11 +72,9 @@ QColor windowGround(bool dark) { return Palette::c(dark ? Palette::darkTheme.gro
 
 namespace {
 
-// Our own mark: a rounded square in the name's gradient with a white "T".
-QPixmap logoMark() {
-  QPixmap pixmap(96, 96);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
+// Our own mark, drawn into the 96-point square at the painter's origin: a rounded square in the
+// name's gradient with a white "T".
+void paintLogo(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient gradient(QPointF(0, 0), QPointF(96, 96));
   gradient.setColorAt(0, Palette::c(0x3A52F4));
@@ -87,10 +85,26 @@ QPixmap logoMark() {
   painter.setBrush(Qt::white);
   painter.drawRoundedRect(QRectF(22, 24, 52, 12), 6, 6);
   painter.drawRoundedRect(QRectF(42, 24, 12, 50), 6, 6);
+}
+
+QPixmap logoMark() {
+  QPixmap pixmap(96, 96);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  paintLogo(painter);
   return pixmap;
 }
 
 }  // namespace
+
+QImage logo(int side) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.scale(side / 96.0, side / 96.0);
+  paintLogo(painter);
+  return image;
+}
 
 std::optional<QPixmap> image(const QString& name) {
   if (name == QLatin1String("LogoMark")) {

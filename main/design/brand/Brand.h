@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <optional>
@@ -45,6 +46,9 @@ QColor windowGround(bool dark);
 // The application's image of that name ("LogoMark", our own mark, or a resource under
 // ":/images/"), or none.
 std::optional<QPixmap> image(const QString& name);
+
+// Our mark as a square image of that many pixels a side (the application's icon).
+QImage logo(int side);
 
 // The CJK face for an interface language code ("ja", "ko", "zh-hans", "zh-hant", others).
 QString cjkFamilyFor(const QString& language);

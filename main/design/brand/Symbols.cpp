@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/brand/FontFamilies.h"
 
 namespace Symbols {
 
@@ -87,7 +88,7 @@ QStringList names() {
 }
 
 QFont font(double size) {
-  QFont f(QStringLiteral("Material Icons"));
+  QFont f(QString::fromLatin1(FontFamilies::kSymbols));
   f.setPointSizeF(Brand::qtPoints(emPixels(size)));
   f.setHintingPreference(QFont::PreferNoHinting);
   return f;

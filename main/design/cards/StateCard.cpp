@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/brand/FontFamilies.h"
 #include "main/design/brand/Symbols.h"
 #include "main/design/cards/CardParts.h"
 #include "main/design/cards/CardText.h"
@@ -167,7 +168,8 @@ QString StateCard::errorWords(const StateCardModel& model, bool title, bool rest
                .arg(kDetailsLink, Palette::c(p.secondary).name(), details.toHtmlEscaped());
     const char32_t chevron = *Symbols::glyph(open ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"));
     out += span(QString(kNoBreakSpace), p.secondary, false);
-    out += QStringLiteral("<span style=\"font-family:'Material Icons';font-size:%1px;color:%2\">%3</span>")
+    out += QStringLiteral("<span style=\"font-family:'%1';font-size:%2px;color:%3\">%4</span>")
+               .arg(QString::fromLatin1(FontFamilies::kSymbols))
                .arg(static_cast<int>(Symbols::side(9)))
                .arg(Palette::c(p.secondary).name(), QString::fromUcs4(&chevron, 1));
   }

@@ -11,8 +11,20 @@
 namespace desktopentry {
 namespace {
 
-// One argument of an Exec line: in double quotes, with ", `, $ and \ escaped.
+bool Plain(const QString& argument) {
+  if (argument.isEmpty()) return false;
+  for (const QChar c : argument) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '.' || c == '_' || c == '-';
+    if (!plain) return false;
+  }
+  return true;
+}
+
+// One argument of an Exec line: as it is when plain, else in double quotes with the four
+// characters ", `, $ and \ escaped.
 QString ExecArgument(const QString& argument) {
+  if (Plain(argument)) return argument;
   QString quoted = "\"";
   for (const QChar c : argument) {
     if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
@@ -55,14 +67,23 @@ QString UserApplications() {
 
 QString EntryName() { return QStringLiteral(TW_SETTING_BUNDLE_ID) + ".desktop"; }
 
-QString EntryText(const QString& executable) {
+QString EntryText(const QString& program) {
   return QString("[Desktop Entry]\n"
                  "Type=Application\n"
                  "Name=%1\n"
                  "Exec=%2 %u\n"
+                 "Icon=%3\n"
                  "Terminal=false\n"
-                 "MimeType=%3;\n")
-      .arg(kDisplayName, ExecValue(ExecArgument(executable)), kScheme);
+                 "Categories=%4\n"
+                 "MimeType=%5;\n")
+      .arg(kDisplayName, ExecValue(ExecArgument(program)), QStringLiteral(TW_SETTING_BUNDLE_ID), kCategories, kScheme);
+}
+
+QString CommandFor(const QString& executable) {
+  const QString command = QString::fromLatin1(kCommand);
+  const QString target = QFileInfo(command).canonicalFilePath();
+  if (!target.isEmpty() && target == QFileInfo(executable).canonicalFilePath()) return command;
+  return executable;
 }
 
 QString ExecutableOf(const QString& app) {
@@ -76,7 +97,7 @@ bool Register(const QString& app) {
   const QString folder = UserApplications();
   if (!QDir().mkpath(folder)) return false;
   QSaveFile file(folder + "/" + EntryName());
-  const QByteArray text = EntryText(ExecutableOf(app)).toUtf8();
+  const QByteArray text = EntryText(CommandFor(ExecutableOf(app))).toUtf8();
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) return false;
   if (Executable(kUpdateDatabase)) Installer::run(kUpdateDatabase, {folder});
   if (Executable(kXdgMime)) Installer::run(kXdgMime, {"default", EntryName(), kScheme});

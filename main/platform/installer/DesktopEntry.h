@@ -9,6 +9,11 @@ namespace desktopentry {
 inline constexpr char kScheme[] = "x-scheme-handler/tarnwick-manager";
 // The entry's name, and the program's name inside a bundle whose Info.plist names none.
 inline constexpr char kDisplayName[] = "Tarnwick Manager";
+// The command the package installs: a link to the program at the manager's place. Its path has no
+// space, so that every desktop reads an entry's Exec line naming it alike.
+inline constexpr char kCommand[] = "/usr/bin/tarnwick-manager";
+// The entry's menu category.
+inline constexpr char kCategories[] = "Graphics;";
 // Refreshed when present; started directly, without a shell.
 inline constexpr char kUpdateDatabase[] = "/usr/bin/update-desktop-database";
 inline constexpr char kXdgMime[] = "/usr/bin/xdg-mime";
@@ -17,8 +22,13 @@ inline constexpr char kXdgMime[] = "/usr/bin/xdg-mime";
 QString UserApplications();
 // "<bundle id>.desktop".
 QString EntryName();
-// The entry for the application bundle at `app`, which starts `executable` with the address.
-QString EntryText(const QString& executable);
+// The entry that starts `program` with the address; its icon is the bundle id's in the icon
+// theme. A path of letters, digits and "/._-" stands in the Exec line as it is, any other in
+// double quotes.
+QString EntryText(const QString& program);
+// What an entry for the program starts: the package's command when that is a link to this very
+// program, else the program's own path.
+QString CommandFor(const QString& executable);
 // The program inside the bundle: "Contents/MacOS/" and the bundle's executable name.
 QString ExecutableOf(const QString& app);
 

@@ -90,7 +90,7 @@ class Installer {
   // The manager application unpacked from a downloaded update, when it is exactly one
   // application with the running manager's bundle identifier; it stays in its folder.
   std::optional<QString> unpackedManager(const QString& archive) const;
-  static QString managerPlace();  // "/Applications/Tarnwick Manager.app"
+  static QString managerPlace();  // "/opt/tarnwick-manager/Tarnwick Manager.app"
   // Puts the old copy of the manager back when a placement was cut off after setting it aside:
   // the place is empty and the old copy beside it is whole (its identifier `bundleId`). True
   // when it went back.
@@ -99,8 +99,8 @@ class Installer {
   // administrator prompt), as an install with the manager does; true when it is there now.
   // Never throws.
   bool placeManager(const QString& place);
-  // Whether the running copy is a first-run setup copy: it runs from outside "/Applications/"
-  // and the home folder's "Applications/".
+  // Whether the running copy is a first-run setup copy: it runs from outside the manager's
+  // place's folder ("/opt/tarnwick-manager/") and the home folder's "Applications/".
   static bool runsAsSetup();
   static bool runsAsSetup(const QString& bundle, const QString& home);
   // The ".app" bundle that holds the running program; empty outside a bundle, and then there is

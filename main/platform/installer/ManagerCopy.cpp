@@ -68,7 +68,7 @@ std::optional<QString> OnlyManagerIn(const QString& folder, const QString& manag
 
 }  // namespace
 
-QString Installer::managerPlace() { return QStringLiteral("/Applications/Tarnwick Manager.app"); }
+QString Installer::managerPlace() { return QStringLiteral("/opt/tarnwick-manager/Tarnwick Manager.app"); }
 
 QString Installer::runningBundle() {
   const QString folder = ProgramFolder();
@@ -84,7 +84,7 @@ bool Installer::runsAsSetup() {
 
 bool Installer::runsAsSetup(const QString& bundle, const QString& home) {
   const QString path = QDir::cleanPath(bundle);
-  if (path.startsWith("/Applications/")) return false;
+  if (path.startsWith(QFileInfo(managerPlace()).path() + "/")) return false;
   return !path.startsWith(QDir::cleanPath(home) + "/Applications/");
 }
 

@@ -70,20 +70,32 @@ TEST(DesktopEntry, TheExecLineQuotesTheProgramAsTheDesktopReadsIt) {
   EXPECT_TRUE(text.endsWith("\nMimeType=x-scheme-handler/tarnwick-manager;\n")) << text.toStdString();
 }
 
-TEST(ManagerPlace, OnlyCopiesInAnApplicationsFolderAreNotSetupCopies) {
-  EXPECT_EQ(Installer::managerPlace(), "/Applications/Tarnwick Manager.app");
+// Openers that split the Exec line at every space (xdg-open without a desktop) start a plain path
+// as it is; the entry shows the application's icon in a menu category.
+TEST(DesktopEntry, APlainCommandStandsBareWithTheIconAndCategory) {
+  const QString text = desktopentry::EntryText(desktopentry::kCommand);
+  for (const char* line : {"\nExec=/usr/bin/tarnwick-manager %u\n", "\nIcon=app.tarnwick.manager\n", "\nCategories=Graphics;\n"})
+    EXPECT_TRUE(text.contains(line)) << line << " not in\n" << text.toStdString();
+  EXPECT_TRUE(desktopentry::EntryText("/home/ada/Apps/tarnwick-2.1/run_it").contains("\nExec=/home/ada/Apps/tarnwick-2.1/run_it %u\n"));
+  EXPECT_TRUE(desktopentry::EntryText("/home/ada/a;b").contains("\nExec=\"/home/ada/a;b\" %u\n"));
+}
+
+TEST(ManagerPlace, OnlyCopiesAtThePlaceOrInTheHomeApplicationsAreNotSetupCopies) {
+  EXPECT_EQ(Installer::managerPlace(), "/opt/tarnwick-manager/Tarnwick Manager.app");
   const struct {
     QString bundle;
     bool setup;
   } cases[] = {
-      {"/Applications/Tarnwick Manager.app", false},
-      {"/Applications/Tools/Tarnwick Manager.app", false},
+      {"/opt/tarnwick-manager/Tarnwick Manager.app", false},
+      {"/opt/tarnwick-manager/Older/Tarnwick Manager.app", false},
       {"/home/ada/Applications/Tarnwick Manager.app", false},
+      {"/Applications/Tarnwick Manager.app", true},
+      {"/opt/Tarnwick Manager.app", true},
+      {"/opt/tarnwick-managerX/Tarnwick Manager.app", true},
       {"/home/ada/Applications/../Downloads/Tarnwick Manager.app", true},
       {"/media/ada/Tarnwick/Tarnwick Manager.app", true},
       {"/home/ada/Downloads/Tarnwick Manager.app", true},
       {"/tmp/tarnwick-1000/Tarnwick-manager-X/Tarnwick Manager.app", true},
-      {"/ApplicationsX/Tarnwick Manager.app", true},
   };
   for (const auto& c : cases) EXPECT_EQ(Installer::runsAsSetup(c.bundle, "/home/ada"), c.setup) << c.bundle.toStdString();
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "OffscreenNotes.h"
 #include "TestProgramEnd.h"
 #include "main/platform/server/NetworkStart.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  quietOffscreenWindowNotes();
   return endTestProgram(RUN_ALL_TESTS());
 }
