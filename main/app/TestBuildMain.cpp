@@ -36,7 +36,7 @@ void updateWhenOffered(AppDelegate& delegate) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  startNetworkLibraries();
+  keepOpenSslUntilExit();
   InstalledFonts::chooseBeforeStart();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));
