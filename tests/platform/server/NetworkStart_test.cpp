@@ -28,6 +28,10 @@ void PrintTo(const FirstUse& use, std::ostream* out) { *out << use.name; }
 class NetworkFirstUse : public testing::TestWithParam<FirstUse> {};
 
 TEST_P(NetworkFirstUse, EveryThreadGetsItsAnswerAndOpenSslOutlivesTheExitHandlers) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "starts a program of its own while this process serves it from threads, which ThreadSanitizer "
+                  "refuses after the fork; the plain build runs it";
+#endif
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
   trees::LocalHttps https;
