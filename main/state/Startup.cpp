@@ -59,8 +59,13 @@ void ManagerState::startAmong(const std::vector<ProcessTable::Running>& running)
   // rows.
   setRowsPending(false);
   watchIllustrators(running);
-  for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
-  removeLeftoverFolders(running);
+  // A job started before the look came back (from a request, say) owns its temporary folder and
+  // recovers its Illustrator before it places: neither is touched under it.
+  const bool jobUnderWay = installing() || busyWork() != 0 || managerUpdating_;
+  if (!jobUnderWay) {
+    for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
+    removeLeftoverFolders(running);
+  }
   reloadRows(running);
 }
 
