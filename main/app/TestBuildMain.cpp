@@ -60,7 +60,7 @@ void pressDoneWhenShown(AppDelegate& delegate) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  startNetworkLibraries();
+  keepOpenSslUntilExit();
   InstalledFonts::chooseBeforeStart();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));

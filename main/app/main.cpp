@@ -6,7 +6,7 @@
 #include "main/screens/app/ManagerApplication.h"
 
 int main(int argc, char** argv) {
-  startNetworkLibraries();
+  keepOpenSslUntilExit();
   InstalledFonts::chooseBeforeStart();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));

@@ -100,6 +100,9 @@ class ManagerState : public QObject {
 
   // ---- Illustrator rows ------------------------------------------------------------------------
   TW_PUBLISHED(QList<RowState>, rows, setRows);
+  // The launch's look at the running programs is out: the rows are read once it is back, and
+  // until then nothing is said about them (not even that there are none).
+  TW_PUBLISHED(bool, rowsPending, setRowsPending){false};
   TW_PUBLISHED(std::optional<TWNoIllustratorView>, noIllustrator, setNoIllustrator);
   TW_PUBLISHED(ExtraCopyWarnings, extraCopyWarnings, setExtraCopyWarnings);
   TW_PUBLISHED(QString, chooseLine, setChooseLine);
@@ -412,9 +415,11 @@ class ManagerState : public QObject {
 
   // The rows rebuilt from a look at the process table taken a moment ago.
   void reloadRows(const std::vector<ProcessTable::Running>& running);
+  // The launch's work that needs the running programs: the watch, the recovery, the leftover
+  // folders and the rows.
+  void startAmong(const std::vector<ProcessTable::Running>& running);
   // Watches from the programs running now.
   void watchIllustrators(const std::vector<ProcessTable::Running>& running);
-  QSet<QString> runningIllustrators() const;
   static QSet<QString> illustratorsAmong(const std::vector<ProcessTable::Running>& processes);
   void settleRowNotes();
   void refreshSearchNotes();
@@ -537,5 +542,6 @@ class ManagerState : public QObject {
   std::function<void()> onIdle_;
 
   QTimer* watchTimer_ = nullptr;
+  bool watchLooking_ = false;
   QSet<QString> watchedIllustrators_;
 };

@@ -19,6 +19,8 @@ const char* flagWord(bool flag) { return flag ? "true" : "false"; }
 }  // namespace
 
 void ManagerState::reloadRows() {
+  // The launch's look at the process table reads the rows when it is back, after the recovery.
+  if (rowsPending_) return;
   // One look at the process table answers every row.
   reloadRows(places_ && places_->processes ? places_->processes->running() : std::vector<ProcessTable::Running>());
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "main/platform/installer/Installer.h"
+#include "main/state/Background.h"
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
 
@@ -22,12 +23,6 @@ const QString kBetaId = QStringLiteral("com.adobe.illustratorBeta");
 }  // namespace
 
 void ManagerState::started() {
-  // One look at the running programs serves the watch, the recovery of every Illustrator and the
-  // rows.
-  const std::vector<ProcessTable::Running> running =
-      setup_.processes ? setup_.processes->running() : std::vector<ProcessTable::Running>();
-  watchIllustrators(running);
-
   QPointer<ManagerState> self(this);
   installer().relink = [self](const Installer::Answer& answer) {
     if (!self) {
@@ -37,11 +32,6 @@ void ManagerState::started() {
     self->fetchRelease([self, answer] { answer(self ? self->release_ : std::nullopt); });
   };
 
-  // A replacement of the manager's copy cut off after the old copy was set aside: it goes back.
-  Installer::restoreManager(managerPlace(), fromUtf8(setup_.settings.bundleId));
-  for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
-  removeLeftoverFolders(running);
-  reloadRows(running);
   // The launch refresh is sent a turn of the event loop later: the first request loads the
   // network library, and the window is built and drawn meanwhile instead of waiting on the loader.
   // It counts as started now, so a request served in this turn does not send a second one.
@@ -52,6 +42,34 @@ void ManagerState::started() {
     refreshIfDue(true);
     finishSwitch();
   });
+
+  if (!setup_.processes) {
+    startAmong({});
+    return;
+  }
+  // The process table is read on a pool thread while the window is built and drawn; the rows
+  // wait for that look, as the recovery before them does.
+  setRowsPending(true);
+  inBackground(
+      this, [processes = setup_.processes] { return processes->running(); },
+      [this](const std::vector<ProcessTable::Running>& running) { startAmong(running); });
+}
+
+void ManagerState::startAmong(const std::vector<ProcessTable::Running>& running) {
+  // One look at the running programs serves the watch, the recovery of every Illustrator and the
+  // rows.
+  setRowsPending(false);
+  watchIllustrators(running);
+  // A job started before the look came back (from a request, say) owns its temporary folder and
+  // recovers its Illustrator before it places: neither is touched under it.
+  const bool jobUnderWay = installing() || busyWork() != 0 || managerUpdating_;
+  if (!jobUnderWay) {
+    // A replacement of the manager's copy cut off after the old copy was set aside: it goes back.
+    Installer::restoreManager(managerPlace(), fromUtf8(setup_.settings.bundleId));
+    for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
+    removeLeftoverFolders(running);
+  }
+  reloadRows(running);
 }
 
 void ManagerState::cameToFront() {
@@ -62,11 +80,6 @@ void ManagerState::cameToFront() {
   reloadRows();
   refreshIfDue(false);
   finishSwitch();
-}
-
-QSet<QString> ManagerState::runningIllustrators() const {
-  if (!setup_.processes) return {};
-  return illustratorsAmong(setup_.processes->running());
 }
 
 QSet<QString> ManagerState::illustratorsAmong(const std::vector<ProcessTable::Running>& processes) {
@@ -86,10 +99,18 @@ void ManagerState::watchIllustrators(const std::vector<ProcessTable::Running>& r
   watchTimer_ = new QTimer(this);
   watchTimer_->setInterval(setup_.clock->timerMs(kWatchEvery));
   connect(watchTimer_, &QTimer::timeout, this, [this] {
-    QSet<QString> seen = runningIllustrators();
-    if (seen == watchedIllustrators_) return;
-    watchedIllustrators_ = std::move(seen);
-    reloadRows();
+    // Each look runs on a pool thread; a tick while one is out is skipped.
+    if (watchLooking_) return;
+    watchLooking_ = true;
+    inBackground(
+        this, [processes = setup_.processes] { return processes->running(); },
+        [this](const std::vector<ProcessTable::Running>& now) {
+          watchLooking_ = false;
+          QSet<QString> seen = illustratorsAmong(now);
+          if (seen == watchedIllustrators_) return;
+          watchedIllustrators_ = std::move(seen);
+          reloadRows(now);
+        });
   });
   watchTimer_->start();
 }

@@ -4,6 +4,11 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
@@ -161,11 +166,79 @@ TEST(Rows, OneLookAtTheProcessesAnswersEveryRow) {
   EXPECT_TRUE(w.row(w.newer).running);
   EXPECT_FALSE(w.row(w.older).running);
 
-  // The launch looks once for the watch, every Illustrator's recovery and the rows.
+  // The launch looks once for the watch, every Illustrator's recovery and the rows (counted when
+  // the rows come: the watch looks again soon after).
   const int launch = w.world.processes->looks();
+  int looksAtRows = -1;
+  QObject::connect(w.state.get(), &ManagerState::changed, w.state.get(), [&](const QString& name) {
+    if (name == "rows" && looksAtRows < 0) looksAtRows = w.world.processes->looks();
+  });
   w.state->started();
-  EXPECT_EQ(w.world.processes->looks() - launch, 1);
+  ASSERT_TRUE(waitUntil([&] { return looksAtRows >= 0; }));
+  EXPECT_EQ(looksAtRows - launch, 1);
   EXPECT_TRUE(w.row(w.newer).running);
+}
+
+// A process table whose looks wait until the test opens it, and that notes whether the first ran
+// on the main thread (where it would block the window). A look left waiting goes on after 10 s,
+// so a failing test ends.
+class GatedProcesses final : public ProcessTable {
+ public:
+  explicit GatedProcesses(std::vector<Running> running) : running_(std::move(running)) {}
+  std::vector<Running> running() const override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (++looks_ == 1) firstOnMainThread_ = QThread::currentThread() == QCoreApplication::instance()->thread();
+    changed_.wait_for(lock, std::chrono::seconds(10), [this] { return open_; });
+    return running_;
+  }
+  bool terminate(long long) const override { return false; }
+  void open() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+  int looks() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return looks_;
+  }
+  bool firstLookedOnMainThread() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return firstOnMainThread_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  std::vector<Running> running_;
+  bool open_ = false;
+  mutable int looks_ = 0;
+  mutable bool firstOnMainThread_ = false;
+};
+
+TEST(Rows, TheLaunchLooksAtTheProcessesOffTheMainThreadAndTheRowsWaitForThatLook) {
+  RowsWorld w;
+  w.publishForOlder();
+  auto gated = std::make_shared<GatedProcesses>(
+      std::vector<ProcessTable::Running>{{101, w.newer, QStringLiteral("com.adobe.illustrator")}});
+  auto state = w.world.makeState([&](ManagerSetup& made) { made.processes = gated; });
+  state->started();
+  EXPECT_TRUE(state->rowsPending());
+  EXPECT_TRUE(state->rows().isEmpty());
+  // What would read the rows meanwhile (the window coming to the front, an answer of the service)
+  // leaves them to the launch's look, which recovers every Illustrator first.
+  state->cameToFront();
+  spin(100);
+  EXPECT_TRUE(state->rows().isEmpty());
+  EXPECT_LE(gated->looks(), 1);  // the launch's own, once its thread runs
+
+  gated->open();
+  ASSERT_TRUE(waitUntil([&] { return !state->rowsPending(); }));
+  EXPECT_FALSE(gated->firstLookedOnMainThread());
+  ASSERT_EQ(state->rows().size(), 2);
+  const auto newer = std::find_if(state->rows().cbegin(), state->rows().cend(),
+                                  [&](const RowState& row) { return row.id() == w.newer; });
+  ASSERT_NE(newer, state->rows().cend());
+  EXPECT_TRUE(newer->running);
 }
 
 TEST(Rows, IllustratorLaunchesRebuildTheRowsOtherProgramsDoNot) {

@@ -196,6 +196,8 @@ QList<Scene> allScenes() {
                    s.setReleaseLine(qs(TWManagerCore::releaseNotYetLine()));
                  }});
   scenes.append({"home-empty", false, true, [](ManagerState& s) { s.setRows({}); }});
+  // The first frame of a launch: the rows wait for the look at the running programs.
+  scenes.append({"home-launching", false, true, [](ManagerState& s) { s.setRowsPending(true); }});
   scenes.append({"home-offline", false, true, [](ManagerState& s) {
                    twoRows(s);
                    s.setReleaseOffline(true);

@@ -8,7 +8,8 @@
 #include "tools/startupbench/PaintProbe.h"
 
 int main(int argc, char** argv) {
-  PaintProbe application(argc, argv);
+  // It does nothing once drawn: its memory has settled one and a half seconds later.
+  PaintProbe application(argc, argv, {}, std::chrono::milliseconds(1500));
   QWidget window;
   window.setWindowTitle(QStringLiteral("Bare window"));
   auto* column = new QVBoxLayout(&window);

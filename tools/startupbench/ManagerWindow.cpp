@@ -15,7 +15,7 @@
 #include "tools/startupbench/PaintProbe.h"
 
 int main(int argc, char** argv) {
-  startNetworkLibraries();
+  keepOpenSslUntilExit();
   InstalledFonts::chooseBeforeStart();
   AppDelegate* delegate = nullptr;
   PaintProbe application(argc, argv, [&delegate] {

@@ -6,12 +6,14 @@
 // 1. Rows: a Google Benchmark of ManagerState::reloadRows over 20 Illustrators (half of them
 //    holding the plug-in) with a release in hand. Goal: under 20 ms.
 // 2. Start-up: N runs each (interleaved) of startupbench-manager, the manager's test build
-//    start-up signed in against the local test service with two Illustrators, and of
-//    startupbench-bare. Per run: the time from starting the process to its first painted frame,
-//    and, once settled (home screen for the manager), its private dirty memory (what the process
-//    alone costs the machine) and its resident memory. Prints the medians; goals: first paint at
-//    most 1.5 times the bare window's, private dirty memory at most 6 MiB above the bare window's.
-//    Resident memory is printed, not a goal: it counts library pages the whole desktop shares.
+//    start-up signed in against the local test service with two Illustrators, of
+//    startupbench-floor, the bare window linked to the manager's libraries and drawing in its
+//    fonts, and of startupbench-bare. Per run: the time from starting the process to its first
+//    painted frame, and, once settled (home screen for the manager), its private dirty memory
+//    (what the process alone costs the machine) and its resident memory. Prints the medians;
+//    goals: first paint at most 1.1 times the floor's (the ratio to the bare window's is printed
+//    too), private dirty memory at most 6 MiB above the bare window's. Resident memory is
+//    printed, not a goal: it counts library pages the whole desktop shares.
 // Fails only when a program does not start, paint and settle as expected (never on the times).
 #include <benchmark/benchmark.h>
 
@@ -226,34 +228,40 @@ int startupBench(int runs) {
   file.close();
   const QString home = QString::number(static_cast<int>(Screen::home));
   const QString expected = QString("screen=%1 rows=%2").arg(home).arg(kStartupIllustrators);
-  std::vector<double> paintManager, paintBare, rssManager, rssBare, dirtyManager, dirtyBare;
+  std::vector<double> paintManager, paintFloor, paintBare, rssManager, rssBare, dirtyManager, dirtyBare;
   for (int run = 0; run < runs; ++run) {
-    const std::optional<Run> bare = measure(folder + "/startupbench-bare", {}, 2 * run);
+    const std::optional<Run> bare = measure(folder + "/startupbench-bare", {}, 3 * run);
+    const std::optional<Run> floor = measure(folder + "/startupbench-floor", {}, 3 * run + 1);
     const std::optional<Run> manager = measure(
         folder + "/startupbench-manager", {"--settings", settingsFile, "--applications", world->path("startup")},
-        2 * run + 1);
-    if (!bare || !manager) return 1;
+        3 * run + 2);
+    if (!bare || !floor || !manager) return 1;
     if (manager->idle != expected) {
       std::fprintf(stderr, "startupbench: the manager settled on \"%s\", not \"%s\" (home with two rows)\n",
                    qPrintable(manager->idle), qPrintable(expected));
       return 1;
     }
-    std::printf("run %d: first paint %.1f ms (bare %.1f ms), private dirty %.1f MiB (bare %.1f MiB), resident %.1f MiB "
-                "(bare %.1f MiB)\n",
-                run + 1, manager->firstPaintMs, bare->firstPaintMs, manager->privateDirtyMiB, bare->privateDirtyMiB,
-                manager->rssMiB, bare->rssMiB);
+    std::printf("run %d: first paint %.1f ms (floor %.1f ms, bare %.1f ms), private dirty %.1f MiB (bare %.1f MiB), "
+                "resident %.1f MiB (bare %.1f MiB)\n",
+                run + 1, manager->firstPaintMs, floor->firstPaintMs, bare->firstPaintMs, manager->privateDirtyMiB,
+                bare->privateDirtyMiB, manager->rssMiB, bare->rssMiB);
     paintManager.push_back(manager->firstPaintMs);
+    paintFloor.push_back(floor->firstPaintMs);
     paintBare.push_back(bare->firstPaintMs);
     rssManager.push_back(manager->rssMiB);
     rssBare.push_back(bare->rssMiB);
     dirtyManager.push_back(manager->privateDirtyMiB);
     dirtyBare.push_back(bare->privateDirtyMiB);
   }
-  const double paintRatio = median(paintManager) / median(paintBare);
+  const double floorRatio = median(paintManager) / median(paintFloor);
+  const double bareRatio = median(paintManager) / median(paintBare);
   const double dirtyAbove = median(dirtyManager) - median(dirtyBare);
-  std::printf("\nmedians over %d runs        manager     bare window   compared       goal\n", runs);
-  std::printf("first painted frame     %8.1f ms  %8.1f ms   %5.2fx         <= 1.5x    %s\n", median(paintManager),
-              median(paintBare), paintRatio, paintRatio <= 1.5 ? "met" : "NOT MET");
+  std::printf("\nmedians over %d runs        manager     floor window  compared       goal\n", runs);
+  std::printf("first painted frame     %8.1f ms  %8.1f ms   %5.2fx         <= 1.1x    %s\n", median(paintManager),
+              median(paintFloor), floorRatio, floorRatio <= 1.1 ? "met" : "NOT MET");
+  std::printf("\n                            manager     bare window   compared       goal\n");
+  std::printf("first painted frame     %8.1f ms  %8.1f ms   %5.2fx         (no goal)\n", median(paintManager),
+              median(paintBare), bareRatio);
   std::printf("private dirty, idle     %8.1f MiB %8.1f MiB  %+5.1f MiB      <= +6 MiB  %s\n", median(dirtyManager),
               median(dirtyBare), dirtyAbove, dirtyAbove <= 6.0 ? "met" : "NOT MET");
   std::printf("resident memory, idle   %8.1f MiB %8.1f MiB  %5.2fx         (no goal)\n", median(rssManager),
@@ -295,7 +303,8 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->waitForDone(20000);
     return 0;
   }
-  std::printf("\nStart-up: the manager signed in with %d Illustrators against a bare Qt Widgets window\n",
+  std::printf("\nStart-up: the manager signed in with %d Illustrators against the floor window (a bare Qt Widgets "
+              "window with the manager's libraries and fonts) and a bare Qt Widgets window\n",
               kStartupIllustrators);
   const int status = startupBench(runs);
   // Requests the benchmarks started may still run on the pool: they end before the world does.

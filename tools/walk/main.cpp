@@ -16,7 +16,7 @@
 #include "tools/walk/Walk.h"
 
 int main(int argc, char** argv) {
-  startNetworkLibraries();
+  keepOpenSslUntilExit();
   InstalledFonts::chooseBeforeStart();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));

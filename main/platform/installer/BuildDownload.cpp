@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/encoding/Hex.h"
+#include "main/platform/server/NetworkStart.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ size_t Receive(char* data, size_t size, size_t count, void* user) {
 
 BuildDownload::Result BuildDownload::run() const {
   Result result;
+  if (!startNetworkLibraries()) {
+    result.error = "the network libraries did not start";
+    return result;
+  }
   const QByteArray path = QFile::encodeName(destination);
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> digest(EVP_MD_CTX_new(), &EVP_MD_CTX_free);

@@ -1,9 +1,17 @@
-// The network libraries' start, once at the top of main, before any thread runs a request.
+// The network libraries' start: OpenSSL told at the top of main to keep its shared state, libcurl
+// and OpenSSL's configuration started on the first request.
 #pragma once
 
-// Starts libcurl's global state, with OpenSSL started first and told to keep its shared state
-// until the process is gone: requests run TLS on pool threads, and a pool thread may still be
-// ending while the program exits, reaching that state from its own thread-exit handler, which
-// OpenSSL's exit handler would otherwise have freed. False when either library cannot start
-// (every request then ends without an answer).
+// Tells OpenSSL to keep its shared state until the process is gone; called at the top of main,
+// before any thread runs and before anything else uses OpenSSL (the first use decides). Requests
+// run TLS and downloads are hashed on pool threads, and a pool thread may still be ending while the
+// program exits, reaching that state from its own thread-exit handler, which OpenSSL's exit
+// handler would otherwise have freed. Cheap: it reads no configuration. False when OpenSSL cannot
+// start.
+bool keepOpenSslUntilExit();
+
+// Starts libcurl's global state, with OpenSSL kept as above and its configuration read first.
+// Every request calls it before it touches libcurl: the first call, from whichever thread, does
+// the work once; calls at the same time wait for it; every call gives its answer. False when
+// either library cannot start (every request then ends without an answer).
 bool startNetworkLibraries();

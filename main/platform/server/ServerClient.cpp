@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include "main/platform/language/L.h"
+#include "main/platform/server/NetworkStart.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void ServerClient::configure(const AppSettings& settings, std::shared_ptr<const 
 
 PostResult ServerClient::post(const TWManagerCore& core, const std::string& path, const std::string& body) {
   const std::string address = core.server() + path;
-  if (!usableAddress(address)) return {};
+  if (!startNetworkLibraries() || !usableAddress(address)) return {};
   const PostResult result = send(address, body, core.acceptLanguage(), core.userAgent(), currentTransport());
   if (logged().count(path) != 0) {
     core.debugLog("POST " + path + " -> " + (result.status == 0 ? "no answer" : std::to_string(result.status)));

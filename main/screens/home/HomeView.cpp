@@ -28,9 +28,13 @@ RowsCard::RowsCard(ManagerState& state, Form form, QWidget* parent) : StateView(
 QWidget* RowsCard::noIllustrator() const { return none_->child(); }
 
 void RowsCard::refresh() {
+  // Until the launch has read the rows there is nothing to show, not even that there are none.
+  const bool pending = state().rowsPending();
+  setVisible(!pending);
   const bool done = form_ == Form::done;
   const QList<RowState> rows = done ? state().rows() : state().orderedRows();
-  none_->ensure<NoIllustrator>(form_ == Form::home && state().rows().isEmpty(), [this] { return new NoIllustrator(state()); });
+  none_->ensure<NoIllustrator>(form_ == Form::home && !pending && state().rows().isEmpty(),
+                               [this] { return new NoIllustrator(state()); });
   QStringList ids;
   for (const RowState& row : rows) ids.append(row.id());
   const int highlighted = done ? -1 : state().plan().highlightedPosition;

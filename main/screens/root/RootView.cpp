@@ -20,7 +20,6 @@ RootView::RootView(ManagerState& state, bool dark, QWidget* parent) : QWidget(pa
   carryPalette(this, dark_);
   columnOn(this);
   connect(&state_, &ManagerState::changed, this, &RootView::schedule);
-  overlay_ = new SupportAddressOverlay(state_, this);
   // Views made before they joined this tree read their colours again here.
   refreshNow();
 }
@@ -63,7 +62,7 @@ void RootView::rebuild() {
   plan_ = screenPlan(state_.screen(), state_.switching(), state_.browserWaiting());
   screen_->put(makeScreenView(plan_.content, state_));
   if (plan_.supportFoot) foot_->put(makeSupportFoot(state_));
-  overlay_->raise();
+  if (overlay_) overlay_->raise();
 }
 
 void RootView::refreshNow() {
@@ -94,7 +93,13 @@ void RootView::refreshNow() {
   }
   closeLineShown_ = line;
   refreshTree(content_);
-  refreshTree(overlay_);
+  // The support card is made the first time it is asked for, and kept.
+  if (overlay_) {
+    refreshTree(overlay_);
+  } else if (state_.supportAddressShown()) {
+    overlay_ = new SupportAddressOverlay(state_, this);
+    overlay_->setGeometry(rect());
+  }
   orderTabStops(content_);
   if (placed) focusFirstControl();
   // Children shown or hidden in this pass have not told their layouts yet: measure afresh.
@@ -107,14 +112,14 @@ void RootView::focusFirstControl() {
   QList<QWidget*> stops = screenView() ? tabStops(screenView(), true) : QList<QWidget*>();
   if (stops.isEmpty()) stops = tabStops(content_, true);
   if (stops.isEmpty()) return;
-  if (overlay_->up())
+  if (overlay_ && overlay_->up())
     overlay_->returnFocusTo(stops.first());
   else
     stops.first()->setFocus(Qt::OtherFocusReason);
 }
 
 bool RootView::focusNextPrevChild(bool next) {
-  if (!overlay_->up()) return QWidget::focusNextPrevChild(next);
+  if (!overlay_ || !overlay_->up()) return QWidget::focusNextPrevChild(next);
   overlay_->moveFocus(next);
   return true;
 }
@@ -132,5 +137,5 @@ void RootView::paintEvent(QPaintEvent*) {
 
 void RootView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  overlay_->setGeometry(rect());
+  if (overlay_) overlay_->setGeometry(rect());
 }

@@ -32,6 +32,7 @@ class RootView : public QWidget {
   QWidget* screenView() const;
   QWidget* supportFoot() const;
   QWidget* closeNote() const;
+  // The support-address card; null until it was first shown.
   SupportAddressOverlay* overlay() const { return overlay_; }
   const ScreenPlan& plan() const { return plan_; }
 

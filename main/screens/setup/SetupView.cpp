@@ -214,7 +214,7 @@ void SetupView::refresh() {
   for (QWidget* linkView : links_)
     if (linkView) linkView->setEnabled(!s.busy() && !installing);
 
-  none_->ensure<NoIllustrator>(s.rows().isEmpty(), [&s] { return new NoIllustrator(s); });
+  none_->ensure<NoIllustrator>(s.rows().isEmpty() && !s.rowsPending(), [&s] { return new NoIllustrator(s); });
   QStringList ids;
   for (const RowState& row : s.rows()) ids.append(row.id());
   if (ids != rowsShown_) {

@@ -18,6 +18,7 @@
 #include "core/release/ReleaseDownload.h"
 #include "core/release/ReleaseManifest.h"
 #include "facade/TWSettings.h"
+#include "main/platform/server/NetworkStart.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* out) 
 Reply Send(const std::string& caFile, const std::string& url, const std::string* postBody = nullptr,
            long timeoutMs = 15000) {
   Reply reply;
+  startNetworkLibraries();
   CURL* curl = curl_easy_init();
   curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
   headers = curl_slist_append(headers, "Accept-Language: de-DE, de;q=0.9");

@@ -164,6 +164,25 @@ TEST(HomeView, RowsGetADividerBetweenNeighboursAndTheTileWhenNoneAreFound) {
   EXPECT_EQ(view.rowsCard()->dividers(), 2);
 }
 
+TEST(HomeView, WhileTheLaunchReadsTheRowsNeitherRowsNorTheTileShowThenTheRowsDo) {
+  statetest::StateWorld world;
+  world.storeSignIn();
+  auto state = world.makeState();
+  state->setRowsPending(true);
+  HomeView view(*state);
+  view.show();
+  EXPECT_FALSE(view.rowsCard()->isVisible());
+  EXPECT_EQ(view.rowsCard()->noIllustrator(), nullptr);
+
+  state->setRelease(screentest::release());
+  state->setRows({row(*state, "2025", "29.0", ""), row(*state, "2026", "30.0", "")});
+  state->setRowsPending(false);
+  refreshTree(&view);
+  EXPECT_TRUE(view.rowsCard()->isVisible());
+  EXPECT_EQ(view.rowsCard()->findChildren<IllustratorRowView*>().size(), 2);
+  EXPECT_EQ(view.rowsCard()->noIllustrator(), nullptr);
+}
+
 TEST(HomeView, TheCardsStandAboveTheRowsInTheirOrderAndTheFootLast) {
   statetest::StateWorld world;
   world.storeSignIn();

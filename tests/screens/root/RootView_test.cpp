@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "main/design/brand/Symbols.h"
 #include "main/design/controls/TWButton.h"
@@ -52,16 +53,20 @@ TEST(RootView, TheCloseWarningShowsWhileClosingIsRefused) {
   EXPECT_EQ(root.closeNote(), nullptr);
 }
 
-TEST(RootView, TheSupportCardCopiesTheAddressAndCloseForgetsTheCopy) {
+TEST(RootView, TheSupportCardIsMadeWhenFirstShownCopiesTheAddressAndCloseForgetsTheCopy) {
   statetest::StateWorld world;
   auto state = world.makeState();
   RootView root(*state, true);
   root.resize(380, 600);
-  EXPECT_FALSE(root.overlay()->isVisible());
+  root.show();
+  root.refreshNow();
+  EXPECT_EQ(root.overlay(), nullptr);
   state->setSupportAddressShown(true);
   root.refreshNow();
-  root.show();
+  ASSERT_NE(root.overlay(), nullptr);
   EXPECT_TRUE(root.overlay()->isVisible());
+  EXPECT_EQ(root.overlay()->geometry(), root.rect());
+  EXPECT_FALSE(root.overlay()->address()->text().isEmpty());
   EXPECT_FALSE(root.overlay()->copiedLine()->isVisible());
   root.overlay()->copyButton()->click();
   root.refreshNow();

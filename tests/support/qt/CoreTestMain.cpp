@@ -7,7 +7,7 @@
 #include "main/platform/server/NetworkStart.h"
 
 int main(int argc, char** argv) {
-  startNetworkLibraries();
+  keepOpenSslUntilExit();
   testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
   return endTestProgram(RUN_ALL_TESTS());

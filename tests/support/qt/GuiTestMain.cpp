@@ -8,7 +8,7 @@
 #include "main/platform/server/NetworkStart.h"
 
 int main(int argc, char** argv) {
-  startNetworkLibraries();
+  keepOpenSslUntilExit();
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

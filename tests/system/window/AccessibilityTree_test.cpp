@@ -150,7 +150,7 @@ QStringList walkTabs(MainWindow& window) {
     faults.append("Tab does not follow the window from top to bottom: " + order.join(", "));
   }
   SupportAddressOverlay* card = window.root()->overlay();
-  if (card->isVisible()) {
+  if (card && card->isVisible()) {
     for (QWidget* stop : round)
       if (!card->isAncestorOf(stop)) faults.append("Tab leaves the support card for " + nameOf(stop));
     if (!card->isAncestorOf(start)) faults.append("the support card is up while " + nameOf(start) + " keeps the focus");
