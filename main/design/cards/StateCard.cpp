@@ -1,5 +1,8 @@
 #include "main/design/cards/StateCard.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +15,7 @@
 #include "main/design/cards/CardParts.h"
 #include "main/design/cards/CardText.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/layout/Layouts.h"
 #include "main/design/text/PrettyWrap.h"
 #include "main/design/text/Wrapped.h"
@@ -190,6 +194,22 @@ StateCard::StateCard(ManagerState& state, StateCardModel model, std::function<vo
   } else {
     buildBanner();
   }
+  readAs(this, model_.tone == StateCardModel::Tone::error ? ReadAs::alert : ReadAs::notification);
+  setAccessibleName(model_.title);
+  describeButtons();
+}
+
+void StateCard::describeButtons() {
+  const QString about = model_.about.isEmpty() ? model_.title : model_.about;
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->setAccessibleDescription(about);
+}
+
+void StateCard::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (announced_ || model_.tone != StateCardModel::Tone::error) return;
+  announced_ = true;
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void StateCard::buildBanner() {
@@ -276,6 +296,7 @@ void StateCard::refresh() {
   if (open_ && !details_) {
     details_ = makeDetails();
     column_->addWidget(details_);
+    describeButtons();
   } else if (!open_ && details_) {
     delete details_;
     details_ = nullptr;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/text/LineBreaker.h"
 #include "main/design/text/PrettyWrap.h"
 
@@ -14,6 +15,7 @@ Wrapped::Wrapped(const QString& text, Look look, QWidget* parent) : QWidget(pare
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
+  makeOneElement(this);
   setAccessibleName(text_);
 }
 

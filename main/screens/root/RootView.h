@@ -47,7 +47,8 @@ class RootView : public QWidget {
  private:
   void rebuild();
   void schedule();
-  // Gives the focus to the screen's first control (the window's when the screen has none).
+  // Gives the focus to the screen's main action, else its first control that destroys nothing
+  // (the window's when the screen has none).
   void focusFirstControl();
 
   ManagerState& state_;
