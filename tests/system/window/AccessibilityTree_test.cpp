@@ -402,6 +402,31 @@ void settle(SceneWindow& shown) {
   for (int turn = 0; turn < 2; ++turn) QApplication::processEvents();
 }
 
+// The titles a reader moves between as headings, in each screen that has them.
+QStringList headingsIn(QAccessibleInterface& element) {
+  QStringList found;
+  if (element.role() == QAccessible::Heading) found.append(element.text(QAccessible::Name));
+  for (int i = 0; i < element.childCount(); ++i)
+    if (QAccessibleInterface* child = element.child(i)) found += headingsIn(*child);
+  return found;
+}
+
+TEST(AccessibilityTree, TitlesAreHeadings) {
+  const std::pair<const char*, QString> screens[] = {
+      {"home-rows", QStringLiteral("Illustrator")},
+      {"signin-first", QString::fromStdString(TWManagerCore::signInTitle())},
+      {"browser-opened", lookedUp("Continue in your browser")},
+      {"profile", QString::fromStdString(TWManagerCore::accountDetails())},
+      {"setup-ready", lookedUp("Install Tarnwick")},
+      {"removechoice-everything", lookedUp("Remove Tarnwick from this Mac?")},
+  };
+  for (const auto& [scene, title] : screens) {
+    SCOPED_TRACE(scene);
+    SceneWindow shown(sceneNamed(QString::fromUtf8(scene)));
+    EXPECT_TRUE(headingsIn(*QAccessible::queryAccessibleInterface(&shown.window)).contains(title)) << title.toStdString();
+  }
+}
+
 TEST(AccessibilityTree, RowControlsSayWhichIllustratorTheyActOn) {
   SceneWindow shown(sceneNamed(QStringLiteral("home-rows")));
   const QList<IllustratorRowView*> rows = rowsIn(shown.window);
