@@ -4,7 +4,7 @@
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"
 
-std::string TWManagerCore::removeFromMacLabel() { return TWText(brindle::RemoveFromComputerLabel(true)); }
+std::string TWManagerCore::removeFromMacLabel() { return TWText(brindle::RemoveFromComputerLabel(false)); }
 
 std::string TWManagerCore::removeOneQuestionForIllustrator(const std::string& illustrator) {
   return TWText(brindle::RemoveOneQuestion(illustrator));

@@ -89,7 +89,7 @@ std::string TWManagerCore::checkUpdates() { return Looked(brindle::kManagerCheck
 std::string TWManagerCore::signOut() { return Looked(brindle::kManagerSignOut); }
 
 std::string TWManagerCore::signOutQuestionForEmail(const std::string& email) {
-  return TWText(brindle::ManagerSignOutQuestion(email, true));
+  return TWText(brindle::ManagerSignOutQuestion(email, false));
 }
 
 TWBrowserNote TWManagerCore::accountPageNoteOpened(bool opened) {

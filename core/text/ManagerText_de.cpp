@@ -18,11 +18,11 @@ constexpr const char* kTexts[] = {
     "Dein Code",  // Your code
     "Abbrechen",  // Cancel
     "Code wird angefordert …",  // Asking for a code...
-    "Bestätige diesen Mac im Browser. Warten …",  // Approve this Mac in the browser. Waiting...
+    "Bestätige diesen Computer im Browser. Warten …",  // Approve this computer in the browser. Waiting...
     "Der Code ist abgelaufen. Beginne von vorn.",  // The code ran out. Start again.
     "Die Anmeldung wurde abgebrochen.",  // Sign-in was cancelled.
     "Die Anmeldung stimmte nicht überein. Bitte melde dich erneut an.",  // The sign-in did not match. Please sign in again.
-    "Dieser Mac wurde in deinem Konto abgemeldet. Melde dich erneut an.",  // This Mac was signed out in your account. Sign in again.
+    "Dieser Computer wurde in deinem Konto abgemeldet. Melde dich erneut an.",  // This computer was signed out in your account. Sign in again.
     "Erneut anmelden",  // Sign in again
     "Tarnwick in Illustrator",  // Tarnwick in Illustrator
     "Tarnwick ist nicht installiert",  // Tarnwick is not installed
@@ -81,9 +81,9 @@ constexpr const char* kTexts[] = {
     "Kontodetails",  // Account details
     "Konto verwalten",  // Manage account
     "Sprache",  // Language
-    "Wie auf dem Mac ({language})",  // Same as the Mac ({language})
+    "Wie auf dem Computer ({language})",  // Same as the computer ({language})
     "Fertig",  // Done
-    "Diesen Mac abmelden",  // Sign out of this Mac
+    "Diesen Computer abmelden",  // Sign out of this computer
     "Diesen Mac abmelden?",  // Sign out of this Mac?
     "",  // (empty)
     "{app} ausblenden",  // Hide {app}
@@ -184,7 +184,7 @@ constexpr const char* kTexts[] = {
     "Deine aktuelle Version funktioniert weiterhin.",  // The version you have keeps working.
     "Abgemeldet. Der Platz dieses Computers ist wieder frei.",  // Signed out. This computer's place is freed.
     "Tarnwick von diesem Mac entfernen",  // Remove Tarnwick from this Mac
-    "Tarnwick von diesem Mac entfernen?",  // Remove Tarnwick from this Mac?
+    "Tarnwick von diesem Computer entfernen?",  // Remove Tarnwick from this computer?
     "Tarnwick in {list}",  // Tarnwick in {list}
     "Von deinem Konto abmelden – der Platz dieses Computers wird frei",  // Sign out of your account - this computer's place is freed
     "Die Anmeldeseite wurde in {browser} geöffnet. Schließe die Anmeldung dort ab.",  // Opened the sign-in page in {browser}. Finish signing in there.

@@ -18,11 +18,11 @@ constexpr const char* kTexts[] = {
     "Tu código",  // Your code
     "Cancelar",  // Cancel
     "Solicitando un código…",  // Asking for a code...
-    "Aprueba este Mac en el navegador. Esperando…",  // Approve this Mac in the browser. Waiting...
+    "Aprueba este ordenador en el navegador. Esperando…",  // Approve this computer in the browser. Waiting...
     "El código ha caducado. Vuelve a empezar.",  // The code ran out. Start again.
     "Se ha cancelado el inicio de sesión.",  // Sign-in was cancelled.
     "El inicio de sesión no coincide. Vuelve a iniciar sesión.",  // The sign-in did not match. Please sign in again.
-    "Se ha cerrado la sesión de este Mac desde tu cuenta. Vuelve a iniciar sesión.",  // This Mac was signed out in your account. Sign in again.
+    "Se ha cerrado la sesión de este ordenador desde tu cuenta. Vuelve a iniciar sesión.",  // This computer was signed out in your account. Sign in again.
     "Volver a iniciar sesión",  // Sign in again
     "Tarnwick en Illustrator",  // Tarnwick in Illustrator
     "Tarnwick no está instalado",  // Tarnwick is not installed
@@ -81,9 +81,9 @@ constexpr const char* kTexts[] = {
     "Detalles de la cuenta",  // Account details
     "Gestionar cuenta",  // Manage account
     "Idioma",  // Language
-    "Como en el Mac ({language})",  // Same as the Mac ({language})
+    "Como en el ordenador ({language})",  // Same as the computer ({language})
     "Listo",  // Done
-    "Cerrar sesión en este Mac",  // Sign out of this Mac
+    "Cerrar sesión en este ordenador",  // Sign out of this computer
     "¿Cerrar sesión en este Mac?",  // Sign out of this Mac?
     "",  // (empty)
     "Ocultar {app}",  // Hide {app}
@@ -185,7 +185,7 @@ constexpr const char* kTexts[] = {
     "La versión que tienes sigue funcionando.",  // The version you have keeps working.
     "Sesión cerrada. Se ha liberado la plaza de este ordenador.",  // Signed out. This computer's place is freed.
     "Quitar Tarnwick de este Mac",  // Remove Tarnwick from this Mac
-    "¿Quitar Tarnwick de este Mac?",  // Remove Tarnwick from this Mac?
+    "¿Quitar Tarnwick de este ordenador?",  // Remove Tarnwick from this computer?
     "Tarnwick en {list}",  // Tarnwick in {list}
     "Cerrar sesión en tu cuenta: se libera la plaza de este ordenador",  // Sign out of your account - this computer's place is freed
     "Se ha abierto la página de inicio de sesión en {browser}. Termina de iniciar sesión allí.",  // Opened the sign-in page in {browser}. Finish signing in there.

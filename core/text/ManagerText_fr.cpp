@@ -18,11 +18,11 @@ constexpr const char* kTexts[] = {
     "Votre code",  // Your code
     "Annuler",  // Cancel
     "Demande d’un code…",  // Asking for a code...
-    "Approuvez ce Mac dans le navigateur. En attente…",  // Approve this Mac in the browser. Waiting...
+    "Approuvez cet ordinateur dans le navigateur. En attente…",  // Approve this computer in the browser. Waiting...
     "Le code a expiré. Recommencez.",  // The code ran out. Start again.
     "La connexion a été annulée.",  // Sign-in was cancelled.
     "La connexion ne correspond pas. Veuillez vous reconnecter.",  // The sign-in did not match. Please sign in again.
-    "Ce Mac a été déconnecté depuis votre compte. Reconnectez-vous.",  // This Mac was signed out in your account. Sign in again.
+    "Cet ordinateur a été déconnecté depuis votre compte. Reconnectez-vous.",  // This computer was signed out in your account. Sign in again.
     "Se reconnecter",  // Sign in again
     "Tarnwick dans Illustrator",  // Tarnwick in Illustrator
     "Tarnwick n’est pas installé",  // Tarnwick is not installed
@@ -81,9 +81,9 @@ constexpr const char* kTexts[] = {
     "Détails du compte",  // Account details
     "Gérer le compte",  // Manage account
     "Langue",  // Language
-    "Comme sur le Mac ({language})",  // Same as the Mac ({language})
+    "Comme sur l’ordinateur ({language})",  // Same as the computer ({language})
     "Terminé",  // Done
-    "Déconnecter ce Mac",  // Sign out of this Mac
+    "Déconnecter cet ordinateur",  // Sign out of this computer
     "Déconnecter ce Mac\u00A0?",  // Sign out of this Mac?
     "",  // (empty)
     "Masquer {app}",  // Hide {app}
@@ -184,7 +184,7 @@ constexpr const char* kTexts[] = {
     "Votre version actuelle continue de fonctionner.",  // The version you have keeps working.
     "Déconnecté. La place de cet ordinateur est libérée.",  // Signed out. This computer's place is freed.
     "Supprimer Tarnwick de ce Mac",  // Remove Tarnwick from this Mac
-    "Supprimer Tarnwick de ce Mac\u00A0?",  // Remove Tarnwick from this Mac?
+    "Supprimer Tarnwick de cet ordinateur\u00A0?",  // Remove Tarnwick from this computer?
     "Tarnwick dans {list}",  // Tarnwick in {list}
     "Se déconnecter de votre compte\u00A0: la place de cet ordinateur est libérée",  // Sign out of your account - this computer's place is freed
     "La page de connexion s’est ouverte dans {browser}. Terminez-y la connexion.",  // Opened the sign-in page in {browser}. Finish signing in there.

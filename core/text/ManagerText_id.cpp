@@ -17,11 +17,11 @@ constexpr const char* kTexts[] = {
     "Kode Anda",  // Your code
     "Batal",  // Cancel
     "Meminta kode…",  // Asking for a code...
-    "Setujui Mac ini di browser. Menunggu…",  // Approve this Mac in the browser. Waiting...
+    "Setujui komputer ini di browser. Menunggu…",  // Approve this computer in the browser. Waiting...
     "Kode sudah kedaluwarsa. Mulai lagi.",  // The code ran out. Start again.
     "Proses masuk dibatalkan.",  // Sign-in was cancelled.
     "Data masuk tidak cocok. Silakan masuk lagi.",  // The sign-in did not match. Please sign in again.
-    "Mac ini telah dikeluarkan dari akun Anda. Masuk lagi.",  // This Mac was signed out in your account. Sign in again.
+    "Komputer ini telah dikeluarkan dari akun Anda. Masuk lagi.",  // This computer was signed out in your account. Sign in again.
     "Masuk lagi",  // Sign in again
     "Tarnwick di Illustrator",  // Tarnwick in Illustrator
     "Tarnwick belum terinstal",  // Tarnwick is not installed
@@ -80,9 +80,9 @@ constexpr const char* kTexts[] = {
     "Detail akun",  // Account details
     "Kelola akun",  // Manage account
     "Bahasa",  // Language
-    "Sama seperti Mac ({language})",  // Same as the Mac ({language})
+    "Sama seperti komputer ({language})",  // Same as the computer ({language})
     "Selesai",  // Done
-    "Keluar dari akun di Mac ini",  // Sign out of this Mac
+    "Keluar dari akun di komputer ini",  // Sign out of this computer
     "Keluar dari akun di Mac ini?",  // Sign out of this Mac?
     "",  // (empty)
     "Sembunyikan {app}",  // Hide {app}
@@ -183,7 +183,7 @@ constexpr const char* kTexts[] = {
     "Versi yang Anda miliki tetap berfungsi.",  // The version you have keeps working.
     "Anda telah keluar. Slot komputer ini sudah dibebaskan.",  // Signed out. This computer's place is freed.
     "Hapus Tarnwick dari Mac ini",  // Remove Tarnwick from this Mac
-    "Hapus Tarnwick dari Mac ini?",  // Remove Tarnwick from this Mac?
+    "Hapus Tarnwick dari komputer ini?",  // Remove Tarnwick from this computer?
     "Tarnwick di {list}",  // Tarnwick in {list}
     "Keluar dari akun Anda – slot komputer ini akan dibebaskan",  // Sign out of your account - this computer's place is freed
     "Halaman masuk sudah dibuka di {browser}. Selesaikan proses masuk di sana.",  // Opened the sign-in page in {browser}. Finish signing in there.

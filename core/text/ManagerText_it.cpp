@@ -18,11 +18,11 @@ constexpr const char* kTexts[] = {
     "Il tuo codice",  // Your code
     "Annulla",  // Cancel
     "Richiesta del codice…",  // Asking for a code...
-    "Approva questo Mac nel browser. In attesa…",  // Approve this Mac in the browser. Waiting...
+    "Approva questo computer nel browser. In attesa…",  // Approve this computer in the browser. Waiting...
     "Il codice è scaduto. Ricomincia.",  // The code ran out. Start again.
     "L’accesso è stato annullato.",  // Sign-in was cancelled.
     "L’accesso non corrisponde. Accedi di nuovo.",  // The sign-in did not match. Please sign in again.
-    "Questo Mac è stato disconnesso dal tuo account. Accedi di nuovo.",  // This Mac was signed out in your account. Sign in again.
+    "Questo computer è stato disconnesso dal tuo account. Accedi di nuovo.",  // This computer was signed out in your account. Sign in again.
     "Accedi di nuovo",  // Sign in again
     "Tarnwick in Illustrator",  // Tarnwick in Illustrator
     "Tarnwick non è installato",  // Tarnwick is not installed
@@ -81,9 +81,9 @@ constexpr const char* kTexts[] = {
     "Dettagli account",  // Account details
     "Gestisci account",  // Manage account
     "Lingua",  // Language
-    "Come sul Mac ({language})",  // Same as the Mac ({language})
+    "Come sul computer ({language})",  // Same as the computer ({language})
     "Fine",  // Done
-    "Disconnetti questo Mac",  // Sign out of this Mac
+    "Disconnetti questo computer",  // Sign out of this computer
     "Disconnettere questo Mac?",  // Sign out of this Mac?
     "",  // (empty)
     "Nascondi {app}",  // Hide {app}
@@ -184,7 +184,7 @@ constexpr const char* kTexts[] = {
     "La versione che hai continua a funzionare.",  // The version you have keeps working.
     "Disconnesso. Il posto di questo computer è stato liberato.",  // Signed out. This computer's place is freed.
     "Rimuovi Tarnwick da questo Mac",  // Remove Tarnwick from this Mac
-    "Rimuovere Tarnwick da questo Mac?",  // Remove Tarnwick from this Mac?
+    "Rimuovere Tarnwick da questo computer?",  // Remove Tarnwick from this computer?
     "Tarnwick in {list}",  // Tarnwick in {list}
     "Disconnessione dal tuo account: il posto di questo computer viene liberato",  // Sign out of your account - this computer's place is freed
     "La pagina di accesso è stata aperta in {browser}. Completa l’accesso lì.",  // Opened the sign-in page in {browser}. Finish signing in there.

@@ -1,6 +1,6 @@
 // 日本語: texts in key order, one per key of ManagerTextKeys.cpp.
 // Polite sentences (です・ます) and plain labels; a blank separates Latin words, and placeholders that
-// hold Latin text, from the Japanese around them ("Mac と同じ"); punctuation is full width (。、：？（）「」).
+// hold Latin text, from the Japanese around them ("Tarnwick を削除"); punctuation is full width (。、：？（）「」).
 #include <iterator>
 
 #include "BuildSettings.h"
@@ -19,11 +19,11 @@ constexpr const char* kTexts[] = {
     "コード",  // Your code
     "キャンセル",  // Cancel
     "コードを取得中…",  // Asking for a code...
-    "ブラウザでこの Mac を承認してください。待機中…",  // Approve this Mac in the browser. Waiting...
+    "ブラウザでこのコンピュータを承認してください。待機中…",  // Approve this computer in the browser. Waiting...
     "コードの有効期限が切れました。最初からやり直してください。",  // The code ran out. Start again.
     "サインインはキャンセルされました。",  // Sign-in was cancelled.
     "サインイン情報が一致しませんでした。もう一度サインインしてください。",  // The sign-in did not match. Please sign in again.
-    "この Mac はアカウントからサインアウトされました。もう一度サインインしてください。",  // This Mac was signed out in your account. Sign in again.
+    "このコンピュータはアカウントからサインアウトされました。もう一度サインインしてください。",  // This computer was signed out in your account. Sign in again.
     "もう一度サインイン",  // Sign in again
     "Illustrator の Tarnwick",  // Tarnwick in Illustrator
     "Tarnwick はインストールされていません",  // Tarnwick is not installed
@@ -82,9 +82,9 @@ constexpr const char* kTexts[] = {
     "アカウントの詳細",  // Account details
     "アカウントを管理",  // Manage account
     "言語",  // Language
-    "Mac と同じ（{language}）",  // Same as the Mac ({language})
+    "コンピュータと同じ（{language}）",  // Same as the computer ({language})
     "完了",  // Done
-    "この Mac からサインアウト",  // Sign out of this Mac
+    "このコンピュータからサインアウト",  // Sign out of this computer
     "この Mac からサインアウトしますか？",  // Sign out of this Mac?
     "",  // (empty)
     "{app} を非表示",  // Hide {app}
@@ -185,7 +185,7 @@ constexpr const char* kTexts[] = {
     "現在のバージョンは引き続き使用できます。",  // The version you have keeps working.
     "サインアウトしました。このコンピュータの枠が解放されました。",  // Signed out. This computer's place is freed.
     "この Mac から Tarnwick を削除",  // Remove Tarnwick from this Mac
-    "この Mac から Tarnwick を削除しますか？",  // Remove Tarnwick from this Mac?
+    "このコンピュータから Tarnwick を削除しますか？",  // Remove Tarnwick from this computer?
     "{list} の Tarnwick",  // Tarnwick in {list}
     "アカウントからサインアウト（このコンピュータの枠が解放されます）",  // Sign out of your account - this computer's place is freed
     "{browser} でサインインページを開きました。そちらでサインインを完了してください。",  // Opened the sign-in page in {browser}. Finish signing in there.

@@ -19,11 +19,11 @@ constexpr const char* kTexts[] = {
     "코드",  // Your code
     "취소",  // Cancel
     "코드 요청 중…",  // Asking for a code...
-    "브라우저에서 이 Mac을 승인하세요. 기다리는 중…",  // Approve this Mac in the browser. Waiting...
+    "브라우저에서 이 컴퓨터를 승인하세요. 기다리는 중…",  // Approve this computer in the browser. Waiting...
     "코드가 만료되었습니다. 처음부터 다시 시작하세요.",  // The code ran out. Start again.
     "로그인이 취소되었습니다.",  // Sign-in was cancelled.
     "로그인 정보가 일치하지 않습니다. 다시 로그인하세요.",  // The sign-in did not match. Please sign in again.
-    "계정에서 이 Mac이 로그아웃되었습니다. 다시 로그인하세요.",  // This Mac was signed out in your account. Sign in again.
+    "계정에서 이 컴퓨터가 로그아웃되었습니다. 다시 로그인하세요.",  // This computer was signed out in your account. Sign in again.
     "다시 로그인",  // Sign in again
     "Illustrator의 Tarnwick",  // Tarnwick in Illustrator
     "Tarnwick가 설치되어 있지 않음",  // Tarnwick is not installed
@@ -82,9 +82,9 @@ constexpr const char* kTexts[] = {
     "계정 정보",  // Account details
     "계정 관리",  // Manage account
     "언어",  // Language
-    "Mac과 동일({language})",  // Same as the Mac ({language})
+    "컴퓨터와 동일({language})",  // Same as the computer ({language})
     "완료",  // Done
-    "이 Mac에서 로그아웃",  // Sign out of this Mac
+    "이 컴퓨터에서 로그아웃",  // Sign out of this computer
     "이 Mac에서 로그아웃하시겠습니까?",  // Sign out of this Mac?
     "",  // (empty)
     "{app} 가리기",  // Hide {app}
@@ -185,7 +185,7 @@ constexpr const char* kTexts[] = {
     "현재 버전은 계속 사용할 수 있습니다.",  // The version you have keeps working.
     "로그아웃했습니다. 이 컴퓨터의 자리가 해제되었습니다.",  // Signed out. This computer's place is freed.
     "이 Mac에서 Tarnwick 제거",  // Remove Tarnwick from this Mac
-    "이 Mac에서 Tarnwick를 제거하시겠습니까?",  // Remove Tarnwick from this Mac?
+    "이 컴퓨터에서 Tarnwick를 제거하시겠습니까?",  // Remove Tarnwick from this computer?
     "{list}의 Tarnwick",  // Tarnwick in {list}
     "계정에서 로그아웃하고 이 컴퓨터의 자리를 해제합니다",  // Sign out of your account - this computer's place is freed
     "{browser}에서 로그인 페이지를 열었습니다. 그곳에서 로그인을 완료하세요.",  // Opened the sign-in page in {browser}. Finish signing in there.

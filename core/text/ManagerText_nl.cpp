@@ -17,11 +17,11 @@ constexpr const char* kTexts[] = {
     "Je code",  // Your code
     "Annuleren",  // Cancel
     "Code aanvragen…",  // Asking for a code...
-    "Keur deze Mac goed in de browser. Wachten…",  // Approve this Mac in the browser. Waiting...
+    "Keur deze computer goed in de browser. Wachten…",  // Approve this computer in the browser. Waiting...
     "De code is verlopen. Begin opnieuw.",  // The code ran out. Start again.
     "Inloggen is geannuleerd.",  // Sign-in was cancelled.
     "De inlogpoging kon niet worden bevestigd. Log opnieuw in.",  // The sign-in did not match. Please sign in again.
-    "Deze Mac is via je account uitgelogd. Log opnieuw in.",  // This Mac was signed out in your account. Sign in again.
+    "Deze computer is via je account uitgelogd. Log opnieuw in.",  // This computer was signed out in your account. Sign in again.
     "Opnieuw inloggen",  // Sign in again
     "Tarnwick in Illustrator",  // Tarnwick in Illustrator
     "Tarnwick is niet geïnstalleerd",  // Tarnwick is not installed
@@ -80,9 +80,9 @@ constexpr const char* kTexts[] = {
     "Accountgegevens",  // Account details
     "Account beheren",  // Manage account
     "Taal",  // Language
-    "Zoals op de Mac ({language})",  // Same as the Mac ({language})
+    "Zoals op de computer ({language})",  // Same as the computer ({language})
     "Gereed",  // Done
-    "Uitloggen op deze Mac",  // Sign out of this Mac
+    "Uitloggen op deze computer",  // Sign out of this computer
     "Uitloggen op deze Mac?",  // Sign out of this Mac?
     "",  // (empty)
     "{app} verbergen",  // Hide {app}
@@ -183,7 +183,7 @@ constexpr const char* kTexts[] = {
     "Je huidige versie blijft gewoon werken.",  // The version you have keeps working.
     "Uitgelogd. De plek van deze computer is vrijgegeven.",  // Signed out. This computer's place is freed.
     "Tarnwick verwijderen van deze Mac",  // Remove Tarnwick from this Mac
-    "Tarnwick verwijderen van deze Mac?",  // Remove Tarnwick from this Mac?
+    "Tarnwick verwijderen van deze computer?",  // Remove Tarnwick from this computer?
     "Tarnwick in {list}",  // Tarnwick in {list}
     "Uitloggen bij je account – de plek van deze computer wordt vrijgegeven",  // Sign out of your account - this computer's place is freed
     "De inlogpagina is geopend in {browser}. Rond het inloggen daar af.",  // Opened the sign-in page in {browser}. Finish signing in there.

@@ -18,11 +18,11 @@ constexpr const char* kTexts[] = {
     "Twój kod",  // Your code
     "Anuluj",  // Cancel
     "Pobieranie kodu…",  // Asking for a code...
-    "Zatwierdź ten Mac w przeglądarce. Oczekiwanie…",  // Approve this Mac in the browser. Waiting...
+    "Zatwierdź ten komputer w przeglądarce. Oczekiwanie…",  // Approve this computer in the browser. Waiting...
     "Kod wygasł. Zacznij od nowa.",  // The code ran out. Start again.
     "Logowanie zostało anulowane.",  // Sign-in was cancelled.
     "Nie udało się potwierdzić logowania. Zaloguj się ponownie.",  // The sign-in did not match. Please sign in again.
-    "Ten Mac został wylogowany z Twojego konta. Zaloguj się ponownie.",  // This Mac was signed out in your account. Sign in again.
+    "Ten komputer został wylogowany z Twojego konta. Zaloguj się ponownie.",  // This computer was signed out in your account. Sign in again.
     "Zaloguj się ponownie",  // Sign in again
     "Tarnwick w programie Illustrator",  // Tarnwick in Illustrator
     "Tarnwick nie jest zainstalowany",  // Tarnwick is not installed
@@ -81,9 +81,9 @@ constexpr const char* kTexts[] = {
     "Szczegóły konta",  // Account details
     "Zarządzaj kontem",  // Manage account
     "Język",  // Language
-    "Jak na Macu ({language})",  // Same as the Mac ({language})
+    "Jak na komputerze ({language})",  // Same as the computer ({language})
     "Gotowe",  // Done
-    "Wyloguj się na tym Macu",  // Sign out of this Mac
+    "Wyloguj się na tym komputerze",  // Sign out of this computer
     "Wylogować się na tym Macu?",  // Sign out of this Mac?
     "",  // (empty key)
     "Ukryj {app}",  // Hide {app}
@@ -184,7 +184,7 @@ constexpr const char* kTexts[] = {
     "Obecna wersja nadal działa.",  // The version you have keeps working.
     "Wylogowano. Miejsce tego komputera zostało zwolnione.",  // Signed out. This computer's place is freed.
     "Usuń Tarnwick z tego Maca",  // Remove Tarnwick from this Mac
-    "Usunąć Tarnwick z tego Maca?",  // Remove Tarnwick from this Mac?
+    "Usunąć Tarnwick z tego komputera?",  // Remove Tarnwick from this computer?
     "Tarnwick w: {list}",  // Tarnwick in {list}
     "Wylogowanie z konta – miejsce tego komputera zostanie zwolnione",  // Sign out of your account - this computer's place is freed
     "Strona logowania została otwarta w {browser}. Dokończ tam logowanie.",  // Opened the sign-in page in {browser}. Finish signing in there.

@@ -17,11 +17,11 @@ constexpr const char* kTexts[] = {
     "Seu código",  // Your code
     "Cancelar",  // Cancel
     "Solicitando um código…",  // Asking for a code...
-    "Aprove este Mac no navegador. Aguardando…",  // Approve this Mac in the browser. Waiting...
+    "Aprove este computador no navegador. Aguardando…",  // Approve this computer in the browser. Waiting...
     "O código expirou. Comece de novo.",  // The code ran out. Start again.
     "O login foi cancelado.",  // Sign-in was cancelled.
     "Não foi possível validar o login. Faça login novamente.",  // The sign-in did not match. Please sign in again.
-    "A sessão deste Mac foi encerrada na sua conta. Faça login novamente.",  // This Mac was signed out in your account. Sign in again.
+    "A sessão deste computador foi encerrada na sua conta. Faça login novamente.",  // This computer was signed out in your account. Sign in again.
     "Fazer login novamente",  // Sign in again
     "Tarnwick no Illustrator",  // Tarnwick in Illustrator
     "O Tarnwick não está instalado",  // Tarnwick is not installed
@@ -80,9 +80,9 @@ constexpr const char* kTexts[] = {
     "Detalhes da conta",  // Account details
     "Gerenciar conta",  // Manage account
     "Idioma",  // Language
-    "Igual ao Mac ({language})",  // Same as the Mac ({language})
+    "Igual ao computador ({language})",  // Same as the computer ({language})
     "Concluído",  // Done
-    "Sair da conta neste Mac",  // Sign out of this Mac
+    "Sair da conta neste computador",  // Sign out of this computer
     "Sair da conta neste Mac?",  // Sign out of this Mac?
     "",  // (empty)
     "Ocultar {app}",  // Hide {app}
@@ -183,7 +183,7 @@ constexpr const char* kTexts[] = {
     "A versão que você tem continua funcionando.",  // The version you have keeps working.
     "Você saiu da conta. A vaga deste computador foi liberada.",  // Signed out. This computer's place is freed.
     "Remover o Tarnwick deste Mac",  // Remove Tarnwick from this Mac
-    "Remover o Tarnwick deste Mac?",  // Remove Tarnwick from this Mac?
+    "Remover o Tarnwick deste computador?",  // Remove Tarnwick from this computer?
     "Tarnwick em {list}",  // Tarnwick in {list}
     "Sair da conta — a vaga deste computador será liberada",  // Sign out of your account - this computer's place is freed
     "A página de login foi aberta no {browser}. Conclua o login lá.",  // Opened the sign-in page in {browser}. Finish signing in there.

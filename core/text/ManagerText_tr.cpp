@@ -18,11 +18,11 @@ constexpr const char* kTexts[] = {
     "Kodunuz",  // Your code
     "Vazgeç",  // Cancel
     "Kod isteniyor…",  // Asking for a code...
-    "Bu Mac’i tarayıcıda onaylayın. Bekleniyor…",  // Approve this Mac in the browser. Waiting...
+    "Bu bilgisayarı tarayıcıda onaylayın. Bekleniyor…",  // Approve this computer in the browser. Waiting...
     "Kodun süresi doldu. Baştan başlayın.",  // The code ran out. Start again.
     "Oturum açma iptal edildi.",  // Sign-in was cancelled.
     "Oturum açma isteği eşleşmedi. Lütfen yeniden oturum açın.",  // The sign-in did not match. Please sign in again.
-    "Bu Mac’in oturumu hesabınızdan kapatıldı. Yeniden oturum açın.",  // This Mac was signed out in your account. Sign in again.
+    "Bu bilgisayarın oturumu hesabınızdan kapatıldı. Yeniden oturum açın.",  // This computer was signed out in your account. Sign in again.
     "Yeniden oturum aç",  // Sign in again
     "Illustrator’da Tarnwick",  // Tarnwick in Illustrator
     "Tarnwick yüklü değil",  // Tarnwick is not installed
@@ -81,9 +81,9 @@ constexpr const char* kTexts[] = {
     "Hesap ayrıntıları",  // Account details
     "Hesabı yönet",  // Manage account
     "Dil",  // Language
-    "Mac ile aynı ({language})",  // Same as the Mac ({language})
+    "Bilgisayarla aynı ({language})",  // Same as the computer ({language})
     "Bitti",  // Done
-    "Bu Mac’te oturumu kapat",  // Sign out of this Mac
+    "Bu bilgisayarda oturumu kapat",  // Sign out of this computer
     "Bu Mac’te oturum kapatılsın mı?",  // Sign out of this Mac?
     "",  // (empty key)
     "{app} Uygulamasını Gizle",  // Hide {app}
@@ -184,7 +184,7 @@ constexpr const char* kTexts[] = {
     "Mevcut sürümünüz çalışmaya devam eder.",  // The version you have keeps working.
     "Oturum kapatıldı. Bu bilgisayarın yeri serbest bırakıldı.",  // Signed out. This computer's place is freed.
     "Tarnwick’i bu Mac’ten kaldır",  // Remove Tarnwick from this Mac
-    "Tarnwick bu Mac’ten kaldırılsın mı?",  // Remove Tarnwick from this Mac?
+    "Tarnwick bu bilgisayardan kaldırılsın mı?",  // Remove Tarnwick from this computer?
     "{list} içindeki Tarnwick",  // Tarnwick in {list}
     "Hesabınızdaki oturum kapatılır – bu bilgisayarın yeri serbest bırakılır",  // Sign out of your account - this computer's place is freed
     "Oturum açma sayfası {browser} tarayıcısında açıldı. Oturum açma işlemini orada tamamlayın.",  // Opened the sign-in page in {browser}. Finish signing in there.

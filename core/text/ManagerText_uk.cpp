@@ -18,11 +18,11 @@ constexpr const char* kTexts[] = {
     "Ваш код",  // Your code
     "Скасувати",  // Cancel
     "Отримання коду…",  // Asking for a code...
-    "Підтвердьте цей Mac у браузері. Очікування…",  // Approve this Mac in the browser. Waiting...
+    "Підтвердьте цей комп’ютер у браузері. Очікування…",  // Approve this computer in the browser. Waiting...
     "Термін дії коду минув. Почніть знову.",  // The code ran out. Start again.
     "Вхід скасовано.",  // Sign-in was cancelled.
     "Не вдалося підтвердити вхід. Увійдіть ще раз.",  // The sign-in did not match. Please sign in again.
-    "Цей Mac від’єднано від вашого облікового запису. Увійдіть ще раз.",  // This Mac was signed out in your account. Sign in again.
+    "Цей комп’ютер від’єднано від вашого облікового запису. Увійдіть ще раз.",  // This computer was signed out in your account. Sign in again.
     "Увійти знову",  // Sign in again
     "Tarnwick в Illustrator",  // Tarnwick in Illustrator
     "Tarnwick не встановлено",  // Tarnwick is not installed
@@ -81,9 +81,9 @@ constexpr const char* kTexts[] = {
     "Дані облікового запису",  // Account details
     "Керувати обліковим записом",  // Manage account
     "Мова",  // Language
-    "Як на Mac ({language})",  // Same as the Mac ({language})
+    "Як на комп’ютері ({language})",  // Same as the computer ({language})
     "Готово",  // Done
-    "Вийти на цьому Mac",  // Sign out of this Mac
+    "Вийти на цьому комп’ютері",  // Sign out of this computer
     "Вийти на цьому Mac?",  // Sign out of this Mac?
     "",  // (empty key)
     "Сховати {app}",  // Hide {app}
@@ -184,7 +184,7 @@ constexpr const char* kTexts[] = {
     "Поточна версія й далі працюватиме.",  // The version you have keeps working.
     "Ви вийшли. Місце цього комп’ютера звільнено.",  // Signed out. This computer's place is freed.
     "Видалити Tarnwick з цього Mac",  // Remove Tarnwick from this Mac
-    "Видалити Tarnwick з цього Mac?",  // Remove Tarnwick from this Mac?
+    "Видалити Tarnwick з цього комп’ютера?",  // Remove Tarnwick from this computer?
     "Tarnwick в {list}",  // Tarnwick in {list}
     "Вихід з облікового запису — місце цього комп’ютера буде звільнено",  // Sign out of your account - this computer's place is freed
     "Сторінку входу відкрито в {browser}. Завершіть вхід там.",  // Opened the sign-in page in {browser}. Finish signing in there.

@@ -17,11 +17,11 @@ constexpr const char* kTexts[] = {
     "Mã của bạn",  // Your code
     "Hủy",  // Cancel
     "Đang yêu cầu mã…",  // Asking for a code...
-    "Hãy phê duyệt máy Mac này trong trình duyệt. Đang chờ…",  // Approve this Mac in the browser. Waiting...
+    "Hãy phê duyệt máy tính này trong trình duyệt. Đang chờ…",  // Approve this computer in the browser. Waiting...
     "Mã đã hết hạn. Hãy bắt đầu lại.",  // The code ran out. Start again.
     "Đã hủy đăng nhập.",  // Sign-in was cancelled.
     "Thông tin đăng nhập không khớp. Vui lòng đăng nhập lại.",  // The sign-in did not match. Please sign in again.
-    "Máy Mac này đã bị đăng xuất khỏi tài khoản của bạn. Hãy đăng nhập lại.",  // This Mac was signed out in your account. Sign in again.
+    "Máy tính này đã bị đăng xuất khỏi tài khoản của bạn. Hãy đăng nhập lại.",  // This computer was signed out in your account. Sign in again.
     "Đăng nhập lại",  // Sign in again
     "Tarnwick trong Illustrator",  // Tarnwick in Illustrator
     "Chưa cài đặt Tarnwick",  // Tarnwick is not installed
@@ -80,9 +80,9 @@ constexpr const char* kTexts[] = {
     "Chi tiết tài khoản",  // Account details
     "Quản lý tài khoản",  // Manage account
     "Ngôn ngữ",  // Language
-    "Giống máy Mac ({language})",  // Same as the Mac ({language})
+    "Giống máy tính ({language})",  // Same as the computer ({language})
     "Xong",  // Done
-    "Đăng xuất khỏi máy Mac này",  // Sign out of this Mac
+    "Đăng xuất khỏi máy tính này",  // Sign out of this computer
     "Đăng xuất khỏi máy Mac này?",  // Sign out of this Mac?
     "",  // (empty)
     "Ẩn {app}",  // Hide {app}
@@ -183,7 +183,7 @@ constexpr const char* kTexts[] = {
     "Phiên bản bạn đang dùng vẫn hoạt động bình thường.",  // The version you have keeps working.
     "Đã đăng xuất. Chỗ của máy tính này đã được giải phóng.",  // Signed out. This computer's place is freed.
     "Gỡ bỏ Tarnwick khỏi máy Mac này",  // Remove Tarnwick from this Mac
-    "Gỡ bỏ Tarnwick khỏi máy Mac này?",  // Remove Tarnwick from this Mac?
+    "Gỡ bỏ Tarnwick khỏi máy tính này?",  // Remove Tarnwick from this computer?
     "Tarnwick trong {list}",  // Tarnwick in {list}
     "Đăng xuất khỏi tài khoản – chỗ của máy tính này sẽ được giải phóng",  // Sign out of your account - this computer's place is freed
     "Đã mở trang đăng nhập trong {browser}. Hãy hoàn tất đăng nhập ở đó.",  // Opened the sign-in page in {browser}. Finish signing in there.

@@ -19,11 +19,11 @@ constexpr const char* kTexts[] = {
     "你的代码",  // Your code
     "取消",  // Cancel
     "正在获取代码…",  // Asking for a code...
-    "请在浏览器中批准这台 Mac。正在等待…",  // Approve this Mac in the browser. Waiting...
+    "请在浏览器中批准这台电脑。正在等待…",  // Approve this computer in the browser. Waiting...
     "代码已过期。请重新开始。",  // The code ran out. Start again.
     "登录已取消。",  // Sign-in was cancelled.
     "登录信息不匹配。请重新登录。",  // The sign-in did not match. Please sign in again.
-    "这台 Mac 已在你的账户中退出登录。请重新登录。",  // This Mac was signed out in your account. Sign in again.
+    "这台电脑已在你的账户中退出登录。请重新登录。",  // This computer was signed out in your account. Sign in again.
     "重新登录",  // Sign in again
     "Illustrator 中的 Tarnwick",  // Tarnwick in Illustrator
     "未安装 Tarnwick",  // Tarnwick is not installed
@@ -82,9 +82,9 @@ constexpr const char* kTexts[] = {
     "账户详情",  // Account details
     "管理账户",  // Manage account
     "语言",  // Language
-    "与 Mac 相同（{language}）",  // Same as the Mac ({language})
+    "与电脑相同（{language}）",  // Same as the computer ({language})
     "完成",  // Done
-    "在此 Mac 上退出登录",  // Sign out of this Mac
+    "在此电脑上退出登录",  // Sign out of this computer
     "要在此 Mac 上退出登录吗？",  // Sign out of this Mac?
     "",  // (empty)
     "隐藏 {app}",  // Hide {app}
@@ -185,7 +185,7 @@ constexpr const char* kTexts[] = {
     "你当前的版本可继续使用。",  // The version you have keeps working.
     "已退出登录。此电脑占用的名额已释放。",  // Signed out. This computer's place is freed.
     "从此 Mac 移除 Tarnwick",  // Remove Tarnwick from this Mac
-    "要从此 Mac 移除 Tarnwick 吗？",  // Remove Tarnwick from this Mac?
+    "要从此电脑移除 Tarnwick 吗？",  // Remove Tarnwick from this computer?
     "{list} 中的 Tarnwick",  // Tarnwick in {list}
     "退出账户登录，并释放此电脑占用的名额",  // Sign out of your account - this computer's place is freed
     "已在 {browser} 中打开登录页面。请在那里完成登录。",  // Opened the sign-in page in {browser}. Finish signing in there.

@@ -19,11 +19,11 @@ constexpr const char* kTexts[] = {
     "您的代碼",  // Your code
     "取消",  // Cancel
     "正在取得代碼…",  // Asking for a code...
-    "請在瀏覽器中核准這台 Mac。正在等待…",  // Approve this Mac in the browser. Waiting...
+    "請在瀏覽器中核准這台電腦。正在等待…",  // Approve this computer in the browser. Waiting...
     "代碼已過期。請重新開始。",  // The code ran out. Start again.
     "已取消登入。",  // Sign-in was cancelled.
     "登入資訊不符。請重新登入。",  // The sign-in did not match. Please sign in again.
-    "這台 Mac 已在您的帳號中登出。請重新登入。",  // This Mac was signed out in your account. Sign in again.
+    "這台電腦已在您的帳號中登出。請重新登入。",  // This computer was signed out in your account. Sign in again.
     "重新登入",  // Sign in again
     "Illustrator 中的 Tarnwick",  // Tarnwick in Illustrator
     "尚未安裝 Tarnwick",  // Tarnwick is not installed
@@ -82,9 +82,9 @@ constexpr const char* kTexts[] = {
     "帳號詳細資訊",  // Account details
     "管理帳號",  // Manage account
     "語言",  // Language
-    "與 Mac 相同（{language}）",  // Same as the Mac ({language})
+    "與電腦相同（{language}）",  // Same as the computer ({language})
     "完成",  // Done
-    "登出這台 Mac",  // Sign out of this Mac
+    "登出這台電腦",  // Sign out of this computer
     "要登出這台 Mac 嗎？",  // Sign out of this Mac?
     "",  // (empty)
     "隱藏 {app}",  // Hide {app}
@@ -185,7 +185,7 @@ constexpr const char* kTexts[] = {
     "您目前的版本仍可繼續使用。",  // The version you have keeps working.
     "已登出。這台電腦佔用的名額已釋出。",  // Signed out. This computer's place is freed.
     "從這台 Mac 移除 Tarnwick",  // Remove Tarnwick from this Mac
-    "要從這台 Mac 移除 Tarnwick 嗎？",  // Remove Tarnwick from this Mac?
+    "要從這台電腦移除 Tarnwick 嗎？",  // Remove Tarnwick from this computer?
     "{list} 中的 Tarnwick",  // Tarnwick in {list}
     "登出您的帳號，並釋出這台電腦佔用的名額",  // Sign out of your account - this computer's place is freed
     "已在 {browser} 中開啟登入頁面。請在該處完成登入。",  // Opened the sign-in page in {browser}. Finish signing in there.

@@ -39,7 +39,7 @@ void ManagerState::pollCode(std::int32_t number, const std::shared_ptr<Task>& ta
       return;
     }
     setUserCode(fromUtf8(start.userCode));
-    setCodeLine(uiText("Approve this Mac in the browser. Waiting..."));
+    setCodeLine(uiText("Approve this computer in the browser. Waiting..."));
     const QUrl page(fromUtf8(start.verificationUriComplete));
     if (!start.verificationUriComplete.empty() && page.isValid() && setup_.desktop) {
       setup_.desktop->openUrl(start.verificationUriComplete);

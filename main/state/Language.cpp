@@ -11,7 +11,7 @@ QString ManagerState::languageLine() const {
     }
   }
   const std::string system = TWManagerCore::languageName(LanguageChoice::macLanguage());
-  return uiText("Same as the Mac ({language})", {{"language", system}});
+  return uiText("Same as the computer ({language})", {{"language", system}});
 }
 
 void ManagerState::changeLanguage(const std::optional<QString>& code) {

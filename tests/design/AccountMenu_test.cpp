@@ -43,13 +43,13 @@ class AccountMenu : public ::testing::Test {
 };
 
 TEST_F(AccountMenu, EntriesFollowTheAccountStripAndTheRunningWork) {
-  const QString remove = "Remove Tarnwick from this Mac [trash]";
+  const QString remove = "Remove Tarnwick from this computer [trash]";
   const QString account = "Account [person.crop.circle]";
   const QString signedOutHeader = "Account (off)";
   const QString header = "Signed in as ada@example.com (off)";
   const auto signedIn = [&](const QString& off) {
     return QStringList{header, "|", account, "Switch account" + off + " [arrow.left.arrow.right]",
-                       "Sign out of this Mac" + off + " [rectangle.portrait.and.arrow.right]", "|", remove};
+                       "Sign out of this computer" + off + " [rectangle.portrait.and.arrow.right]", "|", remove};
   };
   struct Case {
     const char* name;
@@ -129,8 +129,8 @@ TEST_F(AccountMenu, ButtonOverTheAvatarOpensTheEntriesOfThatMoment) {
     if (!action->isSeparator() && !action->isEnabled()) disabled << action->text();
   }
   EXPECT_EQ(titles, (QStringList{"Signed in as ada@example.com", "|", "Account", "Switch account",
-                                 "Sign out of this Mac", "|", "Remove Tarnwick from this Mac"}));
-  EXPECT_EQ(disabled, (QStringList{"Signed in as ada@example.com", "Switch account", "Sign out of this Mac"}));
+                                 "Sign out of this computer", "|", "Remove Tarnwick from this computer"}));
+  EXPECT_EQ(disabled, (QStringList{"Signed in as ada@example.com", "Switch account", "Sign out of this computer"}));
   round->openMenu()->hide();
 }
 

@@ -80,8 +80,11 @@ TEST(ButtonStyle, WordsColourDangerAndGhostWords) {
 
 TEST(ButtonStyle, BorderAndLift) {
   EXPECT_TRUE(TWButtonStyle{ButtonLook::secondary}.bordered(true));
-  EXPECT_FALSE(TWButtonStyle{ButtonLook::secondary}.bordered(false));
   EXPECT_FALSE(TWButtonStyle{ButtonLook::primary}.bordered(true));
+  // While disabled every look with a fill keeps an outline; the ghost look has neither.
+  EXPECT_TRUE(TWButtonStyle{ButtonLook::secondary}.bordered(false));
+  EXPECT_TRUE(TWButtonStyle{ButtonLook::primary}.bordered(false));
+  EXPECT_FALSE(TWButtonStyle{ButtonLook::ghost}.bordered(false));
   const TWButtonStyle primary{ButtonLook::primary};
   // enabled, hovered, focused, reduce motion
   EXPECT_TRUE(primary.lifted(true, true, false, false));
@@ -199,7 +202,7 @@ TEST(LinkWords, PaddingMovesTheWordsAndADisabledLinkTakesTheDisabledWordsColour)
   }
 }
 
-TEST(TickBox, DrawnInThePaletteAndFlatWhileDisabled) {
+TEST(TickBox, DrawnInThePaletteAndOutlinedWhileDisabled) {
   struct Case {
     bool on, enabled;
     std::uint32_t Palette::* fill;
@@ -208,8 +211,8 @@ TEST(TickBox, DrawnInThePaletteAndFlatWhileDisabled) {
   const Case cases[] = {
       {false, true, &Palette::field, &Palette::fieldEdge},
       {true, true, &Palette::accent, &Palette::accent},
-      {false, false, &Palette::disabled, &Palette::disabled},
-      {true, false, &Palette::disabled, &Palette::disabled},
+      {false, false, &Palette::disabled, &Palette::disabledEdge},
+      {true, false, &Palette::disabled, &Palette::disabledEdge},
   };
   for (const bool dark : {false, true}) {
     for (const Case& c : cases) {
@@ -225,6 +228,55 @@ TEST(TickBox, DrawnInThePaletteAndFlatWhileDisabled) {
       EXPECT_TRUE(near(image.pixel(image.width() * 3 / 4, image.height() * 3 / 4), Palette::c(p.*c.fill)));
       EXPECT_TRUE(near(image.pixel(0, image.height() / 2), Palette::c(p.*c.edge)));
     }
+  }
+}
+
+// A disabled control drawn on the card and on the window's ground: the most its top edge stands
+// out from that ground, as a reader sees it.
+double standsOut(QWidget& control, const QColor& ground) {
+  QImage image(control.size(), QImage::Format_ARGB32);
+  image.fill(ground);
+  control.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  double most = 1;
+  for (int y = 0; y < 3; ++y) most = std::max(most, Palette::contrast(image.pixelColor(image.width() / 2, y), ground));
+  return most;
+}
+
+TEST(DisabledControls, StayVisibleAsControlsInBothAppearances) {
+  for (const bool dark : {false, true}) {
+    const Palette& p = dark ? D : L;
+    QWidget host;
+    carryPalette(&host, dark);
+    QList<QWidget*> controls{new TWButton({"Install"}, {ButtonLook::primary}, &host),
+                             new TWButton({"Cancel"}, {ButtonLook::secondary}, &host),
+                             new TWButton({"Close"}, {ButtonLook::dark}, &host), new TickBox(&host)};
+    for (QWidget* control : controls) {
+      control->resize(control->sizeHint());
+      control->setEnabled(false);
+      for (const std::uint32_t ground : {p.card, p.ground}) {
+        SCOPED_TRACE(std::string(dark ? "dark " : "light ") + control->metaObject()->className() + " on " +
+                     QString::number(ground, 16).toStdString());
+        EXPECT_GE(standsOut(*control, Palette::c(ground)), 1.5);
+      }
+    }
+  }
+}
+
+TEST(DisabledControls, ASymbolButtonGreysWhileDisabled) {
+  for (const bool dark : {false, true}) {
+    const Palette& p = dark ? D : L;
+    QWidget host;
+    carryPalette(&host, dark);
+    auto* check = new IconButton("arrow.clockwise", {13, &Palette::ink, 28}, "Check for updates", &host);
+    EXPECT_EQ(check->symbolColour(p).rgb(), Palette::c(p.ink).rgb());
+    check->setEnabled(false);
+    EXPECT_EQ(check->symbolColour(p).rgb(), Palette::c(p.disabledWords).rgb());
+    // Drawn on nothing: no pixel in the ink colour is left, the symbol is in the disabled colour.
+    QImage drawn(check->size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    check->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(inkOf(drawn, Palette::c(p.ink)).second, 0);
+    EXPECT_GT(inkOf(drawn, Palette::c(p.disabledWords)).second, 0);
   }
 }
 

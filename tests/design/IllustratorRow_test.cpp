@@ -5,10 +5,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "design/DesignState.h"
 #include "facade/TWManagerCore.h"
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/Glyph.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/row/IllustratorRowView.h"
 
@@ -174,6 +176,47 @@ TEST(IllustratorRowView, AFailedRemovalsTryAgainAsksToRemoveAgain) {
   // The remove button asks first; declining changes nothing.
   QTest::mouseClick(view.findChild<TWButton*>("row.remove"), Qt::LeftButton);
   EXPECT_EQ(asked, 1);
+}
+
+TEST(IllustratorRowView, TheHighlightKeepsWithinTheCardsRoundedCorners) {
+  DesignState world;
+  const RowState row = rowState();
+  // The card drawn with a plain and with a highlighted row: outside its rounded corner nothing
+  // changes; inside, the highlight shows.
+  const auto drawn = [&](bool highlighted) {
+    Card card(&Palette::card, &Palette::cardEdge, 12);
+    auto* column = new QVBoxLayout(&card);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new IllustratorRowView(*world.state, row, highlighted));
+    card.resize(380, 60);
+    DesignState::settle();
+    QImage image(card.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    card.render(&image);
+    return image;
+  };
+  const QImage plain = drawn(false);
+  const QImage highlighted = drawn(true);
+  for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1), QPoint(379, 0), QPoint(0, 59), QPoint(379, 59)})
+    EXPECT_EQ(highlighted.pixel(corner), plain.pixel(corner)) << corner.x() << "," << corner.y();
+  EXPECT_NE(highlighted.pixel(190, 30), plain.pixel(190, 30));
+}
+
+TEST(RemoveAlert, FollowsTheWindowsPaletteAndDrawsRemoveAsDestructive) {
+  DesignState world;
+  for (const bool dark : {false, true}) {
+    const Palette& p = dark ? Palette::darkTheme : Palette::light;
+    QWidget window;
+    carryPalette(&window, dark);
+    const std::unique_ptr<QMessageBox> box = removeAlert(*world.state, rowState(), &window);
+    EXPECT_EQ(box->palette().color(QPalette::Window).rgb(), Palette::c(p.ground).rgb());
+    EXPECT_EQ(box->palette().color(QPalette::WindowText).rgb(), Palette::c(p.ink).rgb());
+    EXPECT_EQ(box->font().family(), Brand::font(13).family());
+    const QList<QAbstractButton*> buttons = box->buttons();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons[0]->palette().color(QPalette::ButtonText).rgb(), Palette::c(p.error).rgb());
+    EXPECT_NE(buttons[1]->palette().color(QPalette::ButtonText).rgb(), Palette::c(p.error).rgb());
+  }
 }
 
 }  // namespace

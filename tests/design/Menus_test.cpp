@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include "main/design/brand/Brand.h"
 #include "main/design/menus/MenuEntry.h"
+#include "main/design/palette/Palette.h"
 #include "main/design/menus/RoundMenuButton.h"
 
 namespace {
@@ -52,6 +54,19 @@ TEST(MenuEntry, HeadingsChecksSubmenusAndActions) {
   EXPECT_TRUE(actions[4]->icon().isNull());
   actions[1]->trigger();
   EXPECT_EQ(ran, 1);
+}
+
+TEST(MenuEntry, AMenuTakesTheHouseFontAndTheWindowsPalette) {
+  for (const bool dark : {false, true}) {
+    const Palette& p = dark ? Palette::darkTheme : Palette::light;
+    QWidget window;
+    carryPalette(&window, dark);
+    std::unique_ptr<QMenu> menu(MenuEntry::menu({MenuEntry::item("Account", [] {})}, &window));
+    EXPECT_EQ(menu->font().family(), Brand::font(13).family());
+    EXPECT_EQ(menu->font().pointSizeF(), Brand::font(13).pointSizeF());
+    EXPECT_EQ(menu->palette().color(QPalette::Window).rgb(), Palette::c(p.ground).rgb());
+    EXPECT_EQ(menu->palette().color(QPalette::WindowText).rgb(), Palette::c(p.ink).rgb());
+  }
 }
 
 TEST(RoundMenuButton, MenuOriginAndToolTip) {

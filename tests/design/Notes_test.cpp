@@ -95,7 +95,8 @@ TEST(Steps, StackedNamesTakeTheRoomTheyNeedAndShowWhole) {
       for (qsizetype i = 0; i < names.size(); ++i) {
         const QStringList lines = shown[i]->shownLines();
         EXPECT_LE(lines.size(), 2) << names[i].toStdString();
-        EXPECT_EQ(lines.join(' ').remove(' '), QString(names[i]).remove(' ')) << names[i].toStdString();
+        // Every character shown (a one-letter word is held to the next by a no-break space).
+        EXPECT_EQ(lines.join(' ').remove(' ').remove(QChar(0x00A0)), QString(names[i]).remove(' ')) << names[i].toStdString();
         EXPECT_GE(shown[i]->height(), lines.size() * shown[i]->lineHeight() + 1) << names[i].toStdString();
         // A name that fits on one line in its share keeps it.
         if (widths[i] >= Brand::textWidth(names[i], steps.plan().size, i == done)) {

@@ -12,6 +12,7 @@
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/text/Wrapped.h"
 
 namespace {
 
@@ -40,6 +41,29 @@ TEST(StateCard, ToggleOnlyWithDetails) {
   EXPECT_FALSE(bare.isOpen());
   StateCard withError(*world.state, model({}, sampleError()));
   EXPECT_NE(child<QWidget>(withError, "card.toggle"), nullptr);
+}
+
+// "Details" follows the card's words: it never stands between the title and its line, in a
+// narrow card (the toggle goes under) as in a wide one (beside).
+TEST(StateCard, TheDetailsToggleFollowsTheLine) {
+  DesignState world;
+  StateCardModel m = model({"The service answered 503."});
+  m.title = "Not removed: Adobe Illustrator 2025, Adobe Illustrator 2026.";
+  m.line = "Close Illustrator and try again.";
+  for (const int width : {240, 300, 380}) {
+    SCOPED_TRACE(width);
+    StateCard card(*world.state, m);
+    card.resize(width, card.heightForWidth(width));
+    card.show();
+    DesignState::settle();
+    const auto* toggle = card.findChild<DetailsToggle*>();
+    ASSERT_NE(toggle, nullptr);
+    const Wrapped* line = nullptr;
+    for (const Wrapped* text : card.findChildren<Wrapped*>())
+      if (text->text() == m.line) line = text;
+    ASSERT_NE(line, nullptr);
+    EXPECT_GE(toggle->mapTo(&card, QPoint(0, 0)).y(), line->mapTo(&card, QPoint(0, 0)).y());
+  }
 }
 
 TEST(StateCard, OneButtonLooksSecondaryTwoPutThePrimaryFirst) {

@@ -69,13 +69,13 @@ TEST(SignOut, QuestionNamesTheAccountAndReturnCancels) {
   TWManagerCore::setLanguageFromPreferred({"en"});
   DesignState world;
   const std::unique_ptr<QMessageBox> unnamed = signOutAlert(*world.state);
-  EXPECT_EQ(unnamed->text(), "Sign out of this Mac?");
+  EXPECT_EQ(unnamed->text(), "Sign out of this computer?");
   world.state->setAccountEmail("ada@example.com");
   const std::unique_ptr<QMessageBox> box = signOutAlert(*world.state);
   EXPECT_EQ(box->text(), "Sign out of ada@example.com?");
   const QList<QAbstractButton*> buttons = box->buttons();
   ASSERT_EQ(buttons.size(), 2);
-  EXPECT_EQ(buttons[0]->text(), "Sign out of this Mac");
+  EXPECT_EQ(buttons[0]->text(), "Sign out of this computer");
   EXPECT_EQ(box->defaultButton(), buttons[1]);
   box->show();
   QTest::keyClick(box.get(), Qt::Key_Return);

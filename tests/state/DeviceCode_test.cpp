@@ -39,7 +39,7 @@ TEST(DeviceCode, ShowsTheCodeOpensThePageAndSignsInOnApproval) {
   EXPECT_TRUE(w.world.clipboard->texts().empty());  // no code yet
   w.start();
   EXPECT_EQ(w.state->userCode().toStdString(), w.world.service.lastUserCode());
-  EXPECT_EQ(w.state->codeLine(), "Approve this Mac in the browser. Waiting...");
+  EXPECT_EQ(w.state->codeLine(), "Approve this computer in the browser. Waiting...");
   EXPECT_FALSE(w.world.desktop->opened().empty());
   w.state->copyCode();
   EXPECT_EQ(w.world.clipboard->text(), w.world.service.lastUserCode());

@@ -1,6 +1,7 @@
 #include "tools/screencheck/WidgetAudit.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QRawFont>
@@ -13,9 +14,13 @@
 #include <optional>
 #include <functional>
 
+#include "facade/TWManagerCore.h"
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/controls/TickBox.h"
+#include "main/design/palette/Palette.h"
+#include "main/design/text/HeldBreaks.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/Wrapped.h"
 
@@ -58,10 +63,11 @@ QString pathOf(const QWidget& widget, const QWidget& window) {
 
 QString quoted(const QString& text) { return "\"" + (text.size() > 60 ? text.left(57) + "..." : text) + "\""; }
 
-// The characters a reader sees: white space and the ellipsis that marks a cut do not count.
+// The characters a reader sees: white space, the ellipsis that marks a cut and invisible
+// formatting characters (word joiners) do not count.
 int seenCharacters(const QString& text) {
   return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) {
-    return !c.isSpace() && c != QChar(0x2026);
+    return !c.isSpace() && c != QChar(0x2026) && c.category() != QChar::Other_Format;
   }));
 }
 
@@ -104,7 +110,7 @@ std::optional<QString> cutText(const QWidget& widget) {
   if (const auto* wrapped = qobject_cast<const Wrapped*>(&widget))
     return shortOfSource(wrapped->text(), wrapped->shownLines(), wrapped->lineHeight(), wrapped->contentsRect().height());
   if (const auto* button = qobject_cast<const TWButton*>(&widget)) {
-    if (button->words().wide) return std::nullopt;  // a wide button's words follow the room it is given
+    // A wide button is as wide as its place; its words keep within the padding of its end caps.
     const double natural = button->words().naturalWidth();
     if (std::ceil(natural) > widget.width() + kSlack)
       return QString("needs %1 px of width, has %2").arg(std::ceil(natural)).arg(widget.width());
@@ -126,6 +132,57 @@ std::optional<QString> cutText(const QWidget& widget) {
       return QString("needs %1 px of width, has %2").arg(needed).arg(link->contentsRect().width());
   }
   return std::nullopt;
+}
+
+// The lines a wrapping widget shows; none for one that does not wrap.
+std::optional<QStringList> wrappedLines(const QWidget& widget) {
+  if (const auto* wrapped = qobject_cast<const Wrapped*>(&widget)) return wrapped->shownLines();
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    if (label->textFormat() == Qt::RichText || !label->wordWrap() || label->text().isEmpty()) return std::nullopt;
+    return labelLines(*label, label->contentsRect().width());
+  }
+  return std::nullopt;
+}
+
+// The first line end that breaks where careful typesetting holds the words together.
+std::optional<std::pair<AuditFault::Kind, QString>> brokenLineEnd(const QStringList& lines) {
+  const QString language = QString::fromStdString(TWManagerCore::language());
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    const QString next = lines[i + 1];
+    if (const std::optional<BrokenHold> broken = brokenHold(lines[i], next, language))
+      return std::pair{broken->oneLetter ? AuditFault::Kind::single : AuditFault::Kind::split, broken->what};
+  }
+  return std::nullopt;
+}
+
+// A control that draws its own shape: a button with a fill, or a tick box.
+bool drawsShape(const QWidget& widget) {
+  if (const auto* button = qobject_cast<const TWButton*>(&widget)) return button->buttonStyle().look != ButtonLook::ghost;
+  return qobject_cast<const TickBox*>(&widget) != nullptr;
+}
+
+// How far a disabled control stands out from the ground around it: the most contrast of the
+// pixels along its top and leading edges (its outline or fill, inside) against the pixel just
+// outside each.
+double standOut(const QImage& image, const QWidget& control, const QWidget& window) {
+  const double scale = image.devicePixelRatio();
+  const QRect box(control.mapTo(&window, QPoint(0, 0)), control.size());
+  const auto pixel = [&](int x, int y) {
+    const QPoint at(static_cast<int>(x * scale), static_cast<int>(y * scale));
+    return image.rect().contains(at) ? std::optional<QColor>(image.pixelColor(at)) : std::nullopt;
+  };
+  double most = 1;
+  const QPoint middle = box.center();
+  const std::pair<QPoint, QPoint> edges[] = {{{middle.x(), box.top()}, {0, 1}}, {{box.left(), middle.y()}, {1, 0}}};
+  for (const auto& [edge, inward] : edges) {
+    const std::optional<QColor> ground = pixel(edge.x() - 2 * inward.x(), edge.y() - 2 * inward.y());
+    if (!ground) continue;
+    for (int step = 0; step < 3; ++step) {
+      if (const std::optional<QColor> inside = pixel(edge.x() + step * inward.x(), edge.y() + step * inward.y()))
+        most = std::max(most, Palette::contrast(*inside, *ground));
+    }
+  }
+  return most;
 }
 
 bool visibleIn(const QWidget& widget, const QWidget& window) {
@@ -169,6 +226,9 @@ QString AuditFault::kindName(Kind kind) {
     case Kind::overlap: return QStringLiteral("overlap");
     case Kind::glyph: return QStringLiteral("glyph");
     case Kind::tall: return QStringLiteral("tall");
+    case Kind::single: return QStringLiteral("single");
+    case Kind::split: return QStringLiteral("split");
+    case Kind::faint: return QStringLiteral("faint");
   }
   return {};
 }
@@ -201,6 +261,7 @@ QString missingCharacters(const QString& text, double size, bool bold, bool mono
 QList<AuditFault> auditWindow(const QWidget& window, int contentHeight) {
   QList<AuditFault> faults;
   const QRect windowRect = window.rect();
+  std::optional<QImage> drawn;  // the window as drawn, taken when a disabled control is met
   std::function<void(const QWidget&)> visit = [&](const QWidget& widget) {
     const QList<QWidget*> children = widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QList<const QWidget*> shown;
@@ -225,6 +286,18 @@ QList<AuditFault> auditWindow(const QWidget& window, int contentHeight) {
         const QString missing = missingCharacters(text->text, text->size, text->bold, text->mono);
         if (!missing.isEmpty())
           faults.append({AuditFault::Kind::glyph, where, quoted(text->text) + " cannot draw " + quoted(missing)});
+        if (const std::optional<QStringList> lines = wrappedLines(*child)) {
+          if (const auto broken = brokenLineEnd(*lines))
+            faults.append({broken->first, where, quoted(text->text) + " " + broken->second});
+        }
+      }
+      if (!child->isEnabled() && drawsShape(*child)) {
+        if (!drawn) drawn = const_cast<QWidget&>(window).grab().toImage();
+        const double contrast = standOut(*drawn, *child, window);
+        if (contrast < kFaintestControl)
+          faults.append({AuditFault::Kind::faint, where,
+                         QString("disabled, stands out %1:1 from its ground (at least %2:1)")
+                             .arg(contrast, 0, 'f', 2).arg(kFaintestControl)});
       }
       visit(*child);
     }

@@ -1,8 +1,10 @@
 // What a reader would see wrong in a drawn window, found from its widget tree (not its pixels):
 // a text shown with fewer characters than it has (ended in "…", stopped by a line cap, or in a box
 // too small for its lines), a text outside its widget's parent or the window, visible siblings
-// lying over each other, a character the chosen fonts cannot draw (a fallback box), and a window
-// taller than its content.
+// lying over each other, a character the chosen fonts cannot draw (a fallback box), a window
+// taller than its content, a line ended after a one-letter word where the language holds it, a
+// version or menu path split over two lines, and a disabled control fainter than 1.5:1 against its
+// ground.
 #pragma once
 
 #include <QList>
@@ -11,13 +13,16 @@
 class QWidget;
 
 struct AuditFault {
-  enum class Kind { cut, outside, overlap, glyph, tall };
+  enum class Kind { cut, outside, overlap, glyph, tall, single, split, faint };
   Kind kind;
   QString where;  // the widget's class path from the window, e.g. "RootView/Slot/OneLine"
   QString what;   // the text concerned and the measure that failed
 
   static QString kindName(Kind kind);
 };
+
+// The least contrast a disabled control's fill or outline keeps against the ground around it.
+inline constexpr double kFaintestControl = 1.5;
 
 // Checks a laid-out, shown window. `contentHeight`: the height its content asks for at its width
 // (none: not checked).

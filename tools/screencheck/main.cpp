@@ -38,8 +38,15 @@ Checked check(const Scene& scene, bool dark) {
   ManagerState state(sceneSetup(root, scene));
   scene.set(state);
   MainWindow window(state, dark);
-  showFitted(window);
+  const std::unique_ptr<QWidget> popup = showScene(window, state, scene);
   Checked checked;
+  if (popup) {
+    // A menu or alert is as high as Qt makes it: only what it shows is checked.
+    for (const AuditFault& fault : auditWindow(*popup))
+      if (fault.kind != AuditFault::Kind::tall) checked.faults.append(fault);
+    checked.image = popup->grab().toImage();
+    return checked;
+  }
   checked.faults = auditWindow(window, window.root()->contentHeight());
   checked.image = window.grab().toImage();
   return checked;

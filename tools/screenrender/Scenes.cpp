@@ -1,6 +1,8 @@
 #include "tools/screenrender/Scenes.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -15,9 +17,16 @@
 #include "main/platform/seams/testing/MemoryDefaults.h"
 
 #include "facade/TWManagerCore.h"
+#include "facade/TWRemoveFlow.h"
 #include "main/platform/installer/InstallError.h"
 #include "main/platform/language/L.h"
+#include "main/design/account/AccountMenu.h"
+#include "main/design/cards/StateCard.h"
+#include "main/design/menus/MenuEntry.h"
+#include "main/design/row/IllustratorRowView.h"
+#include "main/design/signout/SignOut.h"
 #include "main/screens/app/MainWindow.h"
+#include "main/screens/profile/LanguageMenu.h"
 #include "main/screens/root/RootView.h"
 #include "main/state/ManagerState.h"
 #include "tests/screens/SceneData.h"
@@ -33,16 +42,70 @@ void twoRows(ManagerState& state, const std::string& installed2025 = "2.0.0", co
   state.setRows({row(state, "2025", "29.0", installed2025), row(state, "2026", "30.0", installed2026)});
 }
 
-ShownError error(ManagerState& state, const QString& code) {
-  ShownError shown;
-  shown.code = code;
-  shown.codeLine = qs(L("Error code: {code}", {{"code", code.toStdString()}}));
-  shown.action = qs(L("Try again in a few minutes."));
-  shown.details = "details";
-  shown.label = qs(L("Copy details"));
-  shown.copied = qs(L("Details copied."));
-  (void)state;
-  return shown;
+// Failures as the state shows them on their cards.
+constexpr TWFailure kSignInServer = 1;
+constexpr TWFailure kReleaseServer = 13;
+constexpr TWFailure kRemoveFailed = 19;
+constexpr TWFailure kRemoveManager = 20;
+constexpr TWFailure kUpdateSig = 23;
+
+// How a scene's remove-everything flow goes: the plug-in step of 2025 fails, the sign-out is not
+// confirmed, the manager stays, or the flow is left while the manager is being removed.
+struct RemovalRun {
+  bool everything = true;
+  bool pluginFails = false;
+  bool signOutUnconfirmed = false;
+  bool managerFails = false;
+  bool stopAtManager = false;
+};
+
+// Runs a flow over the two rows' Illustrators as the state does, with reasons from the same
+// places the state takes them; the removal screen it leaves, as the state would publish it.
+RemovalScreen removalAfter(const RemovalRun& run, bool running) {
+  std::vector<std::string> names{"Adobe Illustrator 2025"};
+  if (run.everything) names.push_back("Adobe Illustrator 2026");
+  TWRemoveFlow flow(names, run.everything, true, "ada@example.com");
+  while (const std::optional<TWRemoveStep> step = flow.next()) {
+    if (step->kind == 0) {
+      const bool fails = run.pluginFails && step->name == names.front();
+      flow.reportStep(step, !fails, fails ? L("Nothing was changed.") : std::string());
+    } else if (step->kind == 1) {
+      if (run.signOutUnconfirmed)
+        flow.reportSignOutOutcome(2, L("Could not reach the Tarnwick server. Check your internet connection."));
+      else
+        flow.reportSignOutOutcome(0, std::string());
+    } else if (step->kind == 3) {
+      if (run.stopAtManager) break;
+      flow.reportStep(step, !run.managerFails, run.managerFails ? L("it could not be moved to the Trash") : std::string());
+    } else {
+      flow.reportStep(step, true, std::string());
+    }
+  }
+  const TWRemoveView view = flow.view();
+  return RemovalScreen{flow.phase(), running || run.stopAtManager, qs(view.line), qs(view.note), qs(view.reason),
+                       qs(view.primary), qs(view.secondary), view.finished, qs(view.title), qs(view.hint)};
+}
+
+// The in-row error of a download that stopped, as an install leaves it on the row.
+void rowError(ManagerState& state, const QString& id) {
+  const InstallError stopped = InstallError::download(InstallError::connectionLine());
+  state.setRowNote(id, RowNote{stopped.line(), true});
+  if (const std::optional<TWFailure> failure = installFailure(stopped)) state.setError(id, state.shownError(*failure, 0));
+}
+
+// The server refused a sign-out: the choice to sign out only here, with the server's reason.
+void signOutRefused(ManagerState& state) {
+  constexpr TWReleaseOutcome refused = 1;
+  const TWSignOutView view = TWManagerCore::signOutViewForOutcome(refused, "ada@example.com",
+                                                                  "The license server refused the request.", false);
+  state.setError(ErrorKey::signOut, state.shownError(TWManagerCore::failureOfSignOutOutcome(refused), 0));
+  state.setSignOutChoice(
+      SignOutChoice{qs(view.line), qs(view.note), qs(view.reason), qs(view.primary), qs(view.secondary)});
+}
+
+// Opens the details of the first card (or a row's error text) in the window.
+void openDetails(QWidget& window) {
+  if (auto* card = window.findChild<StateCard*>()) card->toggle();
 }
 
 ManagerUpdateOffer managerOffer() {
@@ -72,14 +135,18 @@ QList<Scene> allScenes() {
                    s.setSignInLine(qs(TWManagerCore::signInStripLine(1)));
                    twoRows(s);
                  }});
-  scenes.append({"signin-server", false, false, [](ManagerState& s) { s.setError(ErrorKey::signIn, error(s, "TW-SIGNIN-SERVER")); }});
+  // The server answered with an error: its line above the card, as a sign-in leaves them.
+  scenes.append({"signin-server", false, false, [](ManagerState& s) {
+                   const TWAnswer answer = s.core().answerWithStatus(500, std::string());
+                   s.setError(ErrorKey::signIn, s.shownError(TWManagerCore::failureOfSignIn(answer), 500));
+                   s.setSignInLine(qs(answer.line));
+                 }});
   scenes.append({"signin-strip", false, false, [](ManagerState& s) {
                    s.setSignInLine(qs(L("Could not reach the Tarnwick server. Check your internet connection.")));
-                   s.setError(ErrorKey::signIn, error(s, "TW-SIGNIN-NET"));
+                   s.setError(ErrorKey::signIn, s.shownError(0, 0));
                  }});
   scenes.append({"signin-signedout-note", false, false, [](ManagerState& s) {
                    s.setSignInLine(qs(TWManagerCore::signInStripLine(2)));
-                   s.setSignInLine(QStringLiteral("You signed out. This computer may still count on your account."));
                    s.setSignOutLink(qs(TWManagerCore::manageAccount()));
                    s.setSignOutDetails(qs(TWManagerCore::signOutDetail()));
                  }});
@@ -114,7 +181,7 @@ QList<Scene> allScenes() {
   scenes.append({"code-letters", false, false, [](ManagerState& s) {
                    s.setScreen(Screen::code);
                    s.setUserCode(QStringLiteral("WDJB-MJHT"));
-                   s.setCodeLine(qs(L("Approve this Mac in the browser. Waiting...")));
+                   s.setCodeLine(qs(L("Approve this computer in the browser. Waiting...")));
                  }});
   scenes.append({"code-problem", false, false, [](ManagerState& s) {
                    s.setScreen(Screen::code);
@@ -195,7 +262,7 @@ QList<Scene> allScenes() {
                    twoRows(s, "2.1.0", "2.1.0");
                    s.setManagerUpdate(managerOffer());
                    s.setManagerUpdateFailure(qs(L("Could not verify the update.")));
-                   s.setError(ErrorKey::managerUpdate, error(s, "TW-UPDATE-SIG"));
+                   s.setError(ErrorKey::managerUpdate, s.shownError(kUpdateSig, 0));
                  }});
   scenes.append({"home-manager-updating", false, true, [](ManagerState& s) {
                    s.setRelease(release());
@@ -211,8 +278,9 @@ QList<Scene> allScenes() {
   scenes.append({"home-update-line", false, true, [](ManagerState& s) {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
-                   s.setUpdateLine(qs(L("The update could not be checked ({why}) and is not offered.",
-                                        {{"why", "the server did not answer"}})));
+                   std::string why;
+                   (void)s.core().releaseFromText("not a signed release", &why);
+                   s.setUpdateLine(qs(L("The update could not be checked ({why}) and is not offered.", {{"why", why}})));
                  }});
   // A pre-release left installed: the update's status is long enough to wrap beside its buttons.
   scenes.append({"home-row-status-wraps", false, true, [](ManagerState& s) {
@@ -221,20 +289,55 @@ QList<Scene> allScenes() {
                  }});
   scenes.append({"home-release-failure", false, true, [](ManagerState& s) {
                    twoRows(s);
-                   s.setReleaseFailure(error(s, "TW-RELEASE-SIG"));
+                   s.setReleaseFailure(s.shownError(kReleaseServer, 0));
                  }});
   scenes.append({"home-signout-choice", false, true, [](ManagerState& s) {
                    twoRows(s);
-                   constexpr TWReleaseOutcome refused = 1;
-                   const TWSignOutView view = TWManagerCore::signOutViewForOutcome(
-                       refused, "ada@example.com", "The license server refused the request.", false);
-                   s.setError(ErrorKey::signOut, s.shownError(TWManagerCore::failureOfSignOutOutcome(refused), 0));
-                   s.setSignOutChoice(SignOutChoice{qs(view.line), qs(view.note), qs(view.reason), qs(view.primary),
-                                                    qs(view.secondary)});
+                   signOutRefused(s);
                  }});
+  scenes.append(Scene{"home-signout-choice-details", false, true, [](ManagerState& s) {
+                        twoRows(s);
+                        signOutRefused(s);
+                      }}.then(openDetails));
   scenes.append({"home-empty-choose-line", false, true, [](ManagerState& s) {
                    s.setRows({});
                    s.setChooseLine(qs(L("No Illustrator in that folder. Choose one like Adobe Illustrator 2026.")));
+                 }});
+  // An install that stopped leaves its error in the row; a user opens its details.
+  scenes.append({"home-row-error", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s);
+                   rowError(s, s.rows()[1].id());
+                 }});
+  scenes.append(Scene{"home-row-error-details", false, true, [](ManagerState& s) {
+                        s.setRelease(release());
+                        twoRows(s);
+                        rowError(s, s.rows()[1].id());
+                      }}.then(openDetails));
+  // The notes an install and a cancelled removal leave on their rows.
+  scenes.append({"home-row-notes", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.0.0");
+                   s.setRowNote(s.rows()[0].id(), RowNote{qs(L("Tarnwick {version} is installed. Open Tarnwick to start.",
+                                                               {{"version", "2.1.0"}})), false});
+                   s.setRowNote(s.rows()[1].id(),
+                                RowNote{qs(TWManagerCore::removePasswordCancelledLine()), true, false, true});
+                 }});
+  // Another copy of the plug-in, not the manager's, that Illustrator 2025 would also load.
+  scenes.append({"home-extra-copy", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.1.0");
+                   const std::vector<TWExtraCopy> copies = TWManagerCore::extraCopiesForIllustrators(
+                       {"Adobe Illustrator 2025"}, {"/Applications/Adobe Illustrator 2025/Plug-ins/Tarnwick old"},
+                       {"Tarnwick.aip"}, {false});
+                   ExtraCopyWarnings warnings;
+                   if (!copies.empty()) warnings.insert(s.rows()[0].id(), copies.front());
+                   s.setExtraCopyWarnings(warnings);
+                 }});
+  scenes.append({"home-many-rows", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   s.setRows({row(s, "2023", "27.0", ""), row(s, "2024", "28.0", "1.9.0"), row(s, "2025", "29.0", "2.0.0"),
+                              row(s, "2026", "30.0", "2.1.0")});
                  }});
   // ---- Profile
   scenes.append({"profile", false, true, [](ManagerState& s) { s.setScreen(Screen::profile); }});
@@ -287,7 +390,8 @@ QList<Scene> allScenes() {
                    twoRows(s, "2.1.0", "");
                    s.setSetupTicked({s.rows()[1].id()});
                    s.setSetupLine(qs(L("Not installed in {illustrator}: {reason}",
-                                       {{"illustrator", "Adobe Illustrator 2026"}, {"reason", "the download stopped"}})));
+                                       {{"illustrator", "Adobe Illustrator 2026"},
+                                        {"reason", InstallError::download(InstallError::connectionLine()).line().toStdString()}})));
                    s.setRowNote(s.rows()[0].id(), RowNote{qs(L("Installed: Tarnwick {version}", {{"version", "2.1.0"}}))});
                    s.setRowNote(s.rows()[1].id(), RowNote{qs(L("Download stopped")), true});
                  }});
@@ -295,10 +399,7 @@ QList<Scene> allScenes() {
                    s.setRelease(release());
                    twoRows(s);
                    s.setSetupTicked({s.rows()[1].id()});
-                   const InstallError stopped = InstallError::download(InstallError::connectionLine());
-                   s.setRowNote(s.rows()[1].id(), RowNote{stopped.line(), true});
-                   if (const std::optional<TWFailure> failure = installFailure(stopped))
-                     s.setError(s.rows()[1].id(), s.shownError(*failure, 0));
+                   rowError(s, s.rows()[1].id());
                  }});
   scenes.append({"setup-holder", true, true, [](ManagerState& s) {
                    s.setRelease(release());
@@ -325,45 +426,73 @@ QList<Scene> allScenes() {
                    s.setRemovalEverything(true);
                    s.setScreen(Screen::removeChoice);
                  }});
-  auto removal = [](const QString& name, RemovalScreen screen) {
-    return Scene{name, false, true, [screen](ManagerState& s) {
+  // The removal screen where a remove-everything flow leaves it; the texts are made when the scene
+  // is set, in the language it is drawn in.
+  auto removal = [](const QString& name, RemovalRun run, bool running = false, std::optional<TWFailure> failure = {}) {
+    return Scene{name, false, true, [run, running, failure](ManagerState& s) {
                    twoRows(s, "2.0.0", "2.0.0");
-                   s.setRemoval(screen);
+                   s.setRemoval(removalAfter(run, running));
+                   if (failure) s.setError(ErrorKey::removal, s.shownError(*failure, 0));
                    s.setScreen(Screen::removal);
                  }};
   };
-  scenes.append(removal("removal-running", {0, true, {}, {}, {}, {}, {}, false, {}, {}}));
-  scenes.append(removal("removal-failed-card",
-                        {1, false, QStringLiteral("Not removed: Adobe Illustrator 2025."), {}, {}, qs(L("Try again")),
-                         qs(L("Close")), false, QStringLiteral("Not removed: Adobe Illustrator 2025."),
-                         QStringLiteral("Close Illustrator and try again.")}));
-  scenes.append(removal("removal-signout-unconfirmed",
-                        {2, false, qs(L("Sign-out not confirmed")), qs(L("This computer may still count in your account.")),
-                         QStringLiteral("timeout"), qs(L("Try again")), qs(L("Sign out only on this computer")), false, {}, {}}));
-  scenes.append(removal("removal-running-line",
-                        {0, true, qs(L("Removed from {list}. Removing Tarnwick Manager...", {{"list", "Adobe Illustrator 2025"}})),
-                         {}, {}, {}, {}, false, {}, {}}));
-  scenes.append(Scene{"removal-manager-kept", false, true, [](ManagerState& s) {
+  scenes.append(Scene{"removal-running", false, true, [](ManagerState& s) {
                         twoRows(s, "2.0.0", "2.0.0");
-                        s.setRemoval(RemovalScreen{3, false,
-                                                   qs(L("Tarnwick Manager could not be removed: {reason}. Everything else is removed.",
-                                                        {{"reason", qs(L("it could not be moved to the Trash")).toStdString()}})),
-                                                   {}, {}, qs(L("Try again")), qs(L("Show folder")), false, {}, {}});
-                        s.setError(ErrorKey::removal, error(s, "TW-REMOVE-TRASH"));
+                        s.setRemoval(RemovalScreen{0, true, {}, {}, {}, {}, {}, false, {}, {}});
                         s.setScreen(Screen::removal);
                       }});
-  scenes.append(removal("removal-finished-some",
-                        {4, false, qs(L("Removed from {list}.", {{"list", "Adobe Illustrator 2025"}})), {}, {}, {}, {}, true, {}, {}}));
-  scenes.append(removal("removal-finished",
-                        {4, false, QStringLiteral("Tarnwick is removed from this computer."), {}, {}, {}, {}, true, {}, {}}));
+  RemovalRun pluginFails;
+  pluginFails.pluginFails = true;
+  scenes.append(removal("removal-failed-card", pluginFails, false, kRemoveFailed));
+  scenes.append(removal("removal-failed-card-details", pluginFails, false, kRemoveFailed).then(openDetails));
+  RemovalRun unconfirmed;
+  unconfirmed.signOutUnconfirmed = true;
+  scenes.append(removal("removal-signout-unconfirmed", unconfirmed));
+  RemovalRun atManager;
+  atManager.stopAtManager = true;
+  scenes.append(removal("removal-running-line", atManager));
+  RemovalRun managerFails;
+  managerFails.managerFails = true;
+  scenes.append(removal("removal-manager-kept", managerFails, false, kRemoveManager));
+  RemovalRun some;
+  some.everything = false;
+  scenes.append(removal("removal-finished-some", some));
+  scenes.append(removal("removal-finished", {}));
+  // ---- Menus and alerts, opened over the window they belong to
+  scenes.append(Scene{"menu-account", false, true, [](ManagerState& s) {
+                        s.setRelease(release());
+                        twoRows(s);
+                      }}.opening([](ManagerState& s, QWidget& window) {
+    return std::unique_ptr<QWidget>(MenuEntry::menu(accountEntries(s, &window), &window));
+  }));
+  scenes.append(Scene{"menu-language", false, true, [](ManagerState& s) { s.setScreen(Screen::profile); }}.opening(
+      [](ManagerState& s, QWidget& window) {
+        return std::unique_ptr<QWidget>(MenuEntry::menu(languageEntries(s), &window));
+      }));
+  scenes.append(Scene{"alert-signout", false, true, [](ManagerState& s) {
+                        s.setRelease(release());
+                        twoRows(s);
+                      }}.opening([](ManagerState& s, QWidget& window) {
+    return std::unique_ptr<QWidget>(signOutAlert(s, &window).release());
+  }));
+  scenes.append(Scene{"alert-remove", false, true, [](ManagerState& s) {
+                        s.setRelease(release());
+                        twoRows(s, "2.0.0", "2.0.0");
+                      }}.opening([](ManagerState& s, QWidget& window) {
+    return std::unique_ptr<QWidget>(removeAlert(s, s.rows().first(), &window).release());
+  }));
   return scenes;
 }
 
-SceneDesktop::SceneDesktop(const Scene& scene) : set_(!scene.desktopLanguage.isEmpty()) {
+SceneDesktop::SceneDesktop(const Scene& scene) {
+  const QByteArray language = scene.desktopLanguage.isEmpty()
+                                  ? QByteArray::fromStdString(TWManagerCore::languageTag(TWManagerCore::language()))
+                                  : scene.desktopLanguage;
+  set_ = !language.isEmpty();
   if (!set_) return;
   had_ = qEnvironmentVariableIsSet("LANGUAGE");
   before_ = qgetenv("LANGUAGE");
-  qputenv("LANGUAGE", scene.desktopLanguage);
+  qputenv("LANGUAGE", language);
 }
 
 SceneDesktop::~SceneDesktop() {
@@ -412,4 +541,20 @@ void showFitted(MainWindow& window) {
     window.fit();
     QApplication::processEvents();
   }
+}
+
+std::unique_ptr<QWidget> showScene(MainWindow& window, ManagerState& state, const Scene& scene) {
+  showFitted(window);
+  if (scene.after) {
+    scene.after(window);
+    showFitted(window);
+  }
+  if (!scene.popup) return nullptr;
+  std::unique_ptr<QWidget> popup = scene.popup(state, window);
+  if (auto* menu = qobject_cast<QMenu*>(popup.get()))
+    menu->popup(window.mapToGlobal(QPoint(16, 48)));
+  else
+    popup->show();
+  QApplication::processEvents();
+  return popup;
 }

@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "main/state/ManagerSetup.h"
 
 class ManagerState;
+class QWidget;
 
 struct Scene {
   Scene(QString name_, bool setupMode_, bool signedIn_, std::function<void(ManagerState&)> set_,  // NOLINT
@@ -22,10 +24,24 @@ struct Scene {
   bool setupMode = false;                // made as the first-run setup
   bool signedIn = false;                 // a sign-in is stored before the state is made
   std::function<void(ManagerState&)> set;
-  QByteArray desktopLanguage;            // the desktop's language while drawn ("id"); empty: the process's
+  QByteArray desktopLanguage;            // the desktop's language while drawn ("id"); empty: the drawn one
+  // Done in the shown window once it is laid out, as a user would (opening a card's details).
+  std::function<void(QWidget& window)> after;
+  // A menu or alert the scene opens over the shown window; it is drawn and checked instead.
+  std::function<std::unique_ptr<QWidget>(ManagerState&, QWidget& window)> popup;
+
+  Scene& then(std::function<void(QWidget&)> step) {
+    after = std::move(step);
+    return *this;
+  }
+  Scene& opening(std::function<std::unique_ptr<QWidget>(ManagerState&, QWidget&)> open) {
+    popup = std::move(open);
+    return *this;
+  }
 };
 
-// While it lives, the desktop's language (LANGUAGE) is the scene's, when the scene names one.
+// While it lives, the desktop's language (LANGUAGE) is the scene's when the scene names one, else
+// the interface language it is drawn in.
 class SceneDesktop {
  public:
   explicit SceneDesktop(const Scene& scene);
@@ -49,3 +65,6 @@ ManagerSetup sceneSetup(const QTemporaryDir& root, const Scene& scene);
 // Shows the window and lets it settle at the height its content fits, as a scene is drawn.
 class MainWindow;
 void showFitted(MainWindow& window);
+// The same, then the scene's step after layout, settled again; the scene's popup, shown over the
+// window, when it has one (null otherwise).
+std::unique_ptr<QWidget> showScene(MainWindow& window, ManagerState& state, const Scene& scene);

@@ -32,14 +32,9 @@ bool render(const Scene& scene, const QString& language, bool dark, const QStrin
   QTemporaryDir root;
   ManagerState state(sceneSetup(root, scene));
   scene.set(state);
-  RootView view(state, dark);
-  view.refreshNow();
-  view.resize(380, view.contentHeight());
-  view.refreshNow();
-  QApplication::processEvents();
-  view.resize(380, view.contentHeight());
-  QApplication::processEvents();
-  return view.grab().save(path);
+  MainWindow window(state, dark);
+  const std::unique_ptr<QWidget> popup = showScene(window, state, scene);
+  return (popup ? popup->grab() : window.grab()).save(path);
 }
 
 // Shows the first scene whose name starts with `name` in a window until it is closed.
@@ -56,8 +51,8 @@ int show(const QString& name, const QString& language) {
   ManagerState state(sceneSetup(root, *scene));
   scene->set(state);
   MainWindow window(state, false);
-  showFitted(window);
-  window.activateWindow();
+  const std::unique_ptr<QWidget> popup = showScene(window, state, *scene);
+  (popup ? popup.get() : static_cast<QWidget*>(&window))->activateWindow();
   std::printf("showing %s\n", qPrintable(scene->name));
   std::fflush(stdout);
   return QApplication::exec();

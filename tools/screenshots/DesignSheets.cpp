@@ -40,7 +40,7 @@ bool textSheet(const char* language, bool dark, const QString& path) {
   sheet.add("OneLine mono 11", new OneLine("TW-INSTALL-SIG", {11, false, true, &Palette::secondary, 1}));
   const char* wrapped[] = {
       "We did not find Illustrator. If you just installed or updated it, start it once, close it, then press Find again.",
-      "Tarnwick stops working in Illustrator on this Mac until you sign in again.",
+      "Tarnwick stops working in Illustrator on this computer until you sign in again.",
       "It is moved to the backup folder, not deleted. Install puts it back any time.",
       "Starts Illustrator if it is closed and opens the Tarnwick panel.",
       "In Illustrator, Tarnwick is under Window › Tarnwick › Tarnwick.",

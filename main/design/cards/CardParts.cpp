@@ -96,6 +96,18 @@ double CardButtons::rowWidth(double size, double padding) const {
   return total + (count > 1 ? kGap : 0);
 }
 
+bool CardButtons::fitsStacked(double size, double padding, int width) const {
+  for (TWButton* button : {primary_, secondary_}) {
+    if (!button) continue;
+    ButtonWords words = button->words();
+    words.size = size;
+    words.padding = padding;
+    words.wide = false;
+    if (words.naturalWidth() > width) return false;
+  }
+  return true;
+}
+
 int CardButtons::arrangementAt(int width) const {
   if (rowWidth(13, 14) <= width) return 1;
   if (rowWidth(12, 12) <= width) return 2;
@@ -119,9 +131,12 @@ void CardButtons::resizeEvent(QResizeEvent* event) {
 
 void CardButtons::arrange(int width) {
   const int arrangement = arrangementAt(width);
-  const double size = arrangement == 2 ? 12 : 13;
-  const double padding = arrangement == 2 ? 12 : 14;
   const bool wide = arrangement == 3;
+  // Stacked buttons take the whole width; their words keep the room of the pill's rounded end
+  // caps, in 12 points where 13 would run into them.
+  const bool smaller = arrangement == 2 || (wide && !fitsStacked(13, 14, width));
+  const double size = smaller ? 12 : 13;
+  const double padding = smaller ? 12 : 14;
   int x = 0;
   int y = 0;
   for (TWButton* button : {primary_, secondary_}) {
@@ -129,7 +144,7 @@ void CardButtons::arrange(int width) {
     ButtonWords words = button->words();
     words.size = size;
     words.padding = padding;
-    words.wide = wide;
+    words.wide = false;
     button->setWords(words);
     const int buttonWidth = wide ? width : static_cast<int>(std::ceil(words.naturalWidth()));
     button->setGeometry(x, y, buttonWidth, static_cast<int>(height_));

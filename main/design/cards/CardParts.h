@@ -49,6 +49,8 @@ class CardButtons : public QWidget {
 
  private:
   double rowWidth(double size, double padding) const;
+  // Whether each button's words fit a stacked button of that width with that padding.
+  bool fitsStacked(double size, double padding, int width) const;
   void arrange(int width);
 
   QString primaryText_;

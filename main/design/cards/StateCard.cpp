@@ -19,6 +19,7 @@
 #include "main/design/layout/Layouts.h"
 #include "main/design/text/PrettyWrap.h"
 #include "main/design/text/Wrapped.h"
+#include "main/design/text/HeldBreaks.h"
 #include "main/design/text/LookedUp.h"
 #include "main/state/ManagerState.h"
 
@@ -154,11 +155,11 @@ QString StateCard::errorWords(const StateCardModel& model, bool title, bool rest
   QString out;
   bool before = false;
   if (title) {
-    out += span(CardText::titleWithStop(model.title, model.line), p.ink, true);
+    out += span(heldBreaks(CardText::titleWithStop(model.title, model.line)), p.ink, true);
     before = true;
   }
   if (rest && !model.line.isEmpty()) {
-    const QString line = CardText::shapeRowLine(model.line, model.hasDetails());
+    const QString line = heldBreaks(CardText::shapeRowLine(model.line, model.hasDetails()));
     out += span((title ? QStringLiteral(" ") : QString()) + line, p.secondary, false);
     before = true;
   }
@@ -224,31 +225,37 @@ void StateCard::buildBanner() {
   column_->setSpacing(4);
   row->addLayout(column_, 1);
 
+  // The "Details" toggle follows the card's last words: beside them, or under them when that
+  // would leave them a short last line.
   auto* title = new Wrapped(model_.title, {13, true, &Palette::ink, 0});
+  Wrapped* line = model_.line.isEmpty() ? nullptr : new Wrapped(model_.line, {12, false, &Palette::secondary, 0});
+  if (line) column_->addWidget(title);
+  Wrapped* last = line ? line : title;
   if (model_.hasDetails()) {
-    auto* titleLine = new QWidget;
+    auto* lastLine = new QWidget;
     SideOrUnderRule rule;
     rule.spacing = 12;
     rule.underSpacing = 4;
-    rule.under = [text = model_.title](double room, double full) {
+    const double size = line ? 12 : 13;
+    const bool bold = line == nullptr;
+    rule.under = [text = last->text(), size, bold](double room, double full) {
       PrettyWrap& wrap = PrettyWrap::shared();
-      return wrap.shortTail(text, 13, true, wrap.width(text, 13, true, room)) &&
-             !wrap.shortTail(text, 13, true, wrap.width(text, 13, true, full));
+      return wrap.shortTail(text, size, bold, wrap.width(text, size, bold, room)) &&
+             !wrap.shortTail(text, size, bold, wrap.width(text, size, bold, full));
     };
-    auto* layout = new SideOrUnderLayout(rule, titleLine);
+    auto* layout = new SideOrUnderLayout(rule, lastLine);
     auto* toggle = new DetailsToggle;
     connect(toggle, &QAbstractButton::clicked, this, &StateCard::toggle);
     toggle_ = toggle;
-    layout->addWidget(title);
+    layout->addWidget(last);
     layout->addWidget(toggle);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
-    titleLine->setSizePolicy(policy);
-    column_->addWidget(titleLine);
+    lastLine->setSizePolicy(policy);
+    column_->addWidget(lastLine);
   } else {
-    column_->addWidget(title);
+    column_->addWidget(last);
   }
-  if (!model_.line.isEmpty()) column_->addWidget(new Wrapped(model_.line, {12, false, &Palette::secondary, 0}));
   if (!model_.primary.isEmpty() || !model_.secondary.isEmpty()) {
     column_->addSpacing(6);
     column_->addWidget(new CardButtons(model_.primary, model_.primarySymbol, model_.secondary, true, 32, primaryAction_,

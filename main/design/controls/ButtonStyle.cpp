@@ -43,6 +43,10 @@ QColor TWButtonStyle::wordsColour(const Palette& p, bool enabled) const {
   return Palette::c(p.ink);
 }
 
+QColor TWButtonStyle::edgeColour(const Palette& p, bool enabled) const {
+  return Palette::c(enabled ? p.standardEdge : p.disabledEdge);
+}
+
 bool TWButtonStyle::lifted(bool enabled, bool hovered, bool focused, bool reduceMotion) const {
   return enabled && look != ButtonLook::ghost && !reduceMotion && (hovered || focused);
 }

@@ -31,8 +31,10 @@ struct TWButtonStyle {
   // The fill; none is transparent. Disabled wins over pressed, pressed over hovered.
   std::optional<QColor> fill(const Palette& p, State state) const;
   QColor wordsColour(const Palette& p, bool enabled) const;
-  // The one-point border: the secondary look while enabled.
-  bool bordered(bool enabled) const { return look == ButtonLook::secondary && enabled; }
+  // The one-point border: the secondary look while enabled; every look with a fill while
+  // disabled, so that a control that cannot be used still reads as one.
+  bool bordered(bool enabled) const { return enabled ? look == ButtonLook::secondary : look != ButtonLook::ghost; }
+  QColor edgeColour(const Palette& p, bool enabled) const;
   // Rises on hover or keyboard focus while enabled, never for the ghost look or with reduced motion.
   bool lifted(bool enabled, bool hovered, bool focused, bool reduceMotion) const;
 };

@@ -61,6 +61,19 @@ void paintCardShape(QPainter& painter, const QRectF& bounds, const QColor& fill,
   painter.restore();
 }
 
+QPainterPath Card::insideFor(const QWidget& widget) const {
+  QPainterPath inside;
+  const QRectF bounds = QRectF(rect()).adjusted(1, 1, -1, -1);
+  inside.addRoundedRect(bounds, radius_ - 1, radius_ - 1);
+  return inside.translated(-QPointF(widget.mapTo(this, QPoint(0, 0))));
+}
+
+const Card* Card::around(const QWidget& widget) {
+  for (const QWidget* at = widget.parentWidget(); at != nullptr; at = at->parentWidget())
+    if (const auto* card = qobject_cast<const Card*>(at)) return card;
+  return nullptr;
+}
+
 void Card::paintEvent(QPaintEvent*) {
   const Palette& p = paletteOf(this);
   QPainter painter(this);

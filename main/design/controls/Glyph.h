@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QPainterPath>
 #include <QWidget>
 
 class QPainter;
@@ -47,6 +48,11 @@ class Card : public QWidget {
   Q_OBJECT
  public:
   explicit Card(Tint fill = &Palette::card, Tint edge = &Palette::cardEdge, double radius = 8, QWidget* parent = nullptr);
+  // The inside of its rounded outline, in the coordinates of `widget` (the card or one inside it):
+  // what a child drawing a fill of its own keeps within.
+  QPainterPath insideFor(const QWidget& widget) const;
+  // The card `widget` lies in, if any.
+  static const Card* around(const QWidget& widget);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

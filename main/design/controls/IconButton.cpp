@@ -21,6 +21,10 @@ void IconButton::setHelp(const QString& help) {
 
 QSize IconButton::sizeHint() const { return {static_cast<int>(look_.side), static_cast<int>(look_.side)}; }
 
+QColor IconButton::symbolColour(const Palette& p) const {
+  return isEnabled() || look_.avatar ? look_.color.on(p) : buttonStyle().wordsColour(p, false);
+}
+
 TWButtonStyle IconButton::buttonStyle() const { return {ButtonLook::ghost, look_.side, false, look_.color, std::nullopt}; }
 
 void IconButton::paintEvent(QPaintEvent*) {
@@ -36,8 +40,8 @@ void IconButton::paintEvent(QPaintEvent*) {
     painter.setBrush(Palette::c(p.avatar));
     painter.drawEllipse(circle);
   }
-  // The symbol keeps its own colour, also while disabled.
-  Symbols::paint(painter, symbol_, look_.size, look_.color.on(p), bounds);
+  // The symbol greys while disabled, as a disabled button's words do.
+  Symbols::paint(painter, symbol_, look_.size, symbolColour(p), bounds);
 }
 
 void IconButton::enterEvent(QEnterEvent* event) {

@@ -20,6 +20,8 @@ class IconButton : public QAbstractButton {
   void setHelp(const QString& help);
   QSize sizeHint() const override;
   TWButtonStyle buttonStyle() const;
+  // The symbol's colour now: its own, or the disabled words colour while it cannot be used.
+  QColor symbolColour(const Palette& p) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -97,7 +97,7 @@ void TWButton::paintEvent(QPaintEvent*) {
   const ButtonShape shape{style_.radius, 0};
   if (const auto fill = style_.fill(p, {isEnabled(), isDown(), hovering_})) painter.fillPath(shape.path(bounds), *fill);
   if (style_.bordered(isEnabled())) {
-    painter.setPen(QPen(Palette::c(p.standardEdge), 1));
+    painter.setPen(QPen(style_.edgeColour(p, isEnabled()), 1));
     painter.drawPath(shape.insetBy(0.5).path(bounds));
   }
   // The label: symbol and words centred as one row.

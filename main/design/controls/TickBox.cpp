@@ -26,14 +26,14 @@ void TickBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  // Off: the field with its edge; on: the accent. A box that cannot be changed is flat, without
-  // an edge, in the fill of a disabled button, and its tick in the disabled words colour.
+  // Off: the field with its edge; on: the accent. A box that cannot be changed is flat, in the
+  // fill and outline of a disabled button, and its tick in the disabled words colour.
   QColor fill = Palette::c(p.field);
   QColor edge = Palette::c(p.fieldEdge);
   QColor tick = Palette::c(p.onAccent);
   if (!enabled) {
     fill = Palette::c(p.disabled);
-    edge = fill;
+    edge = Palette::c(p.disabledEdge);
     tick = Palette::c(p.disabledWords);
   } else if (on) {
     fill = Palette::c(isDown() ? p.accentDown : p.accent);

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include "main/design/brand/Brand.h"
 #include "main/design/brand/Symbols.h"
+#include "main/design/palette/Appearance.h"
 #include "main/design/palette/Palette.h"
 
 MenuEntry MenuEntry::item(const QString& title, std::function<void()> action, bool enabled, bool checked,
@@ -41,7 +43,10 @@ MenuEntry MenuEntry::separator() {
 QMenu* MenuEntry::menu(const QList<MenuEntry>& entries, QWidget* parent) {
   auto* menu = new QMenu(parent);
   menu->setToolTipsVisible(true);
+  // The window's font and palette, whichever appearance the application itself is in.
   const Palette& p = paletteOf(parent);
+  menu->setFont(Brand::font(13));
+  menu->setPalette(applicationPaletteFor(p.dark));
   for (const MenuEntry& entry : entries) {
     const QList<QAction*> actions = menu->actions();
     if (entry.divider) {

@@ -74,5 +74,12 @@ void NotePlate::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()), 6, 6);
-  painter.fillPath(shape, Palette::c(paletteOf(this).*noteToneStyle(tone_).fill));
+  const Palette& p = paletteOf(this);
+  painter.fillPath(shape, Palette::c(p.*noteToneStyle(tone_).fill));
+  // An information plate is pale: its edge tells it from the page.
+  if (tone_ != NoteTone::info) return;
+  painter.setPen(QPen(Palette::c(p.noteInfoEdge), 1));
+  QPainterPath edge;
+  edge.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5.5, 5.5);
+  painter.drawPath(edge);
 }

@@ -1,6 +1,9 @@
 #include "main/design/palette/Palette.h"
 
 #include <QVariant>
+
+#include <algorithm>
+#include <cmath>
 #include <QWidget>
 
 namespace {
@@ -21,6 +24,7 @@ const Palette Palette::light{
     0x7A1A12, 0xFDF2F2, 0xF0CACA, 0xF9DADA, 0x8E1B13, 0xC42B1C,
     0xE9F7E8, 0x0B5A0B, 0xFDECEC, 0x8E1B13, 0xEEF2FB, 0x24325A,
     0xE1E8F8, 0xE6EDFB, 0xF7F8FB, 0xD9DCE5, 0xDADDE6, 0xFFFFFF, 0xC9CDD8, 0xB9BECB,
+    0xB4B8C4, 0xC5D3F0,
 };
 
 const Palette Palette::darkTheme{
@@ -37,12 +41,24 @@ const Palette Palette::darkTheme{
     0xF4B9B4, 0x352224, 0x5A3236, 0x4E2629, 0xF6B8B2, 0xE5574A,
     0x1E3324, 0x9FE09A, 0x3D2225, 0xF4B9B4, 0x222B40, 0xC3D3F5,
     0x2B3550, 0x24324F, 0x2A2D37, 0x434754, 0x424654, 0x2A2D37, 0x4A4E5C, 0x555A69,
+    0x4E5260, 0x34415F,
 };
 
 QColor Palette::c(std::uint32_t value, double alpha) {
   return QColor::fromRgbF(static_cast<float>(((value >> 16) & 0xFF) / 255.0),
                           static_cast<float>(((value >> 8) & 0xFF) / 255.0),
                           static_cast<float>((value & 0xFF) / 255.0), static_cast<float>(alpha));
+}
+
+double Palette::contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](float channel) {
+      return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 const Palette& paletteOf(const QWidget* widget) {

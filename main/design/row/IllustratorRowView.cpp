@@ -7,15 +7,18 @@
 #include <QPushButton>
 
 #include "facade/TWManagerCore.h"
+#include "main/design/alerts/Alert.h"
 #include "main/design/brand/Brand.h"
 #include "main/design/cards/CardText.h"
 #include "main/design/cards/StateCard.h"
 #include "main/design/controls/AppIcon.h"
 #include "main/design/controls/FirstFocus.h"
 #include "main/design/controls/OneElement.h"
+#include "main/design/controls/Glyph.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/NotePlate.h"
+#include "main/design/text/HeldBreaks.h"
 #include "main/design/text/LookedUp.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/Wrapped.h"
@@ -70,17 +73,17 @@ BoardWords BoardWords::of(const QString& noteText) {
 }
 
 std::unique_ptr<QMessageBox> removeAlert(const ManagerState& state, const RowState& row, QWidget* parent) {
-  auto box = std::make_unique<QMessageBox>(parent);
-  box->setIcon(QMessageBox::NoIcon);
-  box->setText(QString::fromStdString(TWManagerCore::removeOneQuestionForIllustrator(row.row.name)));
+  std::unique_ptr<QMessageBox> box = houseAlert(parent);
+  box->setText(heldBreaks(QString::fromStdString(TWManagerCore::removeOneQuestionForIllustrator(row.row.name))));
   const QString base = lookedUp("It is moved to the backup folder, not deleted. Install puts it back any time.");
   const QStringList others = state.sharing(row);
-  box->setInformativeText(
+  box->setInformativeText(heldBreaks(
       others.isEmpty() ? base
                        : lookedUp("{others} loads the same copy, so it goes from there too.",
                                   {{"others", others.join(QStringLiteral(", ")).toStdString()}}) +
-                             QLatin1Char(' ') + base);
+                             QLatin1Char(' ') + base));
   QPushButton* remove = box->addButton(lookedUp("Remove"), QMessageBox::ActionRole);
+  drawAsDestructive(remove);
   remove->setAutoDefault(false);
   QPushButton* cancel = box->addButton(lookedUp("Cancel"), QMessageBox::ActionRole);
   box->setDefaultButton(cancel);
@@ -188,7 +191,9 @@ void IllustratorRowView::refresh() {
   } else {
     const Tint colour = row_.row.offersUpdate && !signedOut_ ? Tint(&Palette::accentWords) : Tint(&Palette::secondary);
     if (look_.statusWraps) {
-      Wrapped::Look wrap{12, false, colour, 2};
+      // A long status wraps beside the buttons; a version in it never breaks, so where it takes
+      // its own line the status may need a third.
+      Wrapped::Look wrap{12, false, colour, 3};
       wrap.plain = true;
       status->addWidget(new Wrapped(look_.statusWords, wrap), 1);
       statusHolder_->setMinimumHeight(0);
@@ -332,6 +337,8 @@ void IllustratorRowView::paintEvent(QPaintEvent*) {
   const Palette& p = paletteOf(this);
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  // The fill keeps within the rounded card the row lies in.
+  if (const Card* card = Card::around(*this)) painter.setClipPath(card->insideFor(*this));
   painter.fillRect(rect(), Palette::c(p.accent, 0.08));
   QPainterPath edge;
   edge.addRoundedRect(QRectF(rect()).adjusted(2.75, 2.75, -2.75, -2.75), 8, 8);

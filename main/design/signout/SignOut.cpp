@@ -5,17 +5,19 @@
 #include <QVBoxLayout>
 
 #include "facade/TWManagerCore.h"
+#include "main/design/alerts/Alert.h"
 #include "main/design/cards/StateCard.h"
+#include "main/design/text/HeldBreaks.h"
 #include "main/design/text/LookedUp.h"
 #include "main/design/watch/StateWatch.h"
 #include "main/state/ManagerState.h"
 
 std::unique_ptr<QMessageBox> signOutAlert(const ManagerState& state, QWidget* parent) {
-  auto box = std::make_unique<QMessageBox>(parent);
-  box->setIcon(QMessageBox::NoIcon);
-  box->setText(QString::fromStdString(TWManagerCore::signOutQuestionForEmail(state.accountEmail().toStdString())));
-  box->setInformativeText(QString::fromStdString(TWManagerCore::signOutDetail()));
+  std::unique_ptr<QMessageBox> box = houseAlert(parent);
+  box->setText(heldBreaks(QString::fromStdString(TWManagerCore::signOutQuestionForEmail(state.accountEmail().toStdString()))));
+  box->setInformativeText(heldBreaks(QString::fromStdString(TWManagerCore::signOutDetail())));
   QPushButton* signOut = box->addButton(QString::fromStdString(TWManagerCore::signOut()), QMessageBox::ActionRole);
+  drawAsDestructive(signOut);
   signOut->setAutoDefault(false);
   signOut->setDefault(false);
   QPushButton* cancel = box->addButton(lookedUp("Cancel"), QMessageBox::ActionRole);

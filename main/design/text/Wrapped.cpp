@@ -8,10 +8,12 @@
 
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/OneElement.h"
+#include "main/design/text/HeldBreaks.h"
 #include "main/design/text/LineBreaker.h"
 #include "main/design/text/PrettyWrap.h"
 
-Wrapped::Wrapped(const QString& text, Look look, QWidget* parent) : QWidget(parent), text_(text), look_(look) {
+Wrapped::Wrapped(const QString& text, Look look, QWidget* parent)
+    : QWidget(parent), text_(text), laid_(heldBreaks(text)), look_(look) {
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
@@ -22,6 +24,7 @@ Wrapped::Wrapped(const QString& text, Look look, QWidget* parent) : QWidget(pare
 void Wrapped::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  laid_ = heldBreaks(text);
   setAccessibleName(text_);
   updateGeometry();
   update();
@@ -52,8 +55,8 @@ Wrapped::Layout Wrapped::layoutAt(PrettyWrap& wrap, const QString& text, double 
 }
 
 Wrapped::Layout Wrapped::layoutFor(int width) const {
-  if (look_.plain) return {text_, static_cast<double>(width), TextLayoutBreaker::height(text_, look_.size, look_.bold, width)};
-  return layoutAt(PrettyWrap::shared(), text_, look_.size, look_.bold, width, look_.maxLines);
+  if (look_.plain) return {laid_, static_cast<double>(width), TextLayoutBreaker::height(laid_, look_.size, look_.bold, width)};
+  return layoutAt(PrettyWrap::shared(), laid_, look_.size, look_.bold, width, look_.maxLines);
 }
 
 double Wrapped::cappedHeight(double height) const {

@@ -1,6 +1,7 @@
 // A text that wraps over as many lines as it needs, balanced so that its last line is not a
 // tail of one or two words (or plainly wrapped when its look asks for that). It fills the width
-// it is given inside its contents margins, starts at its leading edge (or ends at its trailing
+// it is given inside its contents margins, never ends a line where careful typesetting holds it
+// (see HeldBreaks.h), starts at its leading edge (or ends at its trailing
 // one), and reads to assistive technology as written.
 #pragma once
 
@@ -58,5 +59,6 @@ class Wrapped : public QWidget {
   Layout layoutFor(int width) const;
 
   QString text_;
+  QString laid_;  // the text with its held line ends, as it is laid out and drawn
   Look look_;
 };

@@ -99,6 +99,10 @@ double footStatusRoom(double versionWidth, bool checking) {
   return std::max(0.0, room);
 }
 
+// The row's margin and the hidden buttons' gap, the slot's margin, the dot and its gap, the
+// spacing before the hidden version, and as much room at the end as the version keeps.
+double footResultRoom() { return Brand::windowWidth - 6 - 2 - 6 - 6 - 6 - 8 - 14; }
+
 namespace {
 
 // The 6-point dot in the accent colour.
@@ -140,7 +144,8 @@ HomeFoot::HomeFoot(ManagerState& state, QWidget* parent) : StateView(state, pare
   layout->addStretch(1);
   layout->addSpacing(8);
   version_ = oneLine(versionText(), 11, false, &Palette::secondary);
-  layout->addWidget(padded(version_, pad(0, 0, 14, 0)));
+  versionBox_ = padded(version_, pad(0, 0, 14, 0));
+  layout->addWidget(versionBox_);
   column->addWidget(row);
   refresh();
 }
@@ -156,6 +161,10 @@ void HomeFoot::refresh() {
   check_->setEnabled(!checking);
   version_->setText(versionText());
   const QString text = checking ? qs(L("Checking...")) : state().updateLine();
+  const bool result = !checking && !text.isEmpty();
+  check_->setVisible(!result);
+  support_->setVisible(!result);
+  versionBox_->setVisible(!result);
   if (text.isEmpty()) {
     status_->clear();
   } else if (!status_->child() || text != statusShown_ || checking != checkingShown_) {
@@ -165,12 +174,12 @@ void HomeFoot::refresh() {
       layout->addWidget(new Spinner(14), 0, Qt::AlignVCenter);
     else
       layout->addWidget(new Dot, 0, Qt::AlignVCenter);
-    // Plainly wrapped within the room, as many lines as it needs: a result line is shown whole,
-    // the foot growing past its height for a third line. The colour is the palette's at each drawing.
+    // Plainly wrapped within the room: "Checking..." beside the buttons, a result alone in the row
+    // in at most its two lines. The colour is the palette's at each drawing.
     Wrapped::Look look{12, false, checking ? &Palette::secondary : &Palette::ink, 0};
     look.plain = true;
     auto* words = new Wrapped(text, look);
-    const double room = footStatusRoom(Brand::textWidth(versionText(), 11), checking);
+    const double room = result ? footResultRoom() : footStatusRoom(Brand::textWidth(versionText(), 11), checking);
     words->setMaximumWidth(static_cast<int>(room));
     words->setMinimumWidth(static_cast<int>(std::min(room, std::ceil(Brand::textWidth(text, 12)))));
     layout->addWidget(words, 0, Qt::AlignVCenter);

@@ -56,6 +56,11 @@ class Tips : public StateView {
 // the version; 8 points less while checking. Never below zero: a very long version leaves the
 // status no width rather than a negative one.
 double footStatusRoom(double versionWidth, bool checking);
+// The room for a check's result: the foot's whole width less its margins, the dot and its gap.
+// While a result shows it has the row to itself, the buttons and the version stepping aside, so
+// that it keeps to the row's two lines.
+double footResultRoom();
+inline constexpr int kFootResultLines = 2;
 
 class HomeFoot : public StateView {
   Q_OBJECT
@@ -73,6 +78,7 @@ class HomeFoot : public StateView {
   IconButton* support_;
   Slot* status_;
   OneLine* version_;
+  QWidget* versionBox_;
   QString statusShown_;
   bool checkingShown_ = false;
 };

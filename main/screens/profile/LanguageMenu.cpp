@@ -1,9 +1,8 @@
 #include "main/screens/profile/LanguageMenu.h"
 
-#include <QLocale>
-
 #include "facade/TWManagerCore.h"
 #include "main/platform/language/L.h"
+#include "main/platform/language/LanguageChoice.h"
 #include "main/screens/kit/Make.h"
 #include "main/state/ManagerState.h"
 
@@ -15,17 +14,13 @@ std::optional<QString> chosenLanguage(const ManagerState& state) {
   return std::nullopt;
 }
 
-QString systemLanguage() {
-  std::vector<std::string> preferred;
-  for (const QString& tag : QLocale::system().uiLanguages()) preferred.push_back(tag.toStdString());
-  return qs(TWManagerCore::languageFor(preferred));
-}
+QString systemLanguage() { return qs(LanguageChoice::macLanguage()); }
 
 QList<MenuEntry> languageEntries(ManagerState& state) {
   const std::optional<QString> chosen = chosenLanguage(state);
   const std::string mac = TWManagerCore::languageName(systemLanguage().toStdString());
   QList<MenuEntry> entries;
-  entries.append(MenuEntry::item(qs(L("Same as the Mac ({language})", {{"language", mac}})),
+  entries.append(MenuEntry::item(qs(L("Same as the computer ({language})", {{"language", mac}})),
                                  [&state] { state.changeLanguage(std::nullopt); }, true, !chosen.has_value()));
   entries.append(MenuEntry::separator());
   for (const std::string& code : TWManagerCore::languageCodes()) {

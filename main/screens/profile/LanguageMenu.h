@@ -1,5 +1,5 @@
 // The entries of the language menu (the profile's language row and the globe of the sign-in and
-// code screens): "Same as the Mac ({language})", a separator, then the 16 languages by their own
+// code screens): "Same as the computer ({language})", a separator, then the 16 languages by their own
 // names, the current choice checked. Built each time the menu opens.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/cards/CardParts.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/OneElement.h"
 #include "main/design/controls/TWButton.h"
@@ -56,7 +57,7 @@ int CheckRow::heightForWidth(int width) const { return layout()->heightForWidth(
 
 RemoveChoiceView::RemoveChoiceView(ManagerState& state, QWidget* parent) : StateView(state, parent) {
   QVBoxLayout* column = columnOn(this, pad(16, 20, 16, 20), 12);
-  Wrapped* title = wrapped(qs(L("Remove Tarnwick from this Mac?")), 15, true, &Palette::ink);
+  Wrapped* title = wrapped(qs(L("Remove Tarnwick from this computer?")), 15, true, &Palette::ink);
   readAs(title, ReadAs::heading);
   column->addWidget(title);
 
@@ -219,10 +220,10 @@ void RemovalView::refresh() {
       if (!removal->note.isEmpty()) column->addWidget(wrapped(removal->note, 12, false, &Palette::secondary));
       if (!removal->reason.isEmpty()) column->addWidget(wrapped(removal->reason, 12, false, &Palette::secondary));
       if (!removal->finished && hasError) column->addWidget(makeErrorFoot(s, *error, false));
-      auto* buttons = new QWidget;
-      auto* layout = new RowOrColumnLayout(8, buttons);
-      layout->setContentsMargins(0, 0, 0, 0);
       if (removal->finished) {
+        auto* buttons = new QWidget;
+        auto* layout = new RowOrColumnLayout(8, buttons);
+        layout->setContentsMargins(0, 0, 0, 0);
         auto* close = new TWButton(ButtonWords(qs(L("Close")), 13, true), TWButtonStyle(ButtonLook::primary, 32));
         connect(close, &TWButton::clicked, this, [this] {
           if (state().removalPartial())
@@ -231,32 +232,26 @@ void RemovalView::refresh() {
             state().removalQuit();
         });
         layout->addWidget(close);
-      } else {
-        if (!removal->primary.isEmpty()) {
-          auto* primary = new TWButton(ButtonWords(removal->primary, 13, true), TWButtonStyle(ButtonLook::primary, 32));
-          connect(primary, &TWButton::clicked, this, [this] { state().removalTryAgain(); });
-          layout->addWidget(primary);
-        }
-        if (!removal->secondary.isEmpty()) {
-          auto* secondary =
-              new TWButton(ButtonWords(removal->secondary, 13, false), TWButtonStyle(ButtonLook::secondary, 32));
-          const RemovalSecondary action = removalSecondaryFor(removal->phase);
-          connect(secondary, &TWButton::clicked, this, [this, action] {
-            switch (action) {
-              case RemovalSecondary::showFolder:
-                state().removalShowFolder();
-                break;
-              case RemovalSecondary::signOutLocalOnly:
-                state().removalSignOutLocalOnly();
-                break;
-              case RemovalSecondary::close:
-                state().removalClose();
-                break;
-            }
-          });
-          layout->addWidget(secondary);
-        }
+        column->addWidget(buttons);
+        break;
       }
+      // The choice after a failed step in the shape a card gives it (the sign-out choice on the
+      // home screen is the same): side by side when they fit, else stacked at the full width.
+      const RemovalSecondary action = removalSecondaryFor(removal->phase);
+      auto* buttons = new CardButtons(removal->primary, QStringLiteral("arrow.clockwise"), removal->secondary, false, 32,
+                                      [this] { state().removalTryAgain(); }, [this, action] {
+                                        switch (action) {
+                                          case RemovalSecondary::showFolder:
+                                            state().removalShowFolder();
+                                            break;
+                                          case RemovalSecondary::signOutLocalOnly:
+                                            state().removalSignOutLocalOnly();
+                                            break;
+                                          case RemovalSecondary::close:
+                                            state().removalClose();
+                                            break;
+                                        }
+                                      });
       column->addWidget(buttons);
       break;
     }

@@ -200,7 +200,8 @@ SignedOutRows::SignedOutRows(ManagerState& state, QWidget* parent) : StateView(s
   OneLine* section = oneLine(QStringLiteral("Illustrator"), Brand::blockTitle, true, &Palette::secondary);
   readAs(section, ReadAs::heading);
   rowOn(header, pad(4, 0, 0, 0))->addWidget(section);
-  column->addWidget(padded(header, pad(0, 0, 0, 6)));
+  headerBox_ = padded(header, pad(0, 0, 0, 6));
+  column->addWidget(headerBox_);
   host_ = new Slot(pad(4, 0, 0, 6));
   column->addWidget(host_);
   column->addWidget(new RowsCard(state, RowsCard::Form::signedOut));
@@ -209,6 +210,8 @@ SignedOutRows::SignedOutRows(ManagerState& state, QWidget* parent) : StateView(s
 
 void SignedOutRows::refresh() {
   setVisible(!state().orderedRows().isEmpty() || state().holderPrompt().has_value());
+  // Under the close-Illustrator card the header keeps the room it has under the cards at home.
+  headerBox_->layout()->setContentsMargins(0, state().holderPrompt() ? kHeaderRoomUnderCard : 0, 0, 6);
   const QString host = qs(state().plan().hostLine);
   if (host.isEmpty())
     host_->clear();

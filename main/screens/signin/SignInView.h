@@ -41,9 +41,14 @@ class SignedOutRows : public StateView {
  public:
   explicit SignedOutRows(ManagerState& state, QWidget* parent = nullptr);
   void refresh() override;
+  // The room between a card above the "Illustrator" header and the header's words, as at home
+  // (9 points over its 24-point row, the 17-point words centred in it).
+  static constexpr int kHeaderRoomUnderCard = 13;
+  QWidget* header() const { return headerBox_; }
 
  private:
   Slot* host_;
+  QWidget* headerBox_;
 };
 
 class SignInView : public StateView {

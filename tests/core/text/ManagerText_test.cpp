@@ -370,6 +370,22 @@ TEST_F(ManagerText, EveryTableNamesTheSameAccountHost) {
   }
 }
 
+// The application runs on a computer that is not a Mac: only the two labels kept for a Mac build
+// ("Sign out of this Mac?", "Remove Tarnwick from this Mac") name one, in any language; every other
+// text says "this computer" in the language's own word.
+TEST_F(ManagerText, OnlyTheMacVariantsNameAMac) {
+  const std::set<std::string> macVariants{"Sign out of this Mac?", "Remove Tarnwick from this Mac"};
+  for (std::size_t i = 0; i < kManagerTextCount; ++i) {
+    const std::string key = kManagerTextKeys[i];
+    if (macVariants.count(key) != 0) continue;
+    for (const ManagerTextTable* table : ManagerTextTables()) {
+      const std::string text = table->texts[i] != nullptr ? table->texts[i] : "";
+      EXPECT_EQ(text.find("Mac"), std::string::npos) << table->code << ": " << key << " -> " << text;
+      EXPECT_EQ(key.find("Mac"), std::string::npos) << key;
+    }
+  }
+}
+
 // A key "has words" when something besides placeholders, product names, digits and punctuation
 // is left; such a key must not come back untranslated.
 bool HasWordsToTranslate(std::string key) {
@@ -465,9 +481,9 @@ TEST_F(ManagerText, TellingRowsOnceTranslated) {
        "Quittez d\u2019abord {illustrator}\u00A0: Tarnwick s\u2019installe quand Illustrator est fermé."},
       {"ko", "Quit {illustrator} first - Tarnwick installs while Illustrator is closed.",
        "먼저 {illustrator}을(를) 종료하세요. Tarnwick는 Illustrator가 닫혀 있을 때 설치됩니다."},
-      {"de", "Same as the Mac ({language})", "Wie auf dem Mac ({language})"},
-      {"ja", "Same as the Mac ({language})", "Mac と同じ（{language}）"},
-      {"zh-hans", "Same as the Mac ({language})", "与 Mac 相同（{language}）"},
+      {"de", "Same as the computer ({language})", "Wie auf dem Computer ({language})"},
+      {"ja", "Same as the computer ({language})", "コンピュータと同じ（{language}）"},
+      {"zh-hans", "Same as the computer ({language})", "与电脑相同（{language}）"},
       {"de", "Checking...", "Wird geprüft …"},
       {"fr", "Checking...", "Vérification…"},
       {"ja", "Checking...", "確認中…"},

@@ -3,6 +3,7 @@
 // the manager's update card.
 #include <gtest/gtest.h>
 
+#include "facade/TWManagerCore.h"
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
@@ -88,26 +89,61 @@ TEST(HomeFoot, TheStatusRoomIsEightPointsSmallerWhileCheckingAndNeverNegative) {
   EXPECT_EQ(foot.versionText(), qs(L("Manager {version}", {{"version", state->core().appVersion()}})));
 }
 
-TEST(HomeFoot, ALongUpdateLineStaysInItsRoomShowsWholeAndLeavesTheVersionWhole) {
+// The characters a reader sees, without spaces and word joiners.
+QString seen(const QString& text) {
+  QString out;
+  for (const QChar c : text)
+    if (!c.isSpace() && c != QChar(0x2060)) out += c;
+  return out;
+}
+
+// Every line a check for updates can leave in the foot, in the current language.
+QStringList checkResultLines() {
+  QStringList lines{qs(L("Tarnwick is up to date.")), qs(L("An update is ready.")),
+                    qs(L("No connection to the Tarnwick server. Check the internet connection.")),
+                    qs(L("Too many tries. Try again in a few minutes.")),
+                    qs(L("Your sign-in is no longer valid. Please sign in again.")),
+                    qs(L("This computer is no longer signed in. Sign in again to get updates.")),
+                    qs(L("Updates are not available right now. Try again later.")),
+                    qs(L("The Tarnwick server is not responding.")) + " " + qs(L("Try again in a few minutes."))};
+  for (const char* why : {"reject: older version than seen", "reject: unknown key id", "reject: malformed"})
+    lines.append(qs(L("The update could not be checked ({why}) and is not offered.", {{"why", why}})));
+  return lines;
+}
+
+TEST(HomeFoot, ACheckResultKeepsToTheRowsTwoLinesInEveryLanguage) {
   statetest::StateWorld world;
   auto state = world.makeState();
-  state->setUpdateLine("The update could not be checked (the server did not answer in time) and is not offered.");
+  for (const std::string& language : TWManagerCore::languageCodes()) {
+    TWManagerCore::setLanguageFromPreferred({language});
+    for (const QString& line : checkResultLines()) {
+      SCOPED_TRACE(language + ": " + line.toStdString());
+      state->setUpdateLine(line);
+      HomeFoot foot(*state);
+      foot.setFixedWidth(380);
+      foot.resize(380, foot.heightForWidth(380));
+      foot.show();
+      screentest::settle();
+      ASSERT_NE(foot.status(), nullptr);
+      auto* words = foot.status()->findChild<Wrapped*>();
+      ASSERT_NE(words, nullptr);
+      // Every word shown, in at most two lines, in the one 40-point row under its divider.
+      const QStringList lines = words->shownLines();
+      EXPECT_LE(lines.size(), kFootResultLines);
+      EXPECT_EQ(seen(lines.join(QString())), seen(line));
+      EXPECT_LE(foot.heightForWidth(380), 41);
+      // The buttons and the version step aside while the result shows.
+      EXPECT_FALSE(foot.checkButton()->isVisible());
+      EXPECT_FALSE(foot.version()->isVisible());
+    }
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
+  state->setUpdateLine(QString());
   HomeFoot foot(*state);
-  foot.resize(380, std::max(foot.sizeHint().height(), foot.heightForWidth(380)));
   foot.show();
   screentest::settle();
-  ASSERT_NE(foot.status(), nullptr);
-  auto* words = foot.status()->findChild<Wrapped*>();
-  ASSERT_NE(words, nullptr);
-  EXPECT_LE(words->width(), footStatusRoom(Brand::textWidth(foot.versionText(), 11), false));
-  EXPECT_LE(words->height(), words->heightForWidth(words->width()));
-  // Every word is shown, over as many lines as the room needs, and the foot is as high as they are.
-  const QStringList lines = words->shownLines();
-  EXPECT_GT(lines.size(), 2);
-  EXPECT_EQ(lines.join(' '), state->updateLine());
-  EXPECT_GE(words->height(), lines.size() * words->lineHeight());
-  EXPECT_GE(foot.version()->width(), foot.version()->sizeHint().width());
-  EXPECT_LE(foot.version()->mapTo(&foot, QPoint(foot.version()->width(), 0)).x(), 380 - 14);
+  EXPECT_TRUE(foot.checkButton()->isVisible());
+  EXPECT_TRUE(foot.version()->isVisible());
 }
 
 TEST(HomeView, RowsGetADividerBetweenNeighboursAndTheTileWhenNoneAreFound) {

@@ -55,8 +55,8 @@ TEST(LanguageRow, AWrappedValueShowsWholeOnTwoTrailingLinesAndTheRowGrows) {
     int lines;
   };
   const Case cases[] = {
-      {"one line", "Same as the Mac (English)", 1},
-      {"two lines", "Same as the Mac (Bahasa Indonesia, the language of the desktop)", 2},
+      {"one line", "Same as the computer (English)", 1},
+      {"two lines", "Same as the computer (Bahasa Indonesia, the desktop language)", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 // and the removal's forms and second button by phase.
 #include <gtest/gtest.h>
 
+#include "facade/TWManagerCore.h"
+#include "main/design/cards/CardParts.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/text/Wrapped.h"
 #include "main/platform/language/L.h"
@@ -11,6 +13,8 @@
 using screentest::row;
 
 namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 TEST(RemoveChoiceView, EverythingLocksTheRowsAndTheRemoveButtonNeedsAChoice) {
   statetest::StateWorld world;
@@ -79,6 +83,42 @@ TEST(RemovalView, FormsAndTheSecondButtonByPhase) {
   state->setRemoval(screen);
   view.refresh();
   ASSERT_EQ(view.buttons().size(), 1);  // the finished Close alone
+}
+
+// The sign-out choice after a removal is drawn as the home screen's card draws it: both buttons
+// side by side when they fit, else stacked at the full width, each label inside its end caps.
+TEST(RemovalView, TheSignOutChoiceHasTheHomeCardsShape) {
+  for (const char* language : {"en", "fr", "pl"}) {
+    SCOPED_TRACE(language);
+    TWManagerCore::setLanguageFromPreferred({language});
+    statetest::StateWorld world;
+    auto state = world.makeState();
+    RemovalScreen screen;
+    screen.phase = 2;
+    screen.line = qs(L("Sign-out not confirmed"));
+    screen.primary = qs(L("Try again"));
+    screen.secondary = qs(L("Sign out only on this computer"));
+    state->setRemoval(screen);
+    RemovalView view(*state);
+    view.setFixedWidth(380);
+    view.resize(380, view.heightForWidth(380) > 0 ? view.heightForWidth(380) : 400);
+    view.show();
+    screentest::settle();
+    auto* buttons = view.findChild<CardButtons*>();
+    ASSERT_NE(buttons, nullptr);
+    const CardButtons home(screen.primary, QStringLiteral("arrow.clockwise"), screen.secondary, true, 32, [] {}, [] {});
+    EXPECT_EQ(buttons->arrangementAt(buttons->width()), home.arrangementAt(buttons->width()));
+    const QList<TWButton*> drawn = view.buttons();
+    ASSERT_EQ(drawn.size(), 2);
+    for (const TWButton* button : drawn) {
+      if (buttons->arrangementAt(buttons->width()) == 3) {
+        EXPECT_EQ(button->width(), buttons->width());
+      }
+      EXPECT_LE(button->words().naturalWidth(), button->width() + 1) << button->words().text.toStdString();
+      EXPECT_GE(button->words().sidePadding(), 12);
+    }
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
 }
 
 TEST(RemovalView, ARunningRemovalWithoutALineNamesTheIllustratorsWithThePlugin) {

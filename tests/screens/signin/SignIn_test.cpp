@@ -7,8 +7,11 @@
 
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/text/OneLine.h"
 #include "main/design/text/Wrapped.h"
 #include "main/platform/language/L.h"
+#include "main/screens/home/HomeCards.h"
+#include "main/screens/home/HomeView.h"
 #include "main/screens/signin/BrowserWait.h"
 #include "main/screens/signin/CodeView.h"
 #include "main/screens/signin/SignInView.h"
@@ -160,6 +163,50 @@ TEST(SignInView, TheBrowserWaitTakesOverWhileWaitingAndTheWelcomeComesBack) {
   state->setBrowserWaiting(false);
   view.refresh();
   EXPECT_NE(qobject_cast<Welcome*>(view.content()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// From the bottom of the close-Illustrator card (its view ends with it) to the top of the
+// "Illustrator" header's words.
+int roomUnderTheHolderCard(const QWidget& view) {
+  const HolderPromptCard* holder = view.findChild<HolderPromptCard*>();
+  const OneLine* header = nullptr;
+  // The header is the first such words; the menu path under the rows starts with the same one.
+  for (const OneLine* line : view.findChildren<OneLine*>()) {
+    if (line->text() == QStringLiteral("Illustrator") && (header == nullptr || line->mapTo(&view, QPoint()).y() <
+                                                                                     header->mapTo(&view, QPoint()).y()))
+      header = line;
+  }
+  if (holder == nullptr || header == nullptr || holder->height() == 0) return -1;
+  return header->mapTo(&view, QPoint(0, 0)).y() - holder->mapTo(&view, QPoint(0, holder->height())).y();
+}
+
+TEST(SignedOutRows, TheHeaderUnderTheCloseIllustratorCardHasTheRoomItHasAtHome) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  state->setRows({screentest::row(*state, "2025", "29.0", "2.0.0")});
+  HolderPrompt prompt;
+  prompt.state = 1;
+  prompt.title = "Close Illustrator to install Tarnwick.";
+  prompt.primary = "Close and continue";
+  prompt.cancel = "Cancel";
+  state->setHolderPrompt(prompt);
+  const auto shown = [](QWidget& view) {
+    view.setFixedWidth(380);
+    view.show();
+    screentest::settle();
+    view.resize(380, view.minimumSizeHint().height());
+    screentest::settle();
+    return roomUnderTheHolderCard(view);
+  };
+  HomeView home(*state);
+  SignedOutRows signIn(*state);
+  const int atHome = shown(home);
+  ASSERT_GT(atHome, 0);
+  EXPECT_EQ(shown(signIn), atHome);
 }
 
 }  // namespace

@@ -132,12 +132,12 @@ void readElement(QAccessibleInterface& element, Reading& reading, const QString&
     if (QAccessibleInterface* child = element.child(i)) readElement(*child, reading, inner);
 }
 
-// What a reader would meet wrong in a shown window.
-QStringList readTree(QWidget& window) {
+// What a reader would meet wrong in a shown window (or a menu or alert over it: no frame).
+QStringList readTree(QWidget& window, bool frame = true) {
   QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
   if (!top) return {QStringLiteral("the window has no accessible element")};
   Reading reading{identifiersIn(window), {}, {}};
-  if (top->role() != QAccessible::Window)
+  if (frame && top->role() != QAccessible::Window)
     reading.faults.append(QStringLiteral("the window is exposed with role %1, not as a window").arg(top->role()));
   readElement(*top, reading, {});
   for (auto alike = reading.heard.cbegin(); alike != reading.heard.cend(); ++alike)
@@ -229,19 +229,32 @@ QStringList walkTabs(MainWindow& window) {
   return faults + startFaults(start, screens.isEmpty() ? fromTop : screens);
 }
 
-// Shows a scene in the window at its fitted height, as the screen check draws it.
+// Shows a scene in the window at its fitted height, as the screen check draws it, with the menu or
+// alert it opens over the window.
 struct SceneWindow {
   QTemporaryDir root;
   ManagerState state;
   MainWindow window;
+  std::unique_ptr<QWidget> popup;
   explicit SceneWindow(const Scene& scene) : state(sceneSetup(root, scene)), window(set(scene, state), false) {
-    showFitted(window);
+    popup = showScene(window, state, scene);
   }
   static ManagerState& set(const Scene& scene, ManagerState& state) {
     scene.set(state);
     return state;
   }
 };
+
+// What is wrong with an alert: its destructive choice, which comes first, is the default or has
+// the focus.
+QStringList alertFaults(const QMessageBox& box) {
+  QStringList faults;
+  const QAbstractButton* destructive = box.buttons().value(0);
+  if (!destructive || box.buttons().size() < 2) return faults;
+  if (box.defaultButton() == destructive) faults.append("the alert's default is its destructive " + destructive->text());
+  if (box.focusWidget() == destructive) faults.append("the alert starts on its destructive " + destructive->text());
+  return faults;
+}
 
 // A window of the manager's width holding the given widgets.
 struct Planted {
@@ -418,7 +431,7 @@ TEST(AccessibilityTree, TitlesAreHeadings) {
       {"browser-opened", lookedUp("Continue in your browser")},
       {"profile", QString::fromStdString(TWManagerCore::accountDetails())},
       {"setup-ready", lookedUp("Install Tarnwick")},
-      {"removechoice-everything", lookedUp("Remove Tarnwick from this Mac?")},
+      {"removechoice-everything", lookedUp("Remove Tarnwick from this computer?")},
   };
   for (const auto& [scene, title] : screens) {
     SCOPED_TRACE(scene);
@@ -577,6 +590,18 @@ TEST(AccessibilityTree, DetailsSayWhetherTheyAreOpenAndAnnounceTheChange) {
 }
 
 TEST(AccessibilityTree, AlertsNeverStartOnOrDefaultToTheirDestructiveChoice) {
+  {
+    SCOPED_TRACE("a planted alert that starts on its removal");
+    QMessageBox planted;
+    QPushButton* remove = planted.addButton(QStringLiteral("Remove"), QMessageBox::ActionRole);
+    planted.addButton(QStringLiteral("Cancel"), QMessageBox::ActionRole);
+    planted.setDefaultButton(remove);
+    planted.show();
+    QApplication::processEvents();
+    const QStringList faults = alertFaults(planted);
+    EXPECT_FALSE(faults.filter(QStringLiteral("default is its destructive")).isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_FALSE(faults.filter(QStringLiteral("starts on its destructive")).isEmpty()) << faults.join('\n').toStdString();
+  }
   for (const std::string& code : TWManagerCore::languageCodes()) {
     SCOPED_TRACE(code);
     TWManagerCore::setLanguageFromPreferred({code});
@@ -628,12 +653,19 @@ TEST(AccessibilityTree, EveryScenePassesInEveryLanguage) {
     for (const Scene& scene : allScenes()) {
       SceneWindow shown(scene);
       const QString where = scene.name + ' ' + QString::fromStdString(code) + ": ";
-      QStringList found = readTree(shown.window) + walkTabs(shown.window);
+      const QString start = nameOf(shown.window.focusWidget());
+      QStringList found;
+      if (shown.popup) {
+        found = readTree(*shown.popup, false);
+        if (const auto* box = qobject_cast<const QMessageBox*>(shown.popup.get())) found += alertFaults(*box);
+      } else {
+        found = readTree(shown.window) + walkTabs(shown.window);
+      }
       // The same screen starts on the same control every time it is shown.
       if (code == "en") {
         SceneWindow again(scene);
-        if (nameOf(again.window.focusWidget()) != nameOf(shown.window.focusWidget()))
-          found.append("starts on " + nameOf(shown.window.focusWidget()) + " once and on " + nameOf(again.window.focusWidget()) + " again");
+        if (!shown.popup && nameOf(again.window.focusWidget()) != start)
+          found.append("starts on " + start + " once and on " + nameOf(again.window.focusWidget()) + " again");
       }
       for (const QString& fault : found) {
         if (!faults.contains(where + fault)) faults.append(where + fault);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "facade/TWManagerCore.h"
+#include "main/design/controls/TWButton.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/Wrapped.h"
 #include "tools/screencheck/WidgetAudit.h"
@@ -30,6 +31,14 @@ struct Window {
   }
 };
 
+// A word-wrapped label just wide enough for `line`, so that `rest` goes to the next line.
+QLabel* labelBrokenAfter(const char* line, const char* rest) {
+  auto* label = new QLabel(QString::fromUtf8(line) + QString::fromUtf8(rest));
+  label->setWordWrap(true);
+  label->setFixedWidth(label->fontMetrics().horizontalAdvance(QString::fromUtf8(line)) + 4);
+  return label;
+}
+
 TEST(WidgetAudit, ASoundWindowHasNoFaults) {
   Window w;
   w.column->addWidget(new OneLine("Sign in to Tarnwick", {}));
@@ -43,6 +52,7 @@ TEST(WidgetAudit, FindsEachKindOfFault) {
     const char* name;
     std::function<void(Window&)> plant;
     AuditFault::Kind kind;
+    const char* language = "en";
   };
   const Case cases[] = {
       {"a one-line text ended in an ellipsis",
@@ -96,14 +106,36 @@ TEST(WidgetAudit, FindsEachKindOfFault) {
       {"a character no chosen face can draw",
        [](Window& w) { w.column->addWidget(new OneLine(QString::fromUtf8("ภาษา"), {})); },
        AuditFault::Kind::glyph},
+      {"a Polish line ended by a one-letter word",
+       [](Window& w) { w.column->addWidget(labelBrokenAfter("Tarnwick działa w", " Illustratorze 2026")); },
+       AuditFault::Kind::single, "pl"},
+      {"a version split over two lines",
+       [](Window& w) { w.column->addWidget(labelBrokenAfter("Tarnwick 2.0.0-", "beta.12+build.20261201")); },
+       AuditFault::Kind::split},
+      {"a disabled button hardly told from its ground",
+       [](Window& w) {
+         auto* ground = new QWidget;
+         ground->setFixedHeight(52);
+         ground->setAutoFillBackground(true);
+         QPalette palette = ground->palette();
+         palette.setColor(QPalette::Window, QColor(0xD0, 0xD0, 0xD0));
+         ground->setPalette(palette);
+         auto* button = new TWButton({"Install"}, {ButtonLook::secondary}, ground);
+         button->move(20, 10);
+         button->setEnabled(false);
+         w.column->addWidget(ground);
+       },
+       AuditFault::Kind::faint},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    TWManagerCore::setLanguageFromPreferred({c.language});
     Window w;
     c.plant(w);
     w.show();
     EXPECT_EQ(w.kinds(), QList<AuditFault::Kind>{c.kind});
   }
+  TWManagerCore::setLanguageFromPreferred({"en"});
 }
 
 TEST(WidgetAudit, AWindowTallerThanItsContentIsFound) {
