@@ -60,6 +60,7 @@ class RowErrorText : public QWidget {
       connect(*label, &QLabel::linkActivated, this, [flip](const QString&) { flip(); });
     }
     whole_->setObjectName(QStringLiteral("card.rowText"));
+    rest_->setObjectName(QStringLiteral("card.rowRest"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -117,6 +118,7 @@ class RowErrorText : public QWidget {
   }
   void relayout(int width) {
     const int arrangement = arrangementAt(width);
+    spoken();
     whole_->setVisible(arrangement == 1);
     title_->setVisible(arrangement != 1);
     rest_->setVisible(arrangement != 1);
@@ -126,6 +128,7 @@ class RowErrorText : public QWidget {
       whole_->setGeometry(0, 0, width, lineHeight());
       return;
     }
+    spoken();
     const bool wrap = arrangement == 3;
     title_->setWordWrap(wrap);
     rest_->setWordWrap(wrap);
@@ -134,6 +137,24 @@ class RowErrorText : public QWidget {
     const int titleHeight = wrap ? heightOf(html(true, false), width) : lineHeight();
     title_->setGeometry(0, 0, width, titleHeight);
     rest_->setGeometry(0, titleHeight + 2, width, wrap ? heightOf(html(false, true), width) : lineHeight());
+  }
+
+  // What a reader hears of the labels: their words without the chevron, and on those holding the
+  // "Details" link, whether the details are open.
+  void spoken() {
+    whole_->setAccessibleName(wordsOf(html(true, true)));
+    title_->setAccessibleName(wordsOf(html(true, false)));
+    rest_->setAccessibleName(wordsOf(html(false, true)));
+    if (!model_.hasDetails()) return;
+    setExpanded(whole_, open_);
+    setExpanded(rest_, open_);
+  }
+  static QString wordsOf(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    QString words = document.toPlainText();
+    words.removeIf([](QChar c) { return c.category() == QChar::Other_PrivateUse; });
+    return words.simplified();
   }
 
   const StateCardModel& model_;

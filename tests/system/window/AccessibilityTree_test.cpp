@@ -118,7 +118,10 @@ void readElement(QAccessibleInterface& element, Reading& reading, const QString&
   if (element.role() == QAccessible::Client && !name.trimmed().isEmpty() && element.childCount() == 0)
     faults.append(describe(element) + ": a text read as a nameless filler");
   const QObject* object = element.object();
-  if (object && object->objectName() == QStringLiteral("card.toggle")) {
+  // The "Details" control: the banner's toggle, or the row form's words that hold the link.
+  const QStringList rowForm{QStringLiteral("card.rowText"), QStringLiteral("card.rowRest")};
+  if (object && (object->objectName() == QStringLiteral("card.toggle") ||
+                 (rowForm.contains(object->objectName()) && cardOf(object) && cardOf(object)->model().hasDetails()))) {
     const StateCard* card = cardOf(object);
     if (!state.expandable)
       faults.append(describe(element) + ": does not say whether its details are open");
@@ -571,22 +574,37 @@ TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
   }
 }
 
+// The shown control that opens a card's details: the banner's toggle or the row form's words.
+QWidget* detailsControlOf(StateCard& card) {
+  for (const char* name : {"card.toggle", "card.rowText", "card.rowRest"})
+    for (QWidget* control : card.findChildren<QWidget*>(QString::fromUtf8(name)))
+      if (control->isVisible()) return control;
+  return nullptr;
+}
+
 TEST(AccessibilityTree, DetailsSayWhetherTheyAreOpenAndAnnounceTheChange) {
-  SceneWindow shown(sceneNamed(QStringLiteral("signin-server")));
-  auto* toggle = shown.window.findChild<QAbstractButton*>(QStringLiteral("card.toggle"));
-  ASSERT_NE(toggle, nullptr);
-  QAccessibleInterface* element = QAccessible::queryAccessibleInterface(toggle);
-  EXPECT_TRUE(element->state().expandable);
-  EXPECT_FALSE(element->state().expanded);
   const bool listens = readerListens();
-  Listening listening;
-  toggle->click();
-  settle(shown);
-  element = QAccessible::queryAccessibleInterface(toggle);
-  EXPECT_TRUE(element->state().expanded);
-  if (!listens) return;
-  EXPECT_TRUE(listening.any([](const Heard& h) { return h.type == QAccessible::StateChanged && h.expandedChanged && h.expanded; }))
-      << listening.list().toStdString();
+  for (const char* scene : {"signin-server", "home-row-error"}) {
+    SCOPED_TRACE(scene);
+    SceneWindow shown(sceneNamed(QString::fromUtf8(scene)));
+    const QList<StateCard*> cards = shown.window.findChildren<StateCard*>();
+    const auto withDetails = std::find_if(cards.begin(), cards.end(), [](const StateCard* c) { return c->model().hasDetails(); });
+    ASSERT_NE(withDetails, cards.end());
+    QWidget* control = detailsControlOf(**withDetails);
+    ASSERT_NE(control, nullptr);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(control);
+    EXPECT_TRUE(element->state().expandable);
+    EXPECT_FALSE(element->state().expanded);
+    Listening listening;
+    (*withDetails)->toggle();
+    settle(shown);
+    control = detailsControlOf(**withDetails);
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(control)->state().expanded);
+    if (!listens) continue;
+    EXPECT_TRUE(listening.any([](const Heard& h) { return h.type == QAccessible::StateChanged && h.expandedChanged && h.expanded; }))
+        << listening.list().toStdString();
+  }
 }
 
 TEST(AccessibilityTree, AlertsNeverStartOnOrDefaultToTheirDestructiveChoice) {
