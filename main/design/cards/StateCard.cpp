@@ -59,6 +59,8 @@ class RowErrorText : public QWidget {
       (*label)->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
       connect(*label, &QLabel::linkActivated, this, [flip](const QString&) { flip(); });
     }
+    // The title alone holds no link: it is no Tab stop.
+    title_->setTextInteractionFlags(Qt::NoTextInteraction);
     whole_->setObjectName(QStringLiteral("card.rowText"));
     rest_->setObjectName(QStringLiteral("card.rowRest"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);

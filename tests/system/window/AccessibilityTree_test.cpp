@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMap>
 #include <QTest>
 #include <QMessageBox>
@@ -128,6 +129,9 @@ void readElement(QAccessibleInterface& element, Reading& reading, const QString&
     else if (card && bool(state.expanded) != card->isOpen())
       faults.append(describe(element) + QStringLiteral(": says its details are %1").arg(state.expanded ? "open" : "closed"));
   }
+  if (const auto* label = qobject_cast<const QLabel*>(object);
+      label && state.focusable && (label->focusPolicy() & Qt::TabFocus) && !label->text().contains(QStringLiteral("<a ")))
+    faults.append(describe(element) + ": a Tab stop with nothing to do");
   if (state.focusable && meantAsOne(element))
     reading.heard[name + " | " + element.text(QAccessible::Description) + " | " + groups].append(describe(element));
   const QString inner = readAsGroup(element.role()) ? groups + '/' + name : groups;
@@ -344,6 +348,13 @@ TEST(AccessibilityTree, FindsWhatAReaderWouldMeetWrong) {
          }
        },
        nullptr},
+      {"a text without a link that takes Tab", "en",
+       [](Planted& p) {
+         auto* title = new QLabel(QStringLiteral("<b>Download stopped.</b>"));
+         title->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+         p.column->addWidget(title);
+       },
+       "a Tab stop with nothing to do"},
       {"details that do not say whether they are open", "en",
        [](Planted& p) {
          auto* toggle = new TWButton(ButtonWords(QStringLiteral("Details")), TWButtonStyle(ButtonLook::ghost, 20));
