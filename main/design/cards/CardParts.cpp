@@ -8,6 +8,7 @@
 #include "main/design/brand/Brand.h"
 #include "main/design/brand/Symbols.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/text/LineBreaker.h"
@@ -29,10 +30,12 @@ DetailsToggle::DetailsToggle(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::TabFocus);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setObjectName(QStringLiteral("card.toggle"));
+  setExpanded(this, false);
 }
 
 void DetailsToggle::setOpen(bool open) {
   open_ = open;
+  setExpanded(this, open);
   update();
 }
 

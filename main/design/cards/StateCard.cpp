@@ -1,5 +1,8 @@
 #include "main/design/cards/StateCard.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +16,7 @@
 #include "main/design/cards/CardParts.h"
 #include "main/design/cards/CardText.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/layout/Layouts.h"
 #include "main/design/text/PrettyWrap.h"
 #include "main/design/text/Wrapped.h"
@@ -56,7 +60,10 @@ class RowErrorText : public QWidget {
       (*label)->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
       connect(*label, &QLabel::linkActivated, this, [flip](const QString&) { flip(); });
     }
+    // The title alone holds no link: it is no Tab stop.
+    title_->setTextInteractionFlags(Qt::NoTextInteraction);
     whole_->setObjectName(QStringLiteral("card.rowText"));
+    rest_->setObjectName(QStringLiteral("card.rowRest"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -114,6 +121,7 @@ class RowErrorText : public QWidget {
   }
   void relayout(int width) {
     const int arrangement = arrangementAt(width);
+    spoken();
     whole_->setVisible(arrangement == 1);
     title_->setVisible(arrangement != 1);
     rest_->setVisible(arrangement != 1);
@@ -123,6 +131,7 @@ class RowErrorText : public QWidget {
       whole_->setGeometry(0, 0, width, lineHeight());
       return;
     }
+    spoken();
     const bool wrap = arrangement == 3;
     title_->setWordWrap(wrap);
     rest_->setWordWrap(wrap);
@@ -131,6 +140,24 @@ class RowErrorText : public QWidget {
     const int titleHeight = wrap ? heightOf(html(true, false), width) : lineHeight();
     title_->setGeometry(0, 0, width, titleHeight);
     rest_->setGeometry(0, titleHeight + 2, width, wrap ? heightOf(html(false, true), width) : lineHeight());
+  }
+
+  // What a reader hears of the labels: their words without the chevron, and on those holding the
+  // "Details" link, whether the details are open.
+  void spoken() {
+    whole_->setAccessibleName(wordsOf(html(true, true)));
+    title_->setAccessibleName(wordsOf(html(true, false)));
+    rest_->setAccessibleName(wordsOf(html(false, true)));
+    if (!model_.hasDetails()) return;
+    setExpanded(whole_, open_);
+    setExpanded(rest_, open_);
+  }
+  static QString wordsOf(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    QString words = document.toPlainText();
+    words.removeIf([](QChar c) { return c.category() == QChar::Other_PrivateUse; });
+    return words.simplified();
   }
 
   const StateCardModel& model_;
@@ -193,6 +220,22 @@ StateCard::StateCard(ManagerState& state, StateCardModel model, std::function<vo
   } else {
     buildBanner();
   }
+  readAs(this, model_.tone == StateCardModel::Tone::error ? ReadAs::alert : ReadAs::notification);
+  setAccessibleName(model_.title);
+  describeButtons();
+}
+
+void StateCard::describeButtons() {
+  const QString about = model_.about.isEmpty() ? model_.title : model_.about;
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->setAccessibleDescription(about);
+}
+
+void StateCard::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (announced_ || model_.tone != StateCardModel::Tone::error) return;
+  announced_ = true;
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void StateCard::buildBanner() {
@@ -285,6 +328,7 @@ void StateCard::refresh() {
   if (open_ && !details_) {
     details_ = makeDetails();
     column_->addWidget(details_);
+    describeButtons();
   } else if (!open_ && details_) {
     delete details_;
     details_ = nullptr;

@@ -27,6 +27,8 @@ struct StateCardModel {
   QString secondary;
   QStringList details;
   std::optional<ShownError> error;
+  // What the card's buttons act on, read after their names ("Illustrator 2025"); empty: the title.
+  QString about;
 
   bool hasDetails() const { return !details.isEmpty() || error.has_value(); }
   // The lines the details section shows: the details, else the failure's advice when it adds to
@@ -55,9 +57,11 @@ class StateCard : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void buildBanner();
+  void describeButtons();
   void buildRowForm();
   QWidget* makeDetails();
   void refresh();
@@ -69,6 +73,7 @@ class StateCard : public QWidget {
   bool inRow_;
   RowErrorLayout rowLayout_;
   bool open_ = false;
+  bool announced_ = false;
   QVBoxLayout* column_ = nullptr;
   QWidget* details_ = nullptr;
   QWidget* toggle_ = nullptr;

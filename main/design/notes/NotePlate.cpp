@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/text/Wrapped.h"
 
@@ -48,6 +49,9 @@ QString NotePlate::text() const { return words_->text(); }
 
 void NotePlate::set(const QString& text, NoteTone tone, bool spinning) {
   tone_ = tone;
+  makeOneElement(this);
+  readAs(this, tone == NoteTone::bad ? ReadAs::alert : ReadAs::notification);
+  setAccessibleName(text);
   const NoteToneStyle style = noteToneStyle(tone);
   glyph_->setName(style.symbol);
   glyph_->setColor(style.symbolColour);

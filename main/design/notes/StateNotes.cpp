@@ -82,6 +82,9 @@ ErrorFoot::ErrorFoot(ManagerState& state, const ShownError& error, bool showActi
   auto* support = new LinkWords(QString::fromStdString(TWManagerCore::support()), 12);
   support->setObjectName(QStringLiteral("foot.contact"));
   connect(support, &QAbstractButton::clicked, this, [this] { state_.contactSupport(error_); });
+  // Both act on this one failure: a reader hears which after their names.
+  copy->setAccessibleDescription(error_.codeLine);
+  support->setAccessibleDescription(error_.codeLine);
   links->addWidget(copy);
   links->addWidget(support);
   links->addStretch(1);

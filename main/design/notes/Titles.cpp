@@ -7,6 +7,7 @@
 
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/IconButton.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/palette/Palette.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/LookedUp.h"
@@ -18,11 +19,14 @@ BackTitle::BackTitle(const QString& title, std::function<void()> back, QWidget* 
   auto* button = new IconButton("chevron.left", {14, &Palette::ink, 32}, lookedUp("Back"));
   connect(button, &QAbstractButton::clicked, this, [back = std::move(back)] { back(); });
   row->addWidget(button);
-  row->addWidget(new OneLine(title, {18, true, false, &Palette::ink, 1}), 1);
+  auto* words = new OneLine(title, {18, true, false, &Palette::ink, 1});
+  readAs(words, ReadAs::heading);
+  row->addWidget(words, 1);
 }
 
 BrandLogo::BrandLogo(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  makeOneElement(this);
   setAccessibleName(QStringLiteral("Tarnwick"));
 }
 

@@ -12,6 +12,8 @@
 #include "main/design/cards/CardText.h"
 #include "main/design/cards/StateCard.h"
 #include "main/design/controls/AppIcon.h"
+#include "main/design/controls/FirstFocus.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Spinner.h"
@@ -98,6 +100,7 @@ IllustratorRowView::IllustratorRowView(ManagerState& state, RowState row, bool h
     box->exec();
     return box->clickedButton() == box->buttons().value(0);
   };
+  readAs(this, ReadAs::group);
   column_ = new QVBoxLayout(this);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(0);
@@ -129,6 +132,7 @@ IllustratorRowView::IllustratorRowView(ManagerState& state, RowState row, bool h
   remove_->setObjectName(QStringLiteral("row.remove"));
   primary_ = new TWButton({QString(), RowDraft::wordSize, true, std::nullopt, false, true}, {ButtonLook::primary, 26});
   primary_->setObjectName(QStringLiteral("row.primary"));
+  markMainAction(primary_);
   buttonRow->addWidget(reinstall_);
   buttonRow->addWidget(remove_);
   buttonRow->addWidget(primary_);
@@ -170,6 +174,7 @@ void IllustratorRowView::refresh() {
   look_ = RowLook::of(row_.row, note, state_.errors().contains(id), installingThis, signedOut_);
 
   name_->setText(QString::fromStdString(row_.row.name));
+  if (installingThis) parkFocus();
   name_->setToolTip(QStringLiteral("Adobe Illustrator ") + QString::fromStdString(row_.row.version));
   // The status line.
   auto* status = static_cast<QHBoxLayout*>(statusHolder_->layout());
@@ -219,7 +224,37 @@ void IllustratorRowView::refresh() {
   primary_->setToolTip(opens ? QString::fromStdString(TWManagerCore::openHint()) : QString());
   rebuildNote();
   rebuildExtraCopy();
+  describe(installingThis ? lookedUp(row_.row.primary == 2 ? "Updating..." : "Installing...") : look_.statusWords);
+  if (!installingThis) restoreFocus();
   update();
+}
+
+void IllustratorRowView::describe(const QString& status) {
+  const QString name = QString::fromStdString(row_.row.name);
+  if (accessibleName() != name) setAccessibleName(name);
+  // A reader announces the change of a row's status.
+  if (accessibleDescription() != status) setAccessibleDescription(status);
+  for (QAbstractButton* button : findChildren<QAbstractButton*>())
+    if (button->accessibleDescription() != name) button->setAccessibleDescription(name);
+}
+
+// The buttons go while the row's job runs: the focus waits on the row instead of moving on to
+// another row's or the foot's control.
+void IllustratorRowView::parkFocus() {
+  QWidget* focus = window()->focusWidget();
+  if (!focus || focus == this || !isAncestorOf(focus)) return;
+  focusBeforeJob_ = focus;
+  setFocus(Qt::OtherFocusReason);
+}
+
+// After the job the focus goes back to the button it left, unless the user moved it or the button
+// is gone.
+void IllustratorRowView::restoreFocus() {
+  if (!focusBeforeJob_) return;
+  QWidget* before = focusBeforeJob_;
+  focusBeforeJob_ = nullptr;
+  if (window()->focusWidget() == this && before->isVisibleTo(this) && before->isEnabled())
+    before->setFocus(Qt::OtherFocusReason);
 }
 
 void IllustratorRowView::rebuildNote() {
@@ -254,6 +289,7 @@ void IllustratorRowView::rebuildNote() {
     model.primary = lookedUp("Try again");
     if (!board.reason.isEmpty()) model.details = {board.reason};
     model.error = state_.errors().value(id);
+    model.about = QString::fromStdString(row_.row.name);
     const ShownError error = *model.error;
     block->addWidget(new StateCard(
         state_, model, [this] { tryAgain(); }, [this, error] { state_.contactSupport(error); }, true,

@@ -3,6 +3,7 @@
 // plug-in copy Illustrator would also load.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -50,6 +51,9 @@ class IllustratorRowView : public QWidget {
   void rebuildExtraCopy();
   void runAction();
   void tryAgain();
+  void describe(const QString& status);
+  void parkFocus();
+  void restoreFocus();
 
   ManagerState& state_;
   RowState row_;
@@ -68,4 +72,6 @@ class IllustratorRowView : public QWidget {
   TWButton* primary_;
   QWidget* noteBlock_ = nullptr;
   QWidget* extraCopy_ = nullptr;
+  // The row's button that had the focus when its job started.
+  QPointer<QWidget> focusBeforeJob_;
 };

@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/text/LineBreaker.h"
 
 OneLine::OneLine(const QString& text, Look look, QWidget* parent) : QWidget(parent), text_(text), look_(look) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  makeOneElement(this);
   setAccessibleName(text_);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/text/HeldBreaks.h"
 #include "main/design/text/LineBreaker.h"
 #include "main/design/text/PrettyWrap.h"
@@ -16,6 +17,7 @@ Wrapped::Wrapped(const QString& text, Look look, QWidget* parent)
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
+  makeOneElement(this);
   setAccessibleName(text_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "main/design/controls/OneElement.h"
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/TWButton.h"
@@ -74,7 +75,9 @@ HomeView::HomeView(ManagerState& state, QWidget* parent) : StateView(state, pare
   auto* header = new QWidget;
   header->setFixedHeight(24);
   QHBoxLayout* headerRow = rowOn(header, pad(4, 0, 0, 0), 8);
-  headerRow->addWidget(oneLine(QStringLiteral("Illustrator"), Brand::blockTitle, true, &Palette::secondary));
+  OneLine* section = oneLine(QStringLiteral("Illustrator"), Brand::blockTitle, true, &Palette::secondary);
+  readAs(section, ReadAs::heading);
+  headerRow->addWidget(section);
   headerRow->addStretch(1);
   bulk_ = new Slot;
   headerRow->addWidget(bulk_);

@@ -43,6 +43,7 @@ class Overlaid : public QWidget {
 
 QWidget* sectionTitle(const QString& text, int top) {
   OneLine* title = oneLine(text, Brand::blockTitle, true, &Palette::secondary);
+  readAs(title, ReadAs::heading);
   title->setFixedHeight(16);
   return padded(title, pad(4, top, 4, 0));
 }

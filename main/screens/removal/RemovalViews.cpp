@@ -57,7 +57,9 @@ int CheckRow::heightForWidth(int width) const { return layout()->heightForWidth(
 
 RemoveChoiceView::RemoveChoiceView(ManagerState& state, QWidget* parent) : StateView(state, parent) {
   QVBoxLayout* column = columnOn(this, pad(16, 20, 16, 20), 12);
-  column->addWidget(wrapped(qs(L("Remove Tarnwick from this computer?")), 15, true, &Palette::ink));
+  Wrapped* title = wrapped(qs(L("Remove Tarnwick from this computer?")), 15, true, &Palette::ink);
+  readAs(title, ReadAs::heading);
+  column->addWidget(title);
 
   auto* card = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius);
   card_ = columnOn(card, pad(12, 12, 12, 12), 8);

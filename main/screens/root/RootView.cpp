@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/FirstFocus.h"
 #include "main/design/palette/Palette.h"
 #include "main/screens/kit/Boxes.h"
 #include "main/screens/kit/Pieces.h"
@@ -112,10 +113,11 @@ void RootView::focusFirstControl() {
   QList<QWidget*> stops = screenView() ? tabStops(screenView(), true) : QList<QWidget*>();
   if (stops.isEmpty()) stops = tabStops(content_, true);
   if (stops.isEmpty()) return;
+  QWidget* first = firstFocus(stops);
   if (overlay_ && overlay_->up())
-    overlay_->returnFocusTo(stops.first());
+    overlay_->returnFocusTo(first);
   else
-    stops.first()->setFocus(Qt::OtherFocusReason);
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 bool RootView::focusNextPrevChild(bool next) {

@@ -3,7 +3,7 @@
 // Brand::windowWidth wide and as high as this content. A language change rebuilds all of it; a
 // screen change replaces the screen view; any other change refreshes the views in place, once
 // per event-loop turn. Tab follows the window from top to bottom, and a screen put in place
-// starts with its first control focused.
+// starts on its main action, never on a control that removes or signs out.
 #pragma once
 
 #include <QWidget>
@@ -48,7 +48,8 @@ class RootView : public QWidget {
  private:
   void rebuild();
   void schedule();
-  // Gives the focus to the screen's first control (the window's when the screen has none).
+  // Gives the focus to the screen's main action, else its first control that destroys nothing
+  // (the window's when the screen has none).
   void focusFirstControl();
 
   ManagerState& state_;

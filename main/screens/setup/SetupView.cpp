@@ -31,6 +31,7 @@ QWidget* header(const QString& title, int done) {
   auto* view = new QWidget;
   QVBoxLayout* column = columnOn(view, pad(8, 0, 8, 0));
   OneLine* line = oneLine(title, 20, true, &Palette::ink);
+  readAs(line, ReadAs::heading);
   line->setFixedHeight(28);
   column->addWidget(line);
   column->addWidget(padded(new Steps(kContentWidth, done), pad(0, 10, 0, 0)));

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Spinner.h"
@@ -23,6 +24,7 @@ class Letter : public QWidget {
  public:
   explicit Letter(CodeLetters::Cell cell) : cell_(cell) {
     setFixedSize(cell.dash ? 14 : 28, 40);
+    makeOneElement(this);
     setAccessibleName(cell.dash ? QStringLiteral("-") : QString(cell.letter));
   }
 

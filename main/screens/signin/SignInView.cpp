@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "main/design/controls/OneElement.h"
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
@@ -94,6 +95,7 @@ Welcome::Welcome(ManagerState& state, QWidget* parent) : StateView(state, parent
   card_ = new Slot(pad(0, 0, 0, 14));
   column->addWidget(card_);
   auto* title = oneLine(qs(TWManagerCore::signInTitle()), 20, true, &Palette::ink);
+  readAs(title, ReadAs::heading);
   title->setFixedHeight(28);
   column->addWidget(title);
   column->addWidget(padded(new Steps(width, 0), pad(0, 10, 0, 0)));
@@ -195,7 +197,9 @@ SignedOutRows::SignedOutRows(ManagerState& state, QWidget* parent) : StateView(s
   column->addWidget(new HolderPromptCard(state));
   auto* header = new QWidget;
   header->setFixedHeight(17);
-  rowOn(header, pad(4, 0, 0, 0))->addWidget(oneLine(QStringLiteral("Illustrator"), Brand::blockTitle, true, &Palette::secondary));
+  OneLine* section = oneLine(QStringLiteral("Illustrator"), Brand::blockTitle, true, &Palette::secondary);
+  readAs(section, ReadAs::heading);
+  rowOn(header, pad(4, 0, 0, 0))->addWidget(section);
   headerBox_ = padded(header, pad(0, 0, 0, 6));
   column->addWidget(headerBox_);
   host_ = new Slot(pad(4, 0, 0, 6));
