@@ -36,7 +36,9 @@ void ManagerState::started() {
     self->fetchRelease([self, answer] { answer(self ? self->release_ : std::nullopt); });
   };
 
-  for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
+  // The Illustrators are looked for once: each recovery takes its backup folder from the same list.
+  const std::vector<IllustratorApp> illustrators = IllustratorApp::findAll(places_);
+  for (const IllustratorApp& app : illustrators) installer().recoverInterrupted(app, running, illustrators);
   removeLeftoverFolders(running);
   reloadRows(running);
   // The launch refresh is sent a turn of the event loop later: the first request loads the

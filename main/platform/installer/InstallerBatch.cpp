@@ -1,8 +1,13 @@
-// Installing into several Illustrators at once, with the manager copy: every build is prepared
-// first, every install planned next, and then all run with the user's rights or, when any folder
-// involved is not writable, all as scripts behind one administrator prompt.
+// Installing into several Illustrators at once, with the manager copy: every distinct build is
+// prepared first (once, however many Illustrators take it), every install planned next, and then
+// all run with the user's rights or, when any folder involved is not writable, all as scripts
+// behind one administrator prompt.
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 #include "main/platform/installer/AdminScripts.h"
 #include "main/platform/installer/Installer.h"
@@ -10,12 +15,36 @@
 
 namespace {
 
-// Removes the builds' private folders when the call ends, however it ends.
+// Removes the builds' private folders when the call ends, however it ends; a folder several
+// builds share is removed once.
 struct PreparedFolders {
   std::vector<Installer::Prepared> builds;
   ~PreparedFolders() {
-    for (const Installer::Prepared& build : builds) RemoveFolderQuietly(build.folder);
+    std::set<QString> removed;
+    for (const Installer::Prepared& build : builds) {
+      if (removed.insert(build.folder).second) RemoveFolderQuietly(build.folder);
+    }
   }
+};
+
+// What the job looks up about the Illustrators, once: every Illustrator (the backup folders'
+// names come from that list) and the running programs.
+struct Found {
+  std::vector<IllustratorApp> all;
+  std::vector<ProcessTable::Running> running;
+};
+
+Found LookedFor(const IllustratorApp::Places& places) {
+  Found found;
+  found.all = IllustratorApp::findAll(places);
+  if (places && places->processes) found.running = places->processes->running();
+  return found;
+}
+
+// The Illustrators that take one build file, and that file.
+struct SharedBuild {
+  TWReleaseFile file;
+  std::vector<IllustratorApp> illustrators;
 };
 
 QString Standardized(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
@@ -35,15 +64,41 @@ AdminScript WrittenOrNot(const QString& folder, const QString& name, const std::
 Installer::ManyResult Installer::installMany(const TWRelease& release, const std::vector<IllustratorApp>& into,
                                              const std::optional<QString>& manager) {
   ManyResult result;
-  std::vector<Prepared> builds;
-  // One download after the other; a build that fails answers for its Illustrator alone.
+  // Illustrators whose build file has the same name and digest share it.
+  std::vector<SharedBuild> shared;
   for (const IllustratorApp& illustrator : into) {
+    if (illustrator.isRunning()) {
+      result.results.insert_or_assign(illustrator.id(), InstallError::running(illustrator.name));
+      continue;
+    }
+    const auto file = release.fileForIllustratorVersion(illustrator.version.toStdString());
+    if (!file) {
+      result.results.insert_or_assign(illustrator.id(), InstallError::noFile());
+      continue;
+    }
+    const auto same = std::find_if(shared.begin(), shared.end(), [&](const SharedBuild& build) {
+      return build.file.name == file->name && build.file.sha256 == file->sha256;
+    });
+    if (same != shared.end()) {
+      same->illustrators.push_back(illustrator);
+    } else {
+      shared.push_back({*file, {illustrator}});
+    }
+  }
+  // One download after the other; a build that fails answers for its Illustrators alone.
+  std::vector<Prepared> builds;
+  for (const SharedBuild& build : shared) {
     try {
-      builds.push_back(prepare(release, illustrator));
+      const Prepared prepared = prepareFile(build.file, build.illustrators.front());
+      for (const IllustratorApp& illustrator : build.illustrators) {
+        builds.push_back(Prepared{illustrator, prepared.file, prepared.folder, prepared.bundle});
+      }
     } catch (const InstallError& error) {
-      result.results.insert_or_assign(illustrator.id(), error);
+      for (const IllustratorApp& illustrator : build.illustrators) result.results.insert_or_assign(illustrator.id(), error);
     } catch (...) {
-      result.results.insert_or_assign(illustrator.id(), InstallError::failed(true));
+      for (const IllustratorApp& illustrator : build.illustrators) {
+        result.results.insert_or_assign(illustrator.id(), InstallError::failed(true));
+      }
     }
   }
   return placeMany(std::move(builds), manager, std::move(result));
@@ -55,14 +110,20 @@ Installer::ManyResult Installer::placeMany(std::vector<Prepared> builds, const s
   std::vector<Batched> plans;
   QStringList folders;
   QDir().mkpath(backupRoot());
+  // Looked up once for the job (the Illustrators of one job come from the same places).
+  std::map<const IllustratorPlaces*, Found> found;
   for (const Prepared& build : prepared.builds) {
+    const IllustratorApp& illustrator = build.illustrator;
+    auto lookup = found.find(illustrator.places.get());
+    if (lookup == found.end()) lookup = found.emplace(illustrator.places.get(), LookedFor(illustrator.places)).first;
+    const Found& now = lookup->second;
     // Started while the builds were downloading: neither recovered, planned nor touched.
-    if (build.illustrator.isRunning()) {
-      result.results.insert_or_assign(build.illustrator.id(), InstallError::running(build.illustrator.name));
+    if (illustrator.isRunningAmong(now.running)) {
+      result.results.insert_or_assign(illustrator.id(), InstallError::running(illustrator.name));
       continue;
     }
-    recoverInterrupted(build.illustrator);
-    Batched batched{build, planFor(build.illustrator)};
+    recoverInterrupted(illustrator, now.running, now.all);
+    Batched batched{build, planFor(illustrator, now.all)};
     folders += batched.plan.folders;
     folders.append(QString::fromStdString(batched.plan.target));
     plans.push_back(std::move(batched));

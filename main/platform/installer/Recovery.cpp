@@ -16,14 +16,21 @@ bool SomethingAt(const QString& path) {
 
 }  // namespace
 
-void Installer::recoverInterrupted(const IllustratorApp& illustrator) { recover(illustrator, illustrator.isRunning()); }
+void Installer::recoverInterrupted(const IllustratorApp& illustrator) {
+  recover(illustrator, illustrator.isRunning(), IllustratorApp::findAll(illustrator.places));
+}
 
 void Installer::recoverInterrupted(const IllustratorApp& illustrator,
                                    const std::vector<ProcessTable::Running>& running) {
-  recover(illustrator, illustrator.isRunningAmong(running));
+  recover(illustrator, illustrator.isRunningAmong(running), IllustratorApp::findAll(illustrator.places));
 }
 
-void Installer::recover(const IllustratorApp& illustrator, bool running) {
+void Installer::recoverInterrupted(const IllustratorApp& illustrator, const std::vector<ProcessTable::Running>& running,
+                                   const std::vector<IllustratorApp>& all) {
+  recover(illustrator, illustrator.isRunningAmong(running), all);
+}
+
+void Installer::recover(const IllustratorApp& illustrator, bool running, const std::vector<IllustratorApp>& all) {
   QStringList scan = illustrator.additionalFolders();
   scan.append(illustrator.pluginsFolder());
   // A running Illustrator's folders are left alone; the backup swap still completes.
@@ -34,7 +41,7 @@ void Installer::recover(const IllustratorApp& illustrator, bool running) {
   }
   core.recoverInstallWithCopies(pathTexts(illustrator.copies()), pathTexts(scan),
                                 QDir::cleanPath(illustrator.pluginsFolder()).toStdString(),
-                                backupFolder(illustrator).toStdString(), mayWrite);
+                                backupFolder(illustrator, all).toStdString(), mayWrite);
   // A change cut off after its copies were placed or set aside, but before its record was written
   // or dropped, leaves the record behind the folders: it follows the copy in use now.
   const QStringList own = illustrator.ownCopies();
