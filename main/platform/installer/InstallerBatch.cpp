@@ -6,8 +6,13 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "main/platform/installer/AdminScripts.h"
 #include "main/platform/installer/Installer.h"
@@ -39,6 +44,49 @@ Found LookedFor(const IllustratorApp::Places& places) {
   found.all = IllustratorApp::findAll(places);
   if (places && places->processes) found.running = places->processes->running();
   return found;
+}
+
+// At most this many Illustrators are written at once.
+constexpr std::size_t kSideBySide = 4;
+
+// Runs work(0) ... work(count - 1) on up to kSideBySide threads and returns once all ended; the
+// first exception thrown is thrown again here.
+void RunSideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next = 0;
+  std::mutex failing;
+  std::exception_ptr failure;
+  const auto worker = [&] {
+    for (std::size_t n = next++; n < count; n = next++) {
+      try {
+        work(n);
+      } catch (...) {
+        const std::lock_guard<std::mutex> lock(failing);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  for (std::size_t t = 1; t < std::min(count, kSideBySide); ++t) threads.emplace_back(worker);
+  worker();
+  for (std::thread& thread : threads) thread.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+bool Within(const QString& path, const QString& folder) { return path == folder || path.startsWith(folder + "/"); }
+
+// Whether no two changes touch the same folder: of the folders each touches, none equals or holds
+// one of another's.
+bool SharingNoFolder(const std::vector<QStringList>& touched) {
+  for (std::size_t a = 0; a < touched.size(); ++a) {
+    for (std::size_t b = a + 1; b < touched.size(); ++b) {
+      for (const QString& one : touched[a]) {
+        for (const QString& other : touched[b]) {
+          if (Within(one, other) || Within(other, one)) return false;
+        }
+      }
+    }
+  }
+  return true;
 }
 
 // The Illustrators that take one build file, and that file.
@@ -149,9 +197,32 @@ Installer::ManyResult Installer::placeMany(std::vector<Prepared> builds, const s
 }
 
 void Installer::runPlain(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result) {
+  // Every Illustrator's change is its own all-or-nothing run; runs that share no folder go side by
+  // side, the others one after the other.
+  std::vector<TWInstallRun> runs(plans.size());
+  std::vector<QStringList> touched;
   for (const Batched& batched : plans) {
-    const TWInstallRun run = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
-                                               batched.plan.copies, batched.plan.backup, false, userName());
+    QStringList folders = batched.plan.folders;
+    folders.append(QString::fromStdString(batched.plan.target));
+    folders.append(QString::fromStdString(batched.plan.backup));
+    folders.append(QString::fromStdString(batched.plan.backup) + ".incoming");  // where a change is staged
+    for (QString& folder : folders) folder = QDir::cleanPath(folder);
+    touched.push_back(folders);
+  }
+  const std::string owner = userName();
+  const auto runOne = [&](std::size_t n) {
+    const Batched& batched = plans[n];
+    runs[n] = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
+                                batched.plan.copies, batched.plan.backup, false, owner);
+  };
+  if (SharingNoFolder(touched)) {
+    RunSideBySide(plans.size(), runOne);
+  } else {
+    for (std::size_t n = 0; n < plans.size(); ++n) runOne(n);
+  }
+  for (std::size_t n = 0; n < plans.size(); ++n) {
+    const Batched& batched = plans[n];
+    const TWInstallRun& run = runs[n];
     const QString id = batched.build.illustrator.id();
     if (!run.ok) {
       result.results.insert_or_assign(id, InstallError::failed(run.restored, QString::fromStdString(batched.plan.backup)));
