@@ -38,6 +38,7 @@ Checked check(const Scene& scene, bool dark) {
   ManagerState state(sceneSetup(root, scene));
   scene.set(state);
   MainWindow window(state, dark);
+  if (scene.heightLimit > 0) window.setHeightLimit(scene.heightLimit);
   showFitted(window);
   Checked checked;
   checked.faults = auditWindow(window, window.root()->contentHeight());

@@ -23,6 +23,7 @@ struct Scene {
   bool signedIn = false;                 // a sign-in is stored before the state is made
   std::function<void(ManagerState&)> set;
   QByteArray desktopLanguage;            // the desktop's language while drawn ("id"); empty: the process's
+  int heightLimit = 0;                   // drawn in a window at most this high; 0: as high as the content
 };
 
 // While it lives, the desktop's language (LANGUAGE) is the scene's, when the scene names one.

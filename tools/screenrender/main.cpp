@@ -14,6 +14,7 @@
 #include "main/platform/seams/testing/FakeDesktop.h"
 #include "main/platform/seams/testing/FakeNotifier.h"
 #include "main/platform/seams/testing/MemoryDefaults.h"
+#include "main/screens/app/MainWindow.h"
 #include "main/screens/root/RootView.h"
 #include "main/state/ManagerState.h"
 #include "tools/screenrender/Scenes.h"
@@ -26,6 +27,12 @@ bool render(const Scene& scene, const QString& language, bool dark, const QStrin
   QTemporaryDir root;
   ManagerState state(sceneSetup(root, scene));
   scene.set(state);
+  if (scene.heightLimit > 0) {
+    MainWindow window(state, dark);
+    window.setHeightLimit(scene.heightLimit);
+    showFitted(window);
+    return window.grab().save(path);
+  }
   RootView view(state, dark);
   view.refreshNow();
   view.resize(380, view.contentHeight());

@@ -56,6 +56,8 @@ RowsScroll::RowsScroll(QWidget* parent) : QScrollArea(parent), room_(QWIDGETSIZE
   setWidgetResizable(true);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* content = new QWidget;
+  // Never squeezed below the rows' own heights: the bar scrolls instead.
+  content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   column_ = new QVBoxLayout(content);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(0);

@@ -69,6 +69,9 @@ TEST(RootView, PastTheScreensHeightTheRowsScrollAndAFocusedRowComesIntoView) {
     QScrollBar* bar = scrolls.first()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), 0);
+    // The rows keep their own heights; the bar scrolls them rather than squeezing them.
+    auto* content = qobject_cast<QScrollArea*>(scrolls.first())->widget();
+    EXPECT_GE(content->height(), content->sizeHint().height());
 
     // The last row's control, reached from the keyboard, is scrolled into view.
     QWidget* last = nullptr;
