@@ -1,7 +1,7 @@
-#include <QAbstractScrollArea>
 #include "tools/screencheck/WidgetAudit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLayout>
 #include <QRawFont>
