@@ -177,7 +177,9 @@ int main(int argc, char** argv) {
     const PeakWatch watch(temp);
     QElapsedTimer timer;
     timer.start();
-    const Installer::ManyResult result = installer.installMany(*release, into, std::nullopt);
+    // Off the main thread, as the manager runs it.
+    Installer::ManyResult result;
+    std::thread([&] { result = installer.installMany(*release, into, std::nullopt); }).join();
     times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     peak = std::max(peak, watch.peak());
     asked = downloads() - before;

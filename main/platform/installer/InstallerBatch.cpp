@@ -2,8 +2,10 @@
 // prepared first (once, however many Illustrators take it), every install planned next, and then
 // all run with the user's rights or, when any folder involved is not writable, all as scripts
 // behind one administrator prompt.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -46,7 +49,7 @@ Found LookedFor(const IllustratorApp::Places& places) {
   return found;
 }
 
-// At most this many Illustrators are written at once.
+// At most this many builds are prepared, or Illustrators written, at once.
 constexpr std::size_t kSideBySide = 4;
 
 // Runs work(0) ... work(count - 1) on up to kSideBySide threads and returns once all ended; the
@@ -133,20 +136,38 @@ Installer::ManyResult Installer::installMany(const TWRelease& release, const std
       shared.push_back({*file, {illustrator}});
     }
   }
-  // One download after the other; a build that fails answers for its Illustrators alone.
-  std::vector<Prepared> builds;
-  for (const SharedBuild& build : shared) {
+  // Distinct builds are prepared side by side, except on the main thread: a relink answers
+  // through its event loop, which must keep turning. A build that fails answers for its
+  // Illustrators alone.
+  struct Preparation {
+    std::optional<Prepared> prepared;
+    InstallError error = InstallError::failed(true);
+  };
+  std::vector<Preparation> outcomes(shared.size());
+  const auto prepareOne = [&](std::size_t n) {
     try {
-      const Prepared prepared = prepareFile(build.file, build.illustrators.front());
-      for (const IllustratorApp& illustrator : build.illustrators) {
-        builds.push_back(Prepared{illustrator, prepared.file, prepared.folder, prepared.bundle});
-      }
+      outcomes[n].prepared = prepareFile(shared[n].file, shared[n].illustrators.front());
     } catch (const InstallError& error) {
-      for (const IllustratorApp& illustrator : build.illustrators) result.results.insert_or_assign(illustrator.id(), error);
+      outcomes[n].error = error;
     } catch (...) {
-      for (const IllustratorApp& illustrator : build.illustrators) {
-        result.results.insert_or_assign(illustrator.id(), InstallError::failed(true));
+      outcomes[n].error = InstallError::failed(true);
+    }
+  };
+  const QCoreApplication* application = QCoreApplication::instance();
+  if (application != nullptr && QThread::currentThread() == application->thread()) {
+    for (std::size_t n = 0; n < shared.size(); ++n) prepareOne(n);
+  } else {
+    RunSideBySide(shared.size(), prepareOne);
+  }
+  std::vector<Prepared> builds;
+  for (std::size_t n = 0; n < shared.size(); ++n) {
+    for (const IllustratorApp& illustrator : shared[n].illustrators) {
+      const std::optional<Prepared>& prepared = outcomes[n].prepared;
+      if (!prepared) {
+        result.results.insert_or_assign(illustrator.id(), outcomes[n].error);
+        continue;
       }
+      builds.push_back(Prepared{illustrator, prepared->file, prepared->folder, prepared->bundle});
     }
   }
   return placeMany(std::move(builds), manager, std::move(result));

@@ -2,6 +2,8 @@
 // record, into one Illustrator and into several.
 #include <QDirIterator>
 
+#include <thread>
+
 #include "main/platform/installer/testing/ListedFileAccess.h"
 #include "main/platform/installer/testing/ShellElevator.h"
 #include "tests/platform/installer/PrepareWorld.h"
@@ -116,7 +118,9 @@ TEST_F(Install, IllustratorsTakingTheSameBuildShareOneDownloadAndPreparation) {
   auto watch = std::make_shared<TempWatch>(PrivateTempBase(installer->settings.tempBase));
   installer->fileAccess = watch;
 
-  const Installer::ManyResult result = installer->installMany(release, {illustrator, twin, older}, std::nullopt);
+  // Off the main thread, as the manager runs it: the distinct builds are prepared side by side.
+  Installer::ManyResult result;
+  std::thread([&] { result = installer->installMany(release, {illustrator, twin, older}, std::nullopt); }).join();
 
   EXPECT_EQ(downloads(), 2) << "one download a distinct build";
   EXPECT_EQ(watch->folders(), 2) << "one prepared folder a distinct build while placing";
