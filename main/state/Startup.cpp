@@ -66,7 +66,9 @@ void ManagerState::startAmong(const std::vector<ProcessTable::Running>& running)
   if (!jobUnderWay) {
     // A replacement of the manager's copy cut off after the old copy was set aside: it goes back.
     Installer::restoreManager(managerPlace(), fromUtf8(setup_.settings.bundleId));
-    for (const IllustratorApp& app : IllustratorApp::findAll(places_)) installer().recoverInterrupted(app, running);
+    // The Illustrators are looked for once: each recovery takes its backup folder from the same list.
+    const std::vector<IllustratorApp> illustrators = IllustratorApp::findAll(places_);
+    for (const IllustratorApp& app : illustrators) installer().recoverInterrupted(app, running, illustrators);
     removeLeftoverFolders(running);
   }
   reloadRows(running);

@@ -241,6 +241,24 @@ TEST(Rows, TheLaunchLooksAtTheProcessesOffTheMainThreadAndTheRowsWaitForThatLook
   EXPECT_TRUE(newer->running);
 }
 
+TEST(Rows, TheLaunchLooksForTheIllustratorsAsOftenWhateverTheirNumber) {
+  // Every look for the Illustrators reads the folders chosen by hand once.
+  std::vector<int> looks;
+  for (int count : {1, 8}) {
+    StateWorld world;
+    for (int i = 0; i < count; ++i) {
+      trees::MakeIllustrator(world.qpath("Applications"), QString::number(2020 + i), trees::kIllustratorId, "29.0");
+    }
+    const auto state = world.makeState();
+    const int before = world.defaults->reads(IllustratorApp::chosenKey);
+    state->started();
+    ASSERT_TRUE(waitUntil([&] { return !state->rowsPending(); }));
+    EXPECT_EQ(state->rows().size(), count);
+    looks.push_back(world.defaults->reads(IllustratorApp::chosenKey) - before);
+  }
+  EXPECT_EQ(looks[0], looks[1]) << "not one more look for each Illustrator's recovery";
+}
+
 TEST(Rows, IllustratorLaunchesRebuildTheRowsOtherProgramsDoNot) {
   RowsWorld w;
   w.state->started();

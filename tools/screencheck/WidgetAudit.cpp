@@ -1,6 +1,7 @@
 #include "tools/screencheck/WidgetAudit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -258,6 +259,17 @@ QString missingCharacters(const QString& text, double size, bool bold, bool mono
   return missing;
 }
 
+// Whether the widget lies in a scroll area's view: scrolled out of it, it is not drawn, and a
+// text at the view's edge is cut by the scrolling, not by the layout.
+bool InScrollView(const QWidget& widget, const QWidget& window) {
+  for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != &window;
+       parent = parent->parentWidget()) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    if (area != nullptr && area->viewport() == parent) return true;
+  }
+  return false;
+}
+
 QList<AuditFault> auditWindow(const QWidget& window, int contentHeight) {
   QList<AuditFault> faults;
   const QRect windowRect = window.rect();
@@ -277,7 +289,7 @@ QList<AuditFault> auditWindow(const QWidget& window, int contentHeight) {
           faults.append({AuditFault::Kind::cut, where, quoted(text->text) + " " + *cut});
         const QRect inWindow(child->mapTo(&window, QPoint(0, 0)), child->size());
         if (!widget.rect().adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(child->geometry()) ||
-            !windowRect.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow)) {
+            (!InScrollView(*child, window) && !windowRect.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow))) {
           faults.append({AuditFault::Kind::outside, where,
                          quoted(text->text) + QString(" at %1,%2 %3x%4 in the window")
                                                   .arg(inWindow.x()).arg(inWindow.y())

@@ -1,10 +1,10 @@
 // What a reader would see wrong in a drawn window, found from its widget tree (not its pixels):
 // a text shown with fewer characters than it has (ended in "…", stopped by a line cap, or in a box
-// too small for its lines), a text outside its widget's parent or the window, visible siblings
-// lying over each other, a character the chosen fonts cannot draw (a fallback box), a window
-// taller than its content, a line ended after a one-letter word where the language holds it, a
-// version or menu path split over two lines, and a disabled control fainter than 1.5:1 against its
-// ground.
+// too small for its lines), a text outside its widget's parent or the window (a scroll area's
+// view aside, where rows scroll out of sight), visible siblings lying over each other, a character
+// the chosen fonts cannot draw (a fallback box), a window taller than its content, a line ended
+// after a one-letter word where the language holds it, a version or menu path split over two
+// lines, and a disabled control fainter than 1.5:1 against its ground.
 #pragma once
 
 #include <QList>

@@ -42,6 +42,16 @@ void twoRows(ManagerState& state, const std::string& installed2025 = "2.0.0", co
   state.setRows({row(state, "2025", "29.0", installed2025), row(state, "2026", "30.0", installed2026)});
 }
 
+// Fifty Illustrators, every third with an older plug-in, in a window that cannot show them all.
+constexpr int kManyRowsHeight = 700;
+void manyRows(ManagerState& state) {
+  QList<RowState> rows;
+  for (int i = 0; i < 50; ++i) {
+    rows.append(row(state, QString::number(1977 + i), i % 2 == 0 ? "29.0" : "30.0", i % 3 == 0 ? "2.0.0" : ""));
+  }
+  state.setRows(rows);
+}
+
 // Failures as the state shows them on their cards.
 constexpr TWFailure kSignInServer = 1;
 constexpr TWFailure kReleaseServer = 13;
@@ -198,6 +208,12 @@ QList<Scene> allScenes() {
   scenes.append({"home-empty", false, true, [](ManagerState& s) { s.setRows({}); }});
   // The first frame of a launch: the rows wait for the look at the running programs.
   scenes.append({"home-launching", false, true, [](ManagerState& s) { s.setRowsPending(true); }});
+  Scene homeMany{"home-many-rows", false, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   manyRows(s);
+                 }};
+  homeMany.heightLimit = kManyRowsHeight;
+  scenes.append(homeMany);
   scenes.append({"home-offline", false, true, [](ManagerState& s) {
                    twoRows(s);
                    s.setReleaseOffline(true);
@@ -350,6 +366,13 @@ QList<Scene> allScenes() {
   scenes.append({"profile-long-language", false, true, [](ManagerState& s) { s.setScreen(Screen::profile); }, "id"});
   // ---- Setup
   scenes.append({"setup-checking", true, true, [](ManagerState& s) { twoRows(s); }});
+  Scene setupMany{"setup-many-rows", true, true, [](ManagerState& s) {
+                    s.setRelease(release());
+                    manyRows(s);
+                    s.setSetupTicked({s.rows()[0].id(), s.rows()[3].id()});
+                  }};
+  setupMany.heightLimit = kManyRowsHeight;
+  scenes.append(setupMany);
   scenes.append({"setup-offline", true, true, [](ManagerState& s) {
                    twoRows(s);
                    s.setReleaseOffline(true);
@@ -555,6 +578,7 @@ void showFitted(MainWindow& window) {
 }
 
 std::unique_ptr<QWidget> showScene(MainWindow& window, ManagerState& state, const Scene& scene) {
+  if (scene.heightLimit > 0) window.setHeightLimit(scene.heightLimit);
   showFitted(window);
   if (scene.after) {
     scene.after(window);

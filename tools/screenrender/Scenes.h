@@ -25,6 +25,7 @@ struct Scene {
   bool signedIn = false;                 // a sign-in is stored before the state is made
   std::function<void(ManagerState&)> set;
   QByteArray desktopLanguage;            // the desktop's language while drawn ("id"); empty: the drawn one
+  int heightLimit = 0;                   // drawn in a window at most this high; 0: as high as the content
   // Done in the shown window once it is laid out, as a user would (opening a card's details).
   std::function<void(QWidget& window)> after;
   // A menu or alert the scene opens from the shown window's root view; it is drawn and checked

@@ -9,7 +9,11 @@
 QString Installer::backupRoot() const { return QDir::cleanPath(QString::fromStdString(core.supportFolder()) + "/Backup"); }
 
 QString Installer::backupFolder(const IllustratorApp& illustrator) const {
-  return backupRoot() + "/" + backupName(illustrator, IllustratorApp::findAll(illustrator.places));
+  return backupFolder(illustrator, IllustratorApp::findAll(illustrator.places));
+}
+
+QString Installer::backupFolder(const IllustratorApp& illustrator, const std::vector<IllustratorApp>& all) const {
+  return backupRoot() + "/" + backupName(illustrator, all);
 }
 
 QString Installer::backupName(const IllustratorApp& illustrator, const std::vector<IllustratorApp>& all) {

@@ -29,8 +29,9 @@
 
 class Installer {
  public:
-  // A build ready to place: downloaded, checked, unpacked and signature-checked. Whoever
-  // receives it owns `folder` and removes it when done.
+  // A build ready to place: downloaded, checked, unpacked and signature-checked; the download
+  // itself is gone once unpacked, so `folder` holds only the unpacked tree. Whoever receives it
+  // owns `folder` and removes it when done.
   struct Prepared {
     IllustratorApp illustrator;
     TWReleaseFile file;
@@ -114,11 +115,14 @@ class Installer {
     bool managerPlaced = false;
   };
   // Never throws; at most one administrator prompt, whatever the number of Illustrators.
+  // Illustrators that take the same build file (same name and SHA-256) share one preparation: it
+  // is downloaded, checked and unpacked once and placed into each of them.
   ManyResult installMany(const TWRelease& release, const std::vector<IllustratorApp>& into,
                          const std::optional<QString>& manager);
   // The second half of installMany, for builds already prepared: plans them, runs them plainly
-  // or all behind one prompt, copies the manager, and removes every build's folder at the end.
-  // Adds to `result`; never throws.
+  // or all behind one prompt, copies the manager, and removes every build's folder at the end
+  // (several builds may share one folder). The Illustrators are looked for once for the whole
+  // call. Adds to `result`; never throws.
   ManyResult placeMany(std::vector<Prepared> builds, const std::optional<QString>& manager, ManyResult result);
 
   // ---- Administrator rights (AdminScripts.cpp) -----------------------------------------------
@@ -131,22 +135,29 @@ class Installer {
 
   // ---- Recovery and the backup folders (Recovery.cpp, BackupFolder.cpp) ----------------------
   QString backupRoot() const;  // the support folder's "Backup"
-  // backupRoot plus backupName: the one place an Illustrator's old copies are kept.
+  // backupRoot plus backupName: the one place an Illustrator's old copies are kept. The first
+  // form looks for every Illustrator; the second takes the list already found.
   QString backupFolder(const IllustratorApp& illustrator) const;
+  QString backupFolder(const IllustratorApp& illustrator, const std::vector<IllustratorApp>& all) const;
   // The Illustrator's name; with a short suffix from its application path when an Illustrator
   // before it in `all` has the same name.
   static QString backupName(const IllustratorApp& illustrator, const std::vector<IllustratorApp>& all);
   // Completes or undoes a change of this Illustrator that was cut off; its plug-in folders are
   // written only when it is not running and all of them are writable.
   void recoverInterrupted(const IllustratorApp& illustrator);
-  // The same with the running processes read once for several Illustrators.
+  // The same with the running processes read once, and every Illustrator found once, for
+  // several Illustrators.
   void recoverInterrupted(const IllustratorApp& illustrator, const std::vector<ProcessTable::Running>& running);
+  void recoverInterrupted(const IllustratorApp& illustrator, const std::vector<ProcessTable::Running>& running,
+                          const std::vector<IllustratorApp>& all);
   // Whether the user may write at the path, or at its nearest existing parent.
   static bool writable(const QString& path);
   static bool writable(const QString& path, const FileAccess& access);
 
  private:
-  void recover(const IllustratorApp& illustrator, bool running);
+  void recover(const IllustratorApp& illustrator, bool running, const std::vector<IllustratorApp>& all);
+  // The body of prepare for the file the Illustrator takes, without the look at whether it runs.
+  Prepared prepareFile(const TWReleaseFile& file, const IllustratorApp& illustrator);
   // The arguments of one Illustrator's install or removal, and the folders whose writability
   // decides between the two paths.
   struct Plan {
@@ -164,7 +175,7 @@ class Installer {
     QString old;   // where the old copy waits until the new one is in place
   };
 
-  Plan planFor(const IllustratorApp& illustrator) const;
+  Plan planFor(const IllustratorApp& illustrator, const std::vector<IllustratorApp>& all) const;
   // Notes in the install journal the copy the plan is about to put in place from `bundle`.
   static void noteInstall(const Plan& plan, const QString& bundle);
   void makeBackupRoot() const;

@@ -43,11 +43,11 @@ std::string Installer::userName() {
   return entry != nullptr && entry->pw_name != nullptr ? entry->pw_name : "";
 }
 
-Installer::Plan Installer::planFor(const IllustratorApp& illustrator) const {
+Installer::Plan Installer::planFor(const IllustratorApp& illustrator, const std::vector<IllustratorApp>& all) const {
   Plan plan;
   plan.copies = pathTexts(illustrator.ownCopies());
   plan.target = TWManagerCore::targetFolderForCopies(plan.copies, QDir::cleanPath(illustrator.pluginsFolder()).toStdString());
-  plan.backup = backupFolder(illustrator).toStdString();
+  plan.backup = backupFolder(illustrator, all).toStdString();
   for (const std::string& copy : plan.copies) plan.folders.append(QFileInfo(QString::fromStdString(copy)).path());
   return plan;
 }
@@ -80,8 +80,9 @@ QString Installer::install(const TWRelease& release, const IllustratorApp& illus
 
 QString Installer::place(const std::optional<QString>& bundle, const IllustratorApp& illustrator,
                          const QString& folder) {
-  recoverInterrupted(illustrator);
-  Plan plan = planFor(illustrator);
+  const std::vector<IllustratorApp> all = IllustratorApp::findAll(illustrator.places);
+  recover(illustrator, illustrator.isRunning(), all);
+  Plan plan = planFor(illustrator, all);
   makeBackupRoot();
   if (bundle) plan.folders.append(QString::fromStdString(plan.target));
   const bool elevated = !allWritable(plan.folders);

@@ -113,23 +113,29 @@ Installer::Prepared Installer::prepare(const TWRelease& release, const Illustrat
   if (illustrator.isRunning()) throw InstallError::running(illustrator.name);
   const auto file = release.fileForIllustratorVersion(illustrator.version.toStdString());
   if (!file) throw InstallError::noFile();
+  return prepareFile(*file, illustrator);
+}
+
+Installer::Prepared Installer::prepareFile(const TWReleaseFile& file, const IllustratorApp& illustrator) {
   const QString folder = MakePrivateTempFolder(settings.tempBase, kFolderPrefix);
   try {
     Downloaded download;
     try {
-      download = FetchBuild(*this, *file, folder, false);
+      download = FetchBuild(*this, file, folder, false);
     } catch (const InstallError& error) {
       if (error.kind() != InstallError::Kind::linkExpired || !relink) throw;
       const auto fresh = AskRelink(relink);
       const auto freshFile = fresh ? fresh->fileForIllustratorVersion(illustrator.version.toStdString()) : std::nullopt;
-      if (!freshFile || !freshFile->isSameBuildAs(&*file)) throw InstallError::linkExpired();
+      if (!freshFile || !freshFile->isSameBuildAs(&file)) throw InstallError::linkExpired();
       download = FetchBuild(*this, *freshFile, folder, true);
     }
-    CheckAgainst(download, *file);
+    CheckAgainst(download, file);
     const QString bundle = unpacked(download.path, folder);
+    // Checked and unpacked, the archive has served: only the unpacked tree waits for placing.
+    QFile::remove(download.path);
     if (!signatureHolds(bundle)) throw InstallError::signature();
     RemoveQuarantine(bundle);
-    return Prepared{illustrator, *file, folder, bundle};
+    return Prepared{illustrator, file, folder, bundle};
   } catch (...) {
     RemoveFolderQuietly(folder);
     throw;

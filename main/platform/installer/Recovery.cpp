@@ -23,14 +23,21 @@ bool SomethingAt(const QString& path) {
 
 }  // namespace
 
-void Installer::recoverInterrupted(const IllustratorApp& illustrator) { recover(illustrator, illustrator.isRunning()); }
+void Installer::recoverInterrupted(const IllustratorApp& illustrator) {
+  recover(illustrator, illustrator.isRunning(), IllustratorApp::findAll(illustrator.places));
+}
 
 void Installer::recoverInterrupted(const IllustratorApp& illustrator,
                                    const std::vector<ProcessTable::Running>& running) {
-  recover(illustrator, illustrator.isRunningAmong(running));
+  recover(illustrator, illustrator.isRunningAmong(running), IllustratorApp::findAll(illustrator.places));
 }
 
-void Installer::recover(const IllustratorApp& illustrator, bool running) {
+void Installer::recoverInterrupted(const IllustratorApp& illustrator, const std::vector<ProcessTable::Running>& running,
+                                   const std::vector<IllustratorApp>& all) {
+  recover(illustrator, illustrator.isRunningAmong(running), all);
+}
+
+void Installer::recover(const IllustratorApp& illustrator, bool running, const std::vector<IllustratorApp>& all) {
   QStringList scan = illustrator.additionalFolders();
   scan.append(illustrator.pluginsFolder());
   // A running Illustrator's folders are left alone; the backup swap still completes.
@@ -39,7 +46,7 @@ void Installer::recover(const IllustratorApp& illustrator, bool running) {
     if (!mayWrite) break;
     mayWrite = writable(folder, *fileAccess);
   }
-  const QString backup = backupFolder(illustrator);
+  const QString backup = backupFolder(illustrator, all);
   const QStringList before = cleaned(illustrator.ownCopies());
   core.recoverInstallWithCopies(pathTexts(illustrator.copies()), pathTexts(scan),
                                 QDir::cleanPath(illustrator.pluginsFolder()).toStdString(), backup.toStdString(), mayWrite);

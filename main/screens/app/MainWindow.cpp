@@ -2,11 +2,15 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "facade/TWManagerCore.h"
 #include "main/design/brand/Brand.h"
+#include "main/screens/kit/RowsScroll.h"
 #include "main/screens/root/RootView.h"
 
 namespace {
@@ -39,7 +43,41 @@ MainWindow::MainWindow(ManagerState& state, bool dark, QWidget* parent) : QWidge
 }
 
 void MainWindow::fit() {
-  setFixedSize(static_cast<int>(Brand::windowWidth), root_->contentHeight());
+  // The content as it is laid out now, then as high as it would be with every row shown.
+  int height = root_->contentHeight();
+  const QList<RowsScroll*> scrolls = root_->findChildren<RowsScroll*>();
+  for (const RowsScroll* rows : scrolls) {
+    if (!rows->isHidden()) height += rows->wholeHeight() - rows->sizeHint().height();
+  }
+  // Past the limit the rows give up room, down to a few rows each.
+  int over = height - heightLimit();
+  for (RowsScroll* rows : scrolls) {
+    const int whole = rows->wholeHeight();
+    const int given = rows->isHidden() ? 0 : std::clamp(over, 0, whole - rows->leastHeight());
+    rows->setRoom(given > 0 ? whole - given : QWIDGETSIZE_MAX);
+    over -= given;
+    height -= given;
+  }
+  setFixedSize(static_cast<int>(Brand::windowWidth), height);
+}
+
+int MainWindow::heightLimit() const {
+  if (heightLimit_ > 0) return heightLimit_;
+  const QScreen* shown = screen();
+  if (shown == nullptr) return QWIDGETSIZE_MAX;
+  // The title bar and borders are known once the window is shown.
+  const int frame = std::max(frameGeometry().height() - geometry().height(), 0);
+  return shown->availableGeometry().height() - frame;
+}
+
+void MainWindow::setHeightLimit(int height) {
+  heightLimit_ = height;
+  fit();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  fit();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
-// The one window: fixed at the brand's width, as high as the root view's content, not
-// resizable, titled with the product name. Closing asks first and reports once it closed.
+// The one window: fixed at the brand's width, as high as the root view's content but never higher
+// than the screen's free height (the Illustrator rows scroll then), not resizable, titled with the
+// product name. Closing asks first and reports once it closed.
 #pragma once
 
 #include <QWidget>
@@ -22,15 +23,21 @@ class MainWindow : public QWidget {
   // Told once, after the window's first frame is drawn.
   std::function<void()> firstFrameDrawn;
 
-  // Fits the height to the content at the fixed width.
+  // Fits the height to the content at the fixed width, within the height limit.
   void fit();
+  // The most the window may be high: the screen's free height less the window's frame unless a
+  // limit was set.
+  int heightLimit() const;
+  void setHeightLimit(int height);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   RootView* root_;
   bool drawn_ = false;
+  int heightLimit_ = 0;
 };

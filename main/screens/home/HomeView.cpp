@@ -12,6 +12,7 @@
 #include "main/screens/kit/Boxes.h"
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
+#include "main/screens/kit/RowsScroll.h"
 #include "main/screens/kit/Slot.h"
 #include "main/state/ManagerState.h"
 
@@ -20,9 +21,11 @@
 RowsCard::RowsCard(ManagerState& state, Form form, QWidget* parent) : StateView(state, parent), form_(form) {
   auto* card = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius);
   columnOn(this)->addWidget(card);
-  column_ = columnOn(card);
+  QVBoxLayout* column = columnOn(card);
   none_ = new Slot;
-  column_->addWidget(none_);
+  column->addWidget(none_);
+  scroll_ = new RowsScroll;
+  column->addWidget(scroll_);
   refresh();
 }
 
@@ -41,19 +44,21 @@ void RowsCard::refresh() {
   const int highlighted = done ? -1 : state().plan().highlightedPosition;
   if (ids == shown_ && highlighted == highlightShown_) return;
   // The row views follow the rows by id; a changed order or highlight lays them out again.
-  while (column_->count() > 1) {
-    QLayoutItem* item = column_->takeAt(1);
+  QVBoxLayout* column = scroll_->column();
+  while (column->count() > 0) {
+    QLayoutItem* item = column->takeAt(0);
     delete item->widget();
     delete item;
   }
   dividers_ = 0;
   for (qsizetype position = 0; position < rows.size(); ++position) {
     if (position > 0) {
-      column_->addWidget(padded(new Divider1, pad(54, 0, 0, 0)));
+      column->addWidget(padded(new Divider1, pad(54, 0, 0, 0)));
       ++dividers_;
     }
-    column_->addWidget(makeIllustratorRow(state(), rows[position], position == highlighted, form_ == Form::signedOut));
+    column->addWidget(makeIllustratorRow(state(), rows[position], position == highlighted, form_ == Form::signedOut));
   }
+  scroll_->setHidden(rows.isEmpty());
   shown_ = ids;
   highlightShown_ = highlighted;
 }

@@ -9,11 +9,13 @@
 class HomeFoot;
 class OneLine;
 class QVBoxLayout;
+class RowsScroll;
 class Slot;
 class TWButton;
 
 // The Illustrator rows in a card: the no-Illustrator tile when there are none, else one row view
-// per row with an indented rule between neighbours. Rows are kept by id.
+// per row with an indented rule between neighbours, scrolling once the window is as high as the
+// screen allows. Rows are kept by id.
 class RowsCard : public StateView {
   Q_OBJECT
  public:
@@ -24,10 +26,11 @@ class RowsCard : public StateView {
   void refresh() override;
   int dividers() const { return dividers_; }
   QWidget* noIllustrator() const;
+  RowsScroll* scroll() const { return scroll_; }
 
  private:
   Form form_;
-  QVBoxLayout* column_;
+  RowsScroll* scroll_;
   Slot* none_;
   QStringList shown_;
   int highlightShown_ = -2;

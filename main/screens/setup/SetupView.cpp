@@ -20,6 +20,7 @@
 #include "main/screens/kit/Boxes.h"
 #include "main/screens/kit/Make.h"
 #include "main/screens/kit/Pieces.h"
+#include "main/screens/kit/RowsScroll.h"
 #include "main/screens/kit/Slot.h"
 #include "main/state/ManagerState.h"
 
@@ -150,9 +151,12 @@ SetupView::SetupView(ManagerState& state, QWidget* parent) : StateView(state, pa
   column->addWidget(new HolderPromptCard(state));
 
   auto* card = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius);
-  rows_ = columnOn(card);
+  QVBoxLayout* cardColumn = columnOn(card);
   none_ = new Slot;
-  rows_->addWidget(none_);
+  cardColumn->addWidget(none_);
+  scroll_ = new RowsScroll;
+  cardColumn->addWidget(scroll_);
+  rows_ = scroll_->column();
   column->addWidget(padded(card, pad(0, 10, 0, 0)));
 
   status_ = new Slot(pad(0, 10, 0, 0));
@@ -219,8 +223,8 @@ void SetupView::refresh() {
   QStringList ids;
   for (const RowState& row : s.rows()) ids.append(row.id());
   if (ids != rowsShown_) {
-    while (rows_->count() > 1) {
-      QLayoutItem* item = rows_->takeAt(1);
+    while (rows_->count() > 0) {
+      QLayoutItem* item = rows_->takeAt(0);
       delete item->widget();
       delete item;
     }
@@ -230,6 +234,7 @@ void SetupView::refresh() {
       setupRows_.append(new SetupRow(s, s.rows()[i]));
       rows_->addWidget(setupRows_.last());
     }
+    scroll_->setHidden(ids.isEmpty());
     rowsShown_ = ids;
   } else {
     for (qsizetype i = 0; i < setupRows_.size(); ++i) setupRows_[i]->setRow(s.rows()[i]);

@@ -13,6 +13,7 @@
 #include "main/state/RowState.h"
 
 class QCheckBox;
+class RowsScroll;
 class Slot;
 class TWButton;
 
@@ -61,8 +62,10 @@ class SetupView : public StateView {
   QWidget* statusPlate() const;
   QWidget* tryAgain() const;
   const QList<SetupRow*>& setupRows() const { return setupRows_; }
+  RowsScroll* scroll() const { return scroll_; }
 
  private:
+  RowsScroll* scroll_;
   Slot* accountLine_;
   Slot* strip_;
   QWidget* links_[2] = {nullptr, nullptr};

@@ -32,7 +32,9 @@ TEST_F(Prepare, DownloadsChecksAndUnpacksASignedBuildIntoAPrivateFolder) {
   ASSERT_EQ(stat(QFile::encodeName(prepared.folder).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0700u);
   EXPECT_EQ(prepared.bundle, prepared.folder + "/unpacked/Tarnwick.aip");
-  EXPECT_EQ(QFileInfo(prepared.folder + "/" + QString::fromStdString(kBuildName)).size(), prepared.file.size);
+  // Checked and unpacked, the download is gone: only the unpacked tree waits in the folder.
+  EXPECT_EQ(QDir(prepared.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"unpacked"});
   EXPECT_EQ(QFileInfo(prepared.bundle + "/Contents/Resources/current").symLinkTarget(),
             prepared.bundle + "/Contents/Resources/label.txt");
   EXPECT_TRUE(QFileInfo(prepared.bundle + "/Contents/MacOS/Tarnwick").isExecutable());

@@ -204,5 +204,32 @@ TEST_F(BatchTest, AnIllustratorStartedDuringTheDownloadsIsLeftAlone) {
   EXPECT_FALSE(Exists(late.folder));
 }
 
+TEST_F(BatchTest, OneBuildIsPlacedIntoEveryIllustratorTakingItWithTheIllustratorsLookedForOnce) {
+  const IllustratorApp a = world.illustrator("2025");
+  const IllustratorApp b = world.illustrator("2026");
+  const IllustratorApp sameName = world.chosenIllustrator(Q(world.root / "Elsewhere"), "2025");
+  for (const IllustratorApp& illustrator : {a, b, sameName}) {
+    PlacingWorld::copyIn(illustrator.pluginsFolder(), "old " + illustrator.id());
+  }
+  const Installer::Prepared shared = world.build(a);
+  std::vector<Installer::Prepared> builds;
+  for (const IllustratorApp& illustrator : {a, b, sameName}) {
+    builds.push_back({illustrator, shared.file, shared.folder, shared.bundle});
+  }
+  const int looksBefore = world.defaults->reads(IllustratorApp::chosenKey);
+
+  const Installer::ManyResult result = world.installer.placeMany(builds, std::nullopt, {});
+
+  EXPECT_EQ(world.defaults->reads(IllustratorApp::chosenKey) - looksBefore, 1) << "one look for the whole job";
+  for (const IllustratorApp& illustrator : {a, b, sameName}) {
+    EXPECT_EQ(Installed(result, illustrator.id()), illustrator.pluginsFolder() + "/Tarnwick.aip");
+    EXPECT_EQ(LabelOf(illustrator.pluginsFolder() + "/Tarnwick.aip"), "new");
+    // Each keeps its old copy in its own backup, the one recovery would look in.
+    EXPECT_EQ(LabelOf(world.installer.backupFolder(illustrator) + "/1/Tarnwick.aip"), "old " + illustrator.id());
+  }
+  EXPECT_NE(world.installer.backupFolder(a), world.installer.backupFolder(sameName));
+  EXPECT_FALSE(Exists(shared.folder));
+}
+
 }  // namespace
 }  // namespace placing

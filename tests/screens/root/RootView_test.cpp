@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "main/design/brand/Symbols.h"
 #include "main/design/controls/TWButton.h"
@@ -37,6 +40,52 @@ TEST(RootView, TheWindowIs380WideAndAsHighAsTheScreen) {
   EXPECT_EQ(window.height(), window.root()->contentHeight());
   state->setCodeLine({});
   EXPECT_TRUE(statetest::waitUntil([&] { return window.height() == before; }, 2000)) << before << " " << window.height() << " " << window.root()->contentHeight();
+}
+
+TEST(RootView, PastTheScreensHeightTheRowsScrollAndAFocusedRowComesIntoView) {
+  struct Case {
+    const char* name;
+    bool setup;
+    Screen screen;
+  };
+  for (const Case& c : {Case{"home", false, Screen::home}, Case{"setup", true, Screen::setup}}) {
+    SCOPED_TRACE(c.name);
+    statetest::StateWorld world;
+    world.storeSignIn();
+    auto state = world.makeState([&c](ManagerSetup& made) { made.runsAsSetup = c.setup; });
+    state->setRelease(screentest::release());
+    QList<RowState> rows;
+    for (int i = 0; i < 50; ++i) rows.append(screentest::row(*state, QString::number(1980 + i), "29.0", ""));
+    state->setRows(rows);
+    state->setScreen(c.screen);
+    MainWindow window(*state, false);
+    window.show();
+    screentest::settle();
+
+    const int screenHeight = window.screen()->availableGeometry().height();
+    EXPECT_LE(window.height(), screenHeight);
+    EXPECT_GT(window.height(), screenHeight / 2) << "the rows keep the room the screen has";
+    const QList<QAbstractScrollArea*> scrolls = window.findChildren<QAbstractScrollArea*>();
+    ASSERT_EQ(scrolls.size(), 1);
+    QScrollBar* bar = scrolls.first()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    // The rows keep their own heights; the bar scrolls them rather than squeezing them.
+    auto* content = qobject_cast<QScrollArea*>(scrolls.first())->widget();
+    EXPECT_GE(content->height(), content->sizeHint().height());
+
+    // The last row's control, reached from the keyboard, is scrolled into view.
+    QWidget* last = nullptr;
+    for (QWidget* child : scrolls.first()->viewport()->findChildren<QWidget*>()) {
+      if ((child->focusPolicy() & Qt::TabFocus) != 0 && child->isVisibleTo(&window)) last = child;
+    }
+    ASSERT_NE(last, nullptr);
+    last->setFocus(Qt::TabFocusReason);
+    screentest::settle();
+    EXPECT_GT(bar->value(), 0);
+    const QRect shown(last->mapTo(scrolls.first()->viewport(), QPoint()), last->size());
+    EXPECT_TRUE(scrolls.first()->viewport()->rect().contains(shown));
+  }
 }
 
 TEST(RootView, TheCloseWarningShowsWhileClosingIsRefused) {

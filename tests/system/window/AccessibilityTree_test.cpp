@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -173,6 +174,28 @@ QList<QWidget*> tabRound(QWidget& window) {
 
 QRect placeOf(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
 
+// The view of the scroll area whose content holds the widget; none outside a scroll area.
+const QWidget* scrollViewOf(const QWidget* widget) {
+  for (const QWidget* up = widget; up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+    const QWidget* viewport = up->parentWidget();
+    const auto* area = viewport ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (area != nullptr && area->viewport() == viewport) return viewport;
+  }
+  return nullptr;
+}
+
+// Where the widget counts for the Tab order beside `other`: in a scroll area, where it lies in
+// the content as if unscrolled when `other` is in the same area (Tab scrolls the rows as it goes),
+// else the area's view as a whole.
+QRect orderPlaceOf(const QWidget* widget, const QWidget* other) {
+  const QWidget* view = scrollViewOf(widget);
+  if (view == nullptr) return placeOf(widget);
+  const QPoint viewAt = view->mapTo(widget->window(), QPoint(0, 0));
+  if (scrollViewOf(other) != view) return QRect(viewAt, view->size());
+  const QWidget* content = view->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  return QRect(viewAt + widget->mapTo(content, QPoint(0, 0)), widget->size());
+}
+
 QString wordsOf(const QWidget* widget) {
   const auto* button = qobject_cast<const QAbstractButton*>(widget);
   QString name = QString::fromUtf8(widget->metaObject()->className());
@@ -211,7 +234,9 @@ QStringList walkTabs(MainWindow& window) {
   if (round.isEmpty()) return faults;
   int wrap = 0, upward = 0;
   for (qsizetype i = 0; i < round.size(); ++i) {
-    const QRect from = placeOf(round[i]), to = placeOf(round[(i + 1) % round.size()]);
+    const QWidget* here = round[i];
+    const QWidget* next = round[(i + 1) % round.size()];
+    const QRect from = orderPlaceOf(here, next), to = orderPlaceOf(next, here);
     if (to.bottom() >= from.top()) continue;
     ++upward;
     wrap = static_cast<int>((i + 1) % round.size());

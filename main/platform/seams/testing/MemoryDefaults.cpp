@@ -2,6 +2,7 @@
 
 QJsonValue MemoryDefaults::value(const QString& key) const {
   const std::lock_guard<std::mutex> lock(mutex_);
+  ++reads_[key];
   return values_.contains(key) ? values_.value(key) : QJsonValue(QJsonValue::Undefined);
 }
 
@@ -23,4 +24,9 @@ void MemoryDefaults::clear() {
 QJsonObject MemoryDefaults::all() const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return values_;
+}
+
+int MemoryDefaults::reads(const QString& key) const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return reads_.value(key);
 }

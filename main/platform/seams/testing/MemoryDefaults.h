@@ -1,6 +1,7 @@
 // User defaults held in memory, for tests.
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <mutex>
 
@@ -15,8 +16,11 @@ class MemoryDefaults final : public UserDefaults {
 
   // Every stored value.
   QJsonObject all() const;
+  // How often the key's value was asked for.
+  int reads(const QString& key) const;
 
  private:
   mutable std::mutex mutex_;
   QJsonObject values_;
+  mutable QHash<QString, int> reads_;
 };

@@ -1,0 +1,102 @@
+#include "main/screens/kit/RowsScroll.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "main/design/palette/Palette.h"
+
+namespace {
+
+// About three rows.
+constexpr int kLeastHeight = 160;
+constexpr int kBarWidth = 10;
+constexpr double kHandleWidth = 6;
+
+// A thin bar: no arrows, no groove, a rounded handle in the secondary ink that darkens under the
+// pointer and while dragged.
+class ThinBar : public QScrollBar {
+ public:
+  explicit ThinBar(QWidget* parent = nullptr) : QScrollBar(Qt::Vertical, parent) {
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+  }
+  QSize sizeHint() const override { return {kBarWidth, QScrollBar::sizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect handle = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    if (handle.isEmpty()) return;
+    const Palette& colours = paletteOf(this);
+    const bool strong = isSliderDown() || underMouse();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape((width() - kHandleWidth) / 2, handle.top() + 2, kHandleWidth, std::max(handle.height() - 4, 12));
+    QPainterPath path;
+    path.addRoundedRect(shape, kHandleWidth / 2, kHandleWidth / 2);
+    painter.fillPath(path, Palette::c(colours.secondary, strong ? 0.75 : 0.45));
+  }
+};
+
+}  // namespace
+
+RowsScroll::RowsScroll(QWidget* parent) : QScrollArea(parent), room_(QWIDGETSIZE_MAX) {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBar(new ThinBar);
+  setWidgetResizable(true);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  auto* content = new QWidget;
+  // Never squeezed below the rows' own heights: the bar scrolls instead.
+  content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  column_ = new QVBoxLayout(content);
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(0);
+  setWidget(content);
+  // The card draws the ground; the rows lie on it as they would without the scroll area.
+  viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && widget()->isAncestorOf(now)) ensureWidgetVisible(now, 0, 0);
+  });
+}
+
+int RowsScroll::wholeHeight() const {
+  const QWidget* content = widget();
+  const int width = std::max(this->width(), content->minimumSizeHint().width());
+  const int fitted = content->hasHeightForWidth() ? content->heightForWidth(width) : -1;
+  return fitted > 0 ? fitted : content->sizeHint().height();
+}
+
+int RowsScroll::leastHeight() const { return std::min(wholeHeight(), kLeastHeight); }
+
+void RowsScroll::setRoom(int height) {
+  if (height == room_) return;
+  room_ = height;
+  updateGeometry();
+}
+
+QSize RowsScroll::sizeHint() const { return {widget()->sizeHint().width(), std::min(wholeHeight(), room_)}; }
+
+QSize RowsScroll::minimumSizeHint() const { return {widget()->minimumSizeHint().width(), sizeHint().height()}; }
+
+bool RowsScroll::eventFilter(QObject* watched, QEvent* event) {
+  // Rows added, removed or laid out anew change the height the rows ask for.
+  if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+  return QScrollArea::eventFilter(watched, event);
+}
+
+void RowsScroll::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  // Rows whose text wraps are higher when narrower.
+  if (widget()->hasHeightForWidth()) updateGeometry();
+}
