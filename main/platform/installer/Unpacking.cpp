@@ -7,9 +7,6 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <locale.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 #include <memory>
 #include <optional>
@@ -17,6 +14,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "main/platform/installer/LinkCheck.h"
 #include "main/platform/installer/PrivateTemp.h"
 
 namespace {
@@ -47,63 +45,6 @@ std::optional<std::vector<std::string>> PlainParts(const std::string& name) {
   }
   if (parts.empty()) return std::nullopt;
   return parts;
-}
-
-// The parts of a link's target; none when it is empty, absolute or holds "\\".
-std::optional<std::vector<std::string>> TargetParts(const std::string& target) {
-  if (target.empty() || target.front() == '/' || target.find('\\') != std::string::npos) return std::nullopt;
-  std::vector<std::string> parts;
-  std::string part;
-  for (const char c : target + "/") {
-    if (c != '/') {
-      part += c;
-      continue;
-    }
-    if (!part.empty() && part != ".") parts.push_back(part);
-    part.clear();
-  }
-  return parts;
-}
-
-// Whether the link at `at` (its parts below `root`) pointing at `target` stays inside `root`,
-// following the links already on disk on the way: "a/.." where "a" is a link to "." leads out of the
-// link's folder, not back into it. No step may climb above `root`; a part that is not there yet is
-// taken as a plain name.
-bool LinkStaysInside(const std::string& root, std::vector<std::string> at, const std::string& target) {
-  constexpr int kMaxHops = 40;  // as the kernel's own limit on links in one path
-  at.pop_back();                // the link's own folder
-  const auto first = TargetParts(target);
-  if (!first) return false;
-  std::vector<std::string> rest(first->rbegin(), first->rend());  // next part last
-  int hops = 0;
-  while (!rest.empty()) {
-    const std::string part = rest.back();
-    rest.pop_back();
-    if (part == "..") {
-      if (at.empty()) return false;
-      at.pop_back();
-      continue;
-    }
-    at.push_back(part);
-    std::string path = root;
-    for (const std::string& name : at) path += "/" + name;
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0) {
-      if (errno == ENOENT || errno == ENOTDIR) continue;
-      return false;
-    }
-    if (!S_ISLNK(info.st_mode)) continue;
-    if (++hops > kMaxHops) return false;
-    std::string next(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    const ssize_t length = readlink(path.c_str(), next.data(), next.size());
-    if (length < 0 || static_cast<std::size_t>(length) >= next.size()) return false;
-    next.resize(static_cast<std::size_t>(length));
-    const auto parts = TargetParts(next);
-    if (!parts) return false;
-    at.pop_back();
-    rest.insert(rest.end(), parts->rbegin(), parts->rend());
-  }
-  return true;
 }
 
 // Reads names and link targets as UTF-8 on this thread whatever the process locale: libarchive
@@ -138,6 +79,7 @@ class Unpacker {
     const QString resolved = QFileInfo(destination).canonicalFilePath();
     if (resolved.isEmpty()) return fail("cannot resolve " + destination);
     root_ = QFile::encodeName(resolved).toStdString();
+    links_.emplace(root_.size());
 
     const Utf8Names names;
     Reader reader(archive_read_new(), &archive_read_free);
@@ -161,10 +103,7 @@ class Unpacker {
     if (entries_ == 0) return fail("empty archive");
     if (archive_write_close(writer.get()) != ARCHIVE_OK) return fail("cannot finish writing");
     // A link checked before a later link it passes through was written may lead out now.
-    for (const Link& link : links_) {
-      if (!LinkStaysInside(root_, link.parts, link.target))
-        return fail("link leaves the build: " + QString::fromStdString(link.name));
-    }
+    if (const auto leaving = links_->leavingLink()) return fail("link leaves the build: " + QString::fromStdString(*leaving));
     return true;
   }
 
@@ -180,9 +119,10 @@ class Unpacker {
     if (archive_entry_hardlink_utf8(entry) != nullptr) return fail("hard link: " + shown);
     if (type == AE_IFLNK) {
       const char* target = archive_entry_symlink_utf8(entry);
-      if (target == nullptr || !LinkStaysInside(root_, *parts, target)) return fail("link leaves the build: " + shown);
-      links_.push_back({name, *parts, target});
-    } else if (type != AE_IFREG && type != AE_IFDIR) {
+      if (target == nullptr || !links_->addLink(*parts, name, target)) return fail("link leaves the build: " + shown);
+    } else if (type == AE_IFREG || type == AE_IFDIR) {
+      links_->addItem(*parts, type == AE_IFDIR);
+    } else {
       return fail("neither file, folder nor link: " + shown);
     }
 
@@ -221,12 +161,7 @@ class Unpacker {
   std::string root_;
   std::int64_t entries_ = 0;
   std::int64_t bytes_ = 0;
-  struct Link {
-    std::string name;
-    std::vector<std::string> parts;
-    std::string target;
-  };
-  std::vector<Link> links_;  // every link written
+  std::optional<LinkCheck> links_;  // the tree written so far, for where its links lead
 };
 
 }  // namespace
