@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "facade/TWManagerCore.h"
@@ -104,6 +105,14 @@ bool Tool(const QString& program, const QStringList& arguments) {
   return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// bsdtar unpacking `zip` into `folder` as it does for a user: run as root it would also give every
+// file the owner the archive names, which a user's bsdtar never does.
+QStringList BsdtarArguments(const QString& zip, const QString& folder) {
+  QStringList arguments{"-xf", zip, "-C", folder};
+  if (geteuid() == 0) arguments << "--no-same-owner";
+  return arguments;
+}
+
 // The plain files below the folder (links left out, as the signature check hashes each file once).
 QStringList FilesBelow(const QString& folder) {
   QStringList files;
@@ -144,11 +153,6 @@ int main(int argc, char** argv) {
   }
   service.addBuild({"2025", "mac", "Tarnwick-single.zip", single});
   service.addBuild({"2026", "mac", "Tarnwick-many.zip", many});
-  if (large) {
-    // Only downloaded: any bytes do.
-    const QByteArray bytes = RandomBytes(kLargeBytes);
-    service.addBuild({"2024", "mac", "Tarnwick-large.zip", std::string(bytes.constData(), bytes.size())});
-  }
 
   TWSettings facade;
   facade.server = service.baseUrl();
@@ -194,7 +198,6 @@ int main(int argc, char** argv) {
 
   const TWReleaseFile singleFile = *release->fileForIllustratorVersion("29.0");
   const TWReleaseFile manyFile = *release->fileForIllustratorVersion("30.0");
-  const auto largeFile = release->fileForIllustratorVersion("28.0");
 
   std::printf("making a 500 MB build of %d files...\n", kUnpackFiles);
   std::fflush(stdout);
@@ -211,19 +214,18 @@ int main(int argc, char** argv) {
   for (int run = 0; run < runs; ++run) {
     curlTimes.push_back(Seconds([&] { return curl(singleFile, curlZip); }));
     oursTimes.push_back(Seconds([&] { return ours(singleFile); }));
-    if (largeFile) {
-      largeCurlTimes.push_back(Seconds([&] { return curl(*largeFile, curlZip); }));
-      largeOursTimes.push_back(Seconds([&] { return ours(*largeFile); }));
-    }
-    // Which of the two unpacks first turns from run to run.
+    // Which of the two unpacks first turns from run to run; each starts with what earlier runs
+    // wrote on the disk.
     const std::function<void()> unpacks[] = {
         [&] {
           QDir().mkpath(unpackFolder);
+          sync();
           unpackBsdtarTimes.push_back(
-              Seconds([&] { return Tool("/usr/bin/bsdtar", {"-xf", unpackZip, "-C", unpackFolder}); }));
+              Seconds([&] { return Tool("/usr/bin/bsdtar", BsdtarArguments(unpackZip, unpackFolder)); }));
           RemoveFolderQuietly(unpackFolder);
         },
         [&] {
+          sync();
           unpackTimes.push_back(Seconds([&] { return UnpackZip(unpackZip, unpackFolder, {}); }));
           RemoveFolderQuietly(unpackFolder);
         },
@@ -233,7 +235,7 @@ int main(int argc, char** argv) {
 
     curlManyTimes.push_back(Seconds([&] { return curl(manyFile, curlZip); }));
     QDir().mkpath(bsdtarFolder);
-    bsdtarTimes.push_back(Seconds([&] { return Tool("/usr/bin/bsdtar", {"-xf", curlZip, "-C", bsdtarFolder}); }));
+    bsdtarTimes.push_back(Seconds([&] { return Tool("/usr/bin/bsdtar", BsdtarArguments(curlZip, bsdtarFolder)); }));
     const QStringList files = FilesBelow(bsdtarFolder);
     sha256sumTimes.push_back(Seconds([&] { return files.size() > kManyFiles && Tool("/usr/bin/sha256sum", files); }));
     opensslTimes.push_back(
@@ -253,13 +255,34 @@ int main(int argc, char** argv) {
     }));
   }
 
+  if (large) {
+    // A release of one 1 GB build, only downloaded: any bytes do.
+    std::printf("making a 1 GB build...\n");
+    std::fflush(stdout);
+    ServiceRelease largeRelease;
+    largeRelease.version = "1.0.1";
+    service.publishRelease(largeRelease);
+    const QByteArray bytes = RandomBytes(kLargeBytes);
+    service.addBuild({"2025", "mac", "Tarnwick-large.zip", std::string(bytes.constData(), bytes.size())});
+    const auto withLarge = core.releaseFromText(service.releaseText());
+    const auto largeFile = withLarge ? withLarge->fileForIllustratorVersion("29.0") : std::nullopt;
+    if (!largeFile || largeFile->size != kLargeBytes) {
+      std::fprintf(stderr, "preparebench: the 1 GB release does not read\n");
+      return 1;
+    }
+    for (int run = 0; run < runs; ++run) {
+      largeCurlTimes.push_back(Seconds([&] { return curl(*largeFile, curlZip); }));
+      largeOursTimes.push_back(Seconds([&] { return ours(*largeFile); }));
+    }
+  }
+
   const auto ratio = [](const char* what, const std::vector<double>& mine, const char* tool,
                         const std::vector<double>& theirs, double goal) {
     std::printf("%s: ours %.3f s, %s %.3f s  ratio %.2fx (goal <= %.2fx)\n", what, Median(mine), tool, Median(theirs),
                 Median(mine) / Median(theirs), goal);
   };
   ratio("download of 100 MB", oursTimes, "curl", curlTimes, 1.1);
-  if (largeFile) ratio("download of 1 GB", largeOursTimes, "curl", largeCurlTimes, 1.1);
+  if (large) ratio("download of 1 GB", largeOursTimes, "curl", largeCurlTimes, 1.1);
   ratio("unpacking of 500 MB in 20000 files", unpackTimes, "bsdtar -xf", unpackBsdtarTimes, 1.1);
   const double whole = Median(prepareTimes);
   std::printf("prepare of 100 MB in %d files: ours %.3f s\n", kManyFiles, whole);

@@ -6,12 +6,16 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
 #include <locale.h>
+#include <sched.h>
+#include <unistd.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 #include "main/platform/installer/LinkCheck.h"
@@ -22,8 +26,9 @@ namespace {
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
 
-// Entries are written at absolute paths made here from names already checked, so libarchive's
-// refusal of absolute names is not among the flags.
+// Entries are written at paths made here from names already checked: relative to the unpacking
+// folder, or absolute where the thread cannot work inside it, so libarchive's refusal of absolute
+// names is not among the flags.
 constexpr int kWriteFlags = ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                             ARCHIVE_EXTRACT_NO_OVERWRITE | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME;
 
@@ -91,6 +96,7 @@ class Unpacker {
     archive_write_disk_set_options(writer.get(), kWriteFlags);
     if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
       return fail("not an archive: " + QString::fromUtf8(archive_error_string(reader.get())));
+    workInside();  // the archive is open: a relative name of it was read from where the caller is
 
     archive_entry* entry = nullptr;
     for (;;) {
@@ -126,8 +132,9 @@ class Unpacker {
       return fail("neither file, folder nor link: " + shown);
     }
 
-    std::string path = root_;
-    for (const std::string& part : *parts) path += "/" + part;
+    std::string path = prefix_;
+    for (const std::string& part : *parts) path += part + "/";
+    path.pop_back();
     archive_entry_set_pathname(entry, path.c_str());
     archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);  // no set-id or sticky bits
     if (archive_write_header(writer, entry) != ARCHIVE_OK)
@@ -151,6 +158,19 @@ class Unpacker {
     }
   }
 
+  // Makes the unpacking folder this thread's own working folder, apart from the process's, so that
+  // entries are written by names relative to it, as bsdtar -C does: libarchive checks every folder
+  // of an entry's path for links, and then only the folders inside the build. Should the thread
+  // not get a working folder of its own, entries are written at absolute paths.
+  void workInside() {
+    prefix_ = root_ + "/";
+    if (unshare(CLONE_FS) != 0) return;
+    const int folder = open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return;
+    if (fchdir(folder) == 0) prefix_.clear();
+    close(folder);
+  }
+
   bool fail(const QString& reason) {
     if (why_ != nullptr) *why_ = reason;
     return false;
@@ -159,6 +179,7 @@ class Unpacker {
   UnpackLimits limits_;
   QString* why_;
   std::string root_;
+  std::string prefix_;  // put before an entry's name: empty inside the folder, else the folder's path
   std::int64_t entries_ = 0;
   std::int64_t bytes_ = 0;
   std::optional<LinkCheck> links_;  // the tree written so far, for where its links lead
@@ -171,7 +192,11 @@ bool UnpackZip(const QString& archivePath, const QString& destination, const Unp
     if (why != nullptr) *why = destination + " is there already";
     return false;
   }
-  if (Unpacker(limits, why).run(archivePath, destination)) return true;
+  // On a thread of its own, which changes its working folder.
+  bool unpacked = false;
+  std::thread worker([&] { unpacked = Unpacker(limits, why).run(archivePath, destination); });
+  worker.join();
+  if (unpacked) return true;
   RemoveFolderQuietly(destination);
   return false;
 }

@@ -250,6 +250,24 @@ TEST_F(Unpacking, StopsAtTheLimitsAndLeavesNothing) {
   EXPECT_FALSE(QFileInfo::exists(path("work/unpacked")));
 }
 
+// The unpacking works inside the folder it unpacks into, on a thread of its own: names relative
+// to the caller's working folder still mean what they meant, and that folder stays the caller's.
+TEST_F(Unpacking, RelativeNamesAreTheCallersAndItsWorkingFolderStays) {
+  ASSERT_TRUE(trees::WriteZip(path("build.zip"), {Folder("Tarnwick.aip"), File("Tarnwick.aip/f", "kept"),
+                                                  Link("Tarnwick.aip/l", "f")}));
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(root.path()));
+  const bool unpacked = UnpackZip("build.zip", "unpacked", {}, &why);
+  const QString after = QDir::currentPath();
+  const bool refused = !UnpackZip("missing.zip", "unpacked-again", {}, &why);
+  QDir::setCurrent(previous);
+  ASSERT_TRUE(unpacked) << why.toStdString();
+  EXPECT_EQ(after, root.path());
+  EXPECT_EQ(trees::ReadAll(path("unpacked/Tarnwick.aip/l")), "kept");
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(QFileInfo::exists(path("unpacked-again")));
+}
+
 TEST_F(Unpacking, AnExistingDestinationIsNeverWrittenInto) {
   QDir().mkpath(path("work/unpacked"));
   EXPECT_FALSE(unpack({File("Tarnwick.aip/f")}));
