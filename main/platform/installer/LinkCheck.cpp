@@ -142,7 +142,7 @@ bool LinkCheck::addLink(const std::vector<std::string>& parts, const std::string
   const int at = tree.child(parent, parts.back());
   if (at < 0) return false;
   Tree::Node& node = tree.nodes[static_cast<std::size_t>(at)];
-  if (node.kind != Tree::Kind::missing) return true;  // taken: the entry is never written over it
+  if (node.kind != Tree::Kind::missing) return false;  // taken: nothing is written over it unchecked
   if (static_cast<std::size_t>(at) < known) tree.walkAgain = true;  // a target passed through here
   node.kind = Tree::Kind::link;
   node.link = static_cast<int>(tree.links.size());

@@ -29,7 +29,7 @@ class LinkCheck {
   // are made with it.
   void addItem(const std::vector<std::string>& parts, bool folder);
   // A link about to be written at `parts`, named `name` in the archive. False when the tree so
-  // far already shows that it leads out.
+  // far already shows that it leads out, or something is there already.
   bool addLink(const std::vector<std::string>& parts, const std::string& name, const std::string& target);
   // Once the last entry is in: the name of a link that leads out of the finished tree, if any.
   std::optional<std::string> leavingLink();

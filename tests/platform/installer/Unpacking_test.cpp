@@ -79,6 +79,7 @@ TEST_F(Unpacking, RefusesEntriesThatReachOutsideOrAreNoPlainItems) {
       {"link into a sibling folder whose name begins with the folder's",
        {Folder("Tarnwick.aip"), Link("Tarnwick.aip/up", ".."), Link("Tarnwick.aip/next", "up/../unpacked-next/f")}},
       {"the same name twice", {File("Tarnwick.aip/f", "one"), File("Tarnwick.aip/f", "two")}},
+      {"a link over a folder", {Folder("Tarnwick.aip/d"), Link("Tarnwick.aip/d", "../..")}},
       {"no entries", {}},
   };
   for (const Case& c : cases) {
