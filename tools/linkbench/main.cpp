@@ -5,7 +5,7 @@
 //   chain   a chain of 40 links (the most a path may pass) with long targets, and every other
 //           link through the whole chain.
 // The unpacking checks where every link leads; that check's cost should grow with the number of
-// links, never with its square.
+// links, never with its square. The check is also timed alone, on the same entries in memory.
 //
 //   linkbench [--kind bundle|chain] [--runs N] [count...]    (both kinds, 3 runs, 10000 100000)
 #include <QCoreApplication>
@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "main/platform/installer/LinkCheck.h"
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/installer/Unpacking.h"
 #include "support/trees/BuildZips.h"
@@ -73,6 +74,21 @@ double Seconds(const std::function<bool()>& run) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
+// The link check alone over the entries, as the unpacking feeds it; whether every link stays inside.
+bool CheckLinks(const std::vector<ZipEntry>& entries, std::size_t rootLength) {
+  LinkCheck check(rootLength);
+  for (const ZipEntry& entry : entries) {
+    std::vector<std::string> parts;
+    for (const QString& part : entry.name.split('/', Qt::SkipEmptyParts)) parts.push_back(part.toStdString());
+    if (entry.kind != ZipEntry::Kind::link) {
+      check.addItem(parts, entry.kind == ZipEntry::Kind::folder);
+    } else if (!check.addLink(parts, entry.name.toStdString(), entry.target.toStdString())) {
+      return false;
+    }
+  }
+  return !check.leavingLink();
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -103,12 +119,14 @@ int main(int argc, char** argv) {
 
   for (const std::string& kind : kinds) {
     for (const int count : counts) {
-      if (!trees::WriteZip(zip, Build(kind, count))) {
+      const std::vector<ZipEntry> entries = Build(kind, count);
+      if (!trees::WriteZip(zip, entries)) {
         std::fprintf(stderr, "linkbench: cannot write the archive\n");
         return 1;
       }
-      std::vector<double> oursTimes, bsdtarTimes;
+      std::vector<double> oursTimes, bsdtarTimes, checkTimes;
       for (int run = 0; run < runs; ++run) {
+        checkTimes.push_back(Seconds([&] { return CheckLinks(entries, static_cast<std::size_t>(ours.size())); }));
         bsdtarTimes.push_back(Seconds([&] {
           QDir().mkpath(theirs);
           return QProcess::execute("/usr/bin/bsdtar", {"-xf", zip, "-C", theirs}) == 0;
@@ -124,8 +142,10 @@ int main(int argc, char** argv) {
       }
       const double mine = Median(oursTimes);
       const double reference = Median(bsdtarTimes);
-      std::printf("%-6s %6d entries (%5.1f MB archive): unpacking %.3f s, bsdtar -xf %.3f s  ratio %.2fx\n", kind.c_str(),
-                  count, static_cast<double>(QFileInfo(zip).size()) / 1e6, mine, reference, mine / reference);
+      std::printf("%-6s %6d entries (%5.1f MB archive): unpacking %.3f s, bsdtar -xf %.3f s  ratio %.2fx; "
+                  "the link check alone %.3f s\n",
+                  kind.c_str(), count, static_cast<double>(QFileInfo(zip).size()) / 1e6, mine, reference, mine / reference,
+                  Median(checkTimes));
       std::fflush(stdout);
     }
   }
