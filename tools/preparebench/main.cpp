@@ -1,15 +1,17 @@
 // preparebench: how fast a build is prepared, against the local HTTPS test service.
 //
-//  1. Download of a 100 MB build: the installer's download (hashing as it receives) against the
-//     curl program fetching the same address into the same folder, ratio of the medians
-//     (goal: at most 1.2).
-//  2. The whole preparation (download, digest check, unpacking, signature check) of a 100 MB,
+//  1. Download of a 100 MB build (and with --large of a 1 GB one): the installer's download
+//     (hashing beside the receiving) against the curl program fetching the same address into the
+//     same folder, ratio of the medians (goal: at most 1.1).
+//  2. Unpacking of a 500 MB build in 20,000 files against bsdtar -xf of the same archive
+//     (goal: at most 1.1).
+//  3. The whole preparation (download, digest check, unpacking, signature check) of a 100 MB,
 //     2,000-file build against the same steps done with the tools a user would use, in the same
-//     run: curl for the download, bsdtar -xf for the unpacking and sha256sum over the unpacked
-//     files for the signature's hashing; ratio of the median preparation to the median of their
-//     sums (goal: at most 1.15).
+//     run: curl for the download, bsdtar -xf for the unpacking, and sha256sum, or the faster
+//     openssl dgst -sha256, over the unpacked files for the signature's hashing; ratio of the
+//     median preparation to the median of their sums (goal: at most 1.15).
 //
-//   preparebench [runs]      (5 runs of each by default)
+//   preparebench [--large] [runs]      (5 runs of each by default)
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -23,12 +25,14 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "facade/TWManagerCore.h"
 #include "main/platform/installer/BuildDownload.h"
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
+#include "main/platform/installer/Unpacking.h"
 #include "main/platform/server/NetworkStart.h"
 #include "support/service/TestService.h"
 #include "support/trees/BuildZips.h"
@@ -38,7 +42,10 @@
 namespace {
 
 constexpr qint64 kBuildBytes = 100 * 1000 * 1000;
+constexpr qint64 kLargeBytes = 1000 * 1000 * 1000;
 constexpr int kManyFiles = 2000;
+constexpr qint64 kUnpackBytes = 500 * 1000 * 1000;
+constexpr int kUnpackFiles = 20000;
 
 QByteArray RandomBytes(qint64 size) {
   QByteArray bytes(size, Qt::Uninitialized);
@@ -62,23 +69,29 @@ double Seconds(const std::function<bool()>& run) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-// A signed bundle of `files` random files adding up to kBuildBytes, zipped without compression.
-std::string MakeBuild(const QString& root, int files, const trees::BundleKey& key) {
+// A signed bundle of `files` random files adding up to `bytes`, zipped without compression into
+// `zip`; whether that worked.
+bool MakeBuildZip(const QString& root, const QString& zip, int files, qint64 size, const trees::BundleKey& key) {
   const QString bundle = root + "/source-" + QString::number(files) + "/Tarnwick.aip";
   trees::MakePluginBundle(bundle);
-  const QByteArray bytes = RandomBytes(kBuildBytes);
-  const qint64 each = kBuildBytes / files;
+  const QByteArray bytes = RandomBytes(size);
+  const qint64 each = size / files;
   for (int i = 0; i < files; ++i) {
     const QString folder = bundle + QString("/Contents/Resources/part%1").arg(i / 100);
     QDir().mkpath(folder);
     QFile file(folder + QString("/data%1.bin").arg(i));
-    if (!file.open(QIODevice::WriteOnly)) return {};
+    if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(bytes.constData() + i * each, each);
   }
-  if (!trees::SignBundle(bundle, key)) return {};
-  const QString zip = root + "/build-" + QString::number(files) + ".zip";
-  if (!trees::MakeBuildZip(zip, {bundle}, true)) return {};
+  const bool made = trees::SignBundle(bundle, key) && trees::MakeBuildZip(zip, {bundle}, true);
   QDir(bundle).removeRecursively();
+  return made;
+}
+
+// The bytes of a build as MakeBuildZip makes it, of kBuildBytes.
+std::string MakeBuild(const QString& root, int files, const trees::BundleKey& key) {
+  const QString zip = root + "/build-" + QString::number(files) + ".zip";
+  if (!MakeBuildZip(root, zip, files, kBuildBytes, key)) return {};
   const QByteArray content = trees::ReadAll(zip);
   QFile::remove(zip);
   return content.toStdString();
@@ -90,6 +103,14 @@ bool Tool(const QString& program, const QStringList& arguments) {
   process.setStandardOutputFile(QProcess::nullDevice());
   process.start(program, arguments);
   return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// bsdtar unpacking `zip` into `folder` as it does for a user: run as root it would also give every
+// file the owner the archive names, which a user's bsdtar never does.
+QStringList BsdtarArguments(const QString& zip, const QString& folder) {
+  QStringList arguments{"-xf", zip, "-C", folder};
+  if (geteuid() == 0) arguments << "--no-same-owner";
+  return arguments;
 }
 
 // The plain files below the folder (links left out, as the signature check hashes each file once).
@@ -105,7 +126,15 @@ QStringList FilesBelow(const QString& folder) {
 int main(int argc, char** argv) {
   startNetworkLibraries();
   QCoreApplication application(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  bool large = false;
+  int runs = 5;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--large") {
+      large = true;
+    } else {
+      runs = std::max(1, std::atoi(argv[i]));
+    }
+  }
   QTemporaryDir root;
   TestService service;
   if (!root.isValid() || !service.start()) {
@@ -169,17 +198,51 @@ int main(int argc, char** argv) {
 
   const TWReleaseFile singleFile = *release->fileForIllustratorVersion("29.0");
   const TWReleaseFile manyFile = *release->fileForIllustratorVersion("30.0");
-  std::vector<double> oursTimes, curlTimes, prepareTimes, curlManyTimes, bsdtarTimes, sha256sumTimes, toolTimes;
+
+  std::printf("making a 500 MB build of %d files...\n", kUnpackFiles);
+  std::fflush(stdout);
+  const QString unpackZip = root.path() + "/unpack.zip";
+  if (!MakeBuildZip(root.path(), unpackZip, kUnpackFiles, kUnpackBytes, key)) {
+    std::fprintf(stderr, "preparebench: cannot make the build to unpack\n");
+    return 1;
+  }
+  const QString unpackFolder = root.path() + "/unpacked";
+
+  std::vector<double> oursTimes, curlTimes, largeOursTimes, largeCurlTimes, unpackTimes, unpackBsdtarTimes;
+  std::vector<double> prepareTimes, curlManyTimes, bsdtarTimes, sha256sumTimes, opensslTimes;
+  std::vector<double> toolTimes, opensslToolTimes;
   for (int run = 0; run < runs; ++run) {
     curlTimes.push_back(Seconds([&] { return curl(singleFile, curlZip); }));
     oursTimes.push_back(Seconds([&] { return ours(singleFile); }));
+    // Which of the two unpacks first turns from run to run; each starts with what earlier runs
+    // wrote on the disk.
+    const std::function<void()> unpacks[] = {
+        [&] {
+          QDir().mkpath(unpackFolder);
+          sync();
+          unpackBsdtarTimes.push_back(
+              Seconds([&] { return Tool("/usr/bin/bsdtar", BsdtarArguments(unpackZip, unpackFolder)); }));
+          RemoveFolderQuietly(unpackFolder);
+        },
+        [&] {
+          sync();
+          unpackTimes.push_back(Seconds([&] { return UnpackZip(unpackZip, unpackFolder, {}); }));
+          RemoveFolderQuietly(unpackFolder);
+        },
+    };
+    unpacks[run % 2]();
+    unpacks[(run + 1) % 2]();
+
     curlManyTimes.push_back(Seconds([&] { return curl(manyFile, curlZip); }));
     QDir().mkpath(bsdtarFolder);
-    bsdtarTimes.push_back(Seconds([&] { return Tool("/usr/bin/bsdtar", {"-xf", curlZip, "-C", bsdtarFolder}); }));
+    bsdtarTimes.push_back(Seconds([&] { return Tool("/usr/bin/bsdtar", BsdtarArguments(curlZip, bsdtarFolder)); }));
     const QStringList files = FilesBelow(bsdtarFolder);
     sha256sumTimes.push_back(Seconds([&] { return files.size() > kManyFiles && Tool("/usr/bin/sha256sum", files); }));
+    opensslTimes.push_back(
+        Seconds([&] { return files.size() > kManyFiles && Tool("/usr/bin/openssl", QStringList{"dgst", "-sha256"} + files); }));
     QDir(bsdtarFolder).removeRecursively();
     toolTimes.push_back(curlManyTimes.back() + bsdtarTimes.back() + sha256sumTimes.back());
+    opensslToolTimes.push_back(curlManyTimes.back() + bsdtarTimes.back() + opensslTimes.back());
     prepareTimes.push_back(Seconds([&] {
       try {
         const Installer::Prepared prepared = installer.prepare(*release, *illustrator);
@@ -192,15 +255,42 @@ int main(int argc, char** argv) {
     }));
   }
 
-  const double download = Median(oursTimes);
-  const double reference = Median(curlTimes);
-  std::printf("download of 100 MB:  ours %.3f s, curl %.3f s  ratio %.2fx (goal <= 1.2x)\n", download, reference,
-              download / reference);
+  if (large) {
+    // A release of one 1 GB build, only downloaded: any bytes do.
+    std::printf("making a 1 GB build...\n");
+    std::fflush(stdout);
+    ServiceRelease largeRelease;
+    largeRelease.version = "1.0.1";
+    service.publishRelease(largeRelease);
+    const QByteArray bytes = RandomBytes(kLargeBytes);
+    service.addBuild({"2025", "mac", "Tarnwick-large.zip", std::string(bytes.constData(), bytes.size())});
+    const auto withLarge = core.releaseFromText(service.releaseText());
+    const auto largeFile = withLarge ? withLarge->fileForIllustratorVersion("29.0") : std::nullopt;
+    if (!largeFile || largeFile->size != kLargeBytes) {
+      std::fprintf(stderr, "preparebench: the 1 GB release does not read\n");
+      return 1;
+    }
+    for (int run = 0; run < runs; ++run) {
+      largeCurlTimes.push_back(Seconds([&] { return curl(*largeFile, curlZip); }));
+      largeOursTimes.push_back(Seconds([&] { return ours(*largeFile); }));
+    }
+  }
+
+  const auto ratio = [](const char* what, const std::vector<double>& mine, const char* tool,
+                        const std::vector<double>& theirs, double goal) {
+    std::printf("%s: ours %.3f s, %s %.3f s  ratio %.2fx (goal <= %.2fx)\n", what, Median(mine), tool, Median(theirs),
+                Median(mine) / Median(theirs), goal);
+  };
+  ratio("download of 100 MB", oursTimes, "curl", curlTimes, 1.1);
+  if (large) ratio("download of 1 GB", largeOursTimes, "curl", largeCurlTimes, 1.1);
+  ratio("unpacking of 500 MB in 20000 files", unpackTimes, "bsdtar -xf", unpackBsdtarTimes, 1.1);
   const double whole = Median(prepareTimes);
-  const double tools = Median(toolTimes);
-  std::printf("prepare of 100 MB in %d files: ours %.3f s, curl + bsdtar + sha256sum %.3f s (%.3f + %.3f + %.3f)  "
-              "ratio %.2fx (goal <= 1.15x)\n",
-              kManyFiles, whole, tools, Median(curlManyTimes), Median(bsdtarTimes), Median(sha256sumTimes),
-              whole / tools);
+  std::printf("prepare of 100 MB in %d files: ours %.3f s\n", kManyFiles, whole);
+  std::printf("  curl + bsdtar + sha256sum %.3f s (%.3f + %.3f + %.3f)  ratio %.2fx (goal <= 1.15x)\n",
+              Median(toolTimes), Median(curlManyTimes), Median(bsdtarTimes), Median(sha256sumTimes),
+              whole / Median(toolTimes));
+  std::printf("  curl + bsdtar + openssl dgst -sha256 %.3f s (%.3f + %.3f + %.3f)  ratio %.2fx\n",
+              Median(opensslToolTimes), Median(curlManyTimes), Median(bsdtarTimes), Median(opensslTimes),
+              whole / Median(opensslToolTimes));
   return 0;
 }

@@ -3,12 +3,15 @@
 #include <QFile>
 
 #include <curl/curl.h>
-#include <openssl/evp.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
-#include "core/encoding/Hex.h"
+#include "main/platform/installer/TrailingDigest.h"
 #include "main/platform/server/NetworkStart.h"
 
 namespace {
@@ -19,10 +22,45 @@ constexpr long kConnectSeconds = 30;
 // The body of an answer that is not the build is read and dropped up to this many bytes.
 constexpr std::int64_t kMaxDiscardedBytes = 1024 * 1024;
 
+// The download's file, closed when it goes unless closed before.
+class OpenFile {
+ public:
+  explicit OpenFile(const QByteArray& path)
+      : descriptor_(open(path.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {}
+  ~OpenFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  int descriptor() const { return descriptor_; }
+  // Whether everything written reached the file.
+  bool close() {
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    return ::close(descriptor) == 0;
+  }
+
+ private:
+  int descriptor_;
+};
+
+bool WriteAll(int descriptor, const char* data, size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(descriptor, data, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    length -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// The bytes are written on libcurl's thread and hashed beside it, read back from the file.
 struct Receiver {
   CURL* curl = nullptr;
-  std::FILE* file = nullptr;
-  EVP_MD_CTX* digest = nullptr;
+  int file = -1;
+  TrailingDigest* digest = nullptr;
   std::int64_t maxBytes = 0;
   std::int64_t bytes = 0;
   std::int64_t discarded = 0;
@@ -44,11 +82,11 @@ size_t Receive(char* data, size_t size, size_t count, void* user) {
     receiver->tooLarge = true;
     return 0;
   }
-  if (std::fwrite(data, 1, length, receiver->file) != length) {
+  if (!WriteAll(receiver->file, data, length)) {
     receiver->writeFailed = true;
     return 0;
   }
-  EVP_DigestUpdate(receiver->digest, data, length);
+  receiver->digest->written(receiver->bytes);
   return length;
 }
 
@@ -62,8 +100,7 @@ BuildDownload::Result BuildDownload::run() const {
   }
   const QByteArray path = QFile::encodeName(destination);
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> digest(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!curl || !digest) {
+  if (!curl) {
     result.error = "out of memory";
     return result;
   }
@@ -77,13 +114,13 @@ BuildDownload::Result BuildDownload::run() const {
       result.error = "address refused: " + address;
       return result;
     }
-    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.constData(), "wb"), &std::fclose);
-    if (!file) {
+    OpenFile file(path);
+    if (file.descriptor() < 0) {
       result.error = "cannot write the download";
       return result;
     }
-    EVP_DigestInit_ex(digest.get(), EVP_sha256(), nullptr);
-    Receiver receiver{curl.get(), file.get(), digest.get(), maxBytes};
+    std::optional<TrailingDigest> digest(std::in_place, file.descriptor());
+    Receiver receiver{curl.get(), file.descriptor(), &*digest, maxBytes};
 
     CURL* handle = curl.get();
     curl_easy_reset(handle);
@@ -101,7 +138,9 @@ BuildDownload::Result BuildDownload::run() const {
 
     const CURLcode code = curl_easy_perform(handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
-    const bool closed = std::fclose(file.release()) == 0;
+    const std::string sha256 = code == CURLE_OK && result.status == 200 ? digest->finish() : std::string();
+    digest.reset();
+    const bool closed = file.close();
     // Only the build itself is held to its size; a longer error page still answers with its status.
     const bool exceeded = receiver.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
     if (exceeded && result.status == 200) {
@@ -135,10 +174,13 @@ BuildDownload::Result BuildDownload::run() const {
       removeFile();
       return result;
     }
-    unsigned char bytes[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(digest.get(), bytes, &length);
-    result.sha256 = brindle::HexLower(bytes, length);
+    if (sha256.empty()) {
+      removeFile();
+      result.outcome = Outcome::transferFailed;
+      result.error = "cannot read the download back";
+      return result;
+    }
+    result.sha256 = sha256;
     result.bytes = receiver.bytes;
     return result;
   }

@@ -1,5 +1,6 @@
 // Downloading one build to a file with libcurl: https only, every address (redirects included)
-// checked by the caller's rule, at most the expected size, hashed while it arrives.
+// checked by the caller's rule, at most the expected size, hashed beside the receiving (read back
+// from the file on a thread of its own, so the hashing never holds up the transfer).
 #pragma once
 
 #include <QString>

@@ -6,17 +6,19 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
 #include <locale.h>
+#include <sched.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
+#include "main/platform/installer/LinkCheck.h"
 #include "main/platform/installer/PrivateTemp.h"
 
 namespace {
@@ -24,8 +26,9 @@ namespace {
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
 
-// Entries are written at absolute paths made here from names already checked, so libarchive's
-// refusal of absolute names is not among the flags.
+// Entries are written at paths made here from names already checked: relative to the unpacking
+// folder, or absolute where the thread cannot work inside it, so libarchive's refusal of absolute
+// names is not among the flags.
 constexpr int kWriteFlags = ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                             ARCHIVE_EXTRACT_NO_OVERWRITE | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME;
 
@@ -47,63 +50,6 @@ std::optional<std::vector<std::string>> PlainParts(const std::string& name) {
   }
   if (parts.empty()) return std::nullopt;
   return parts;
-}
-
-// The parts of a link's target; none when it is empty, absolute or holds "\\".
-std::optional<std::vector<std::string>> TargetParts(const std::string& target) {
-  if (target.empty() || target.front() == '/' || target.find('\\') != std::string::npos) return std::nullopt;
-  std::vector<std::string> parts;
-  std::string part;
-  for (const char c : target + "/") {
-    if (c != '/') {
-      part += c;
-      continue;
-    }
-    if (!part.empty() && part != ".") parts.push_back(part);
-    part.clear();
-  }
-  return parts;
-}
-
-// Whether the link at `at` (its parts below `root`) pointing at `target` stays inside `root`,
-// following the links already on disk on the way: "a/.." where "a" is a link to "." leads out of the
-// link's folder, not back into it. No step may climb above `root`; a part that is not there yet is
-// taken as a plain name.
-bool LinkStaysInside(const std::string& root, std::vector<std::string> at, const std::string& target) {
-  constexpr int kMaxHops = 40;  // as the kernel's own limit on links in one path
-  at.pop_back();                // the link's own folder
-  const auto first = TargetParts(target);
-  if (!first) return false;
-  std::vector<std::string> rest(first->rbegin(), first->rend());  // next part last
-  int hops = 0;
-  while (!rest.empty()) {
-    const std::string part = rest.back();
-    rest.pop_back();
-    if (part == "..") {
-      if (at.empty()) return false;
-      at.pop_back();
-      continue;
-    }
-    at.push_back(part);
-    std::string path = root;
-    for (const std::string& name : at) path += "/" + name;
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0) {
-      if (errno == ENOENT || errno == ENOTDIR) continue;
-      return false;
-    }
-    if (!S_ISLNK(info.st_mode)) continue;
-    if (++hops > kMaxHops) return false;
-    std::string next(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    const ssize_t length = readlink(path.c_str(), next.data(), next.size());
-    if (length < 0 || static_cast<std::size_t>(length) >= next.size()) return false;
-    next.resize(static_cast<std::size_t>(length));
-    const auto parts = TargetParts(next);
-    if (!parts) return false;
-    at.pop_back();
-    rest.insert(rest.end(), parts->rbegin(), parts->rend());
-  }
-  return true;
 }
 
 // Reads names and link targets as UTF-8 on this thread whatever the process locale: libarchive
@@ -138,6 +84,7 @@ class Unpacker {
     const QString resolved = QFileInfo(destination).canonicalFilePath();
     if (resolved.isEmpty()) return fail("cannot resolve " + destination);
     root_ = QFile::encodeName(resolved).toStdString();
+    links_.emplace(root_.size());
 
     const Utf8Names names;
     Reader reader(archive_read_new(), &archive_read_free);
@@ -149,6 +96,7 @@ class Unpacker {
     archive_write_disk_set_options(writer.get(), kWriteFlags);
     if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
       return fail("not an archive: " + QString::fromUtf8(archive_error_string(reader.get())));
+    workInside();  // the archive is open: a relative name of it was read from where the caller is
 
     archive_entry* entry = nullptr;
     for (;;) {
@@ -161,10 +109,7 @@ class Unpacker {
     if (entries_ == 0) return fail("empty archive");
     if (archive_write_close(writer.get()) != ARCHIVE_OK) return fail("cannot finish writing");
     // A link checked before a later link it passes through was written may lead out now.
-    for (const Link& link : links_) {
-      if (!LinkStaysInside(root_, link.parts, link.target))
-        return fail("link leaves the build: " + QString::fromStdString(link.name));
-    }
+    if (const auto leaving = links_->leavingLink()) return fail("link leaves the build: " + QString::fromStdString(*leaving));
     return true;
   }
 
@@ -180,14 +125,16 @@ class Unpacker {
     if (archive_entry_hardlink_utf8(entry) != nullptr) return fail("hard link: " + shown);
     if (type == AE_IFLNK) {
       const char* target = archive_entry_symlink_utf8(entry);
-      if (target == nullptr || !LinkStaysInside(root_, *parts, target)) return fail("link leaves the build: " + shown);
-      links_.push_back({name, *parts, target});
-    } else if (type != AE_IFREG && type != AE_IFDIR) {
+      if (target == nullptr || !links_->addLink(*parts, name, target)) return fail("link leaves the build: " + shown);
+    } else if (type == AE_IFREG || type == AE_IFDIR) {
+      links_->addItem(*parts, type == AE_IFDIR);
+    } else {
       return fail("neither file, folder nor link: " + shown);
     }
 
-    std::string path = root_;
-    for (const std::string& part : *parts) path += "/" + part;
+    std::string path = prefix_;
+    for (const std::string& part : *parts) path += part + "/";
+    path.pop_back();
     archive_entry_set_pathname(entry, path.c_str());
     archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);  // no set-id or sticky bits
     if (archive_write_header(writer, entry) != ARCHIVE_OK)
@@ -211,6 +158,19 @@ class Unpacker {
     }
   }
 
+  // Makes the unpacking folder this thread's own working folder, apart from the process's, so that
+  // entries are written by names relative to it, as bsdtar -C does: libarchive checks every folder
+  // of an entry's path for links, and then only the folders inside the build. Should the thread
+  // not get a working folder of its own, entries are written at absolute paths.
+  void workInside() {
+    prefix_ = root_ + "/";
+    if (unshare(CLONE_FS) != 0) return;
+    const int folder = open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return;
+    if (fchdir(folder) == 0) prefix_.clear();
+    close(folder);
+  }
+
   bool fail(const QString& reason) {
     if (why_ != nullptr) *why_ = reason;
     return false;
@@ -219,14 +179,10 @@ class Unpacker {
   UnpackLimits limits_;
   QString* why_;
   std::string root_;
+  std::string prefix_;  // put before an entry's name: empty inside the folder, else the folder's path
   std::int64_t entries_ = 0;
   std::int64_t bytes_ = 0;
-  struct Link {
-    std::string name;
-    std::vector<std::string> parts;
-    std::string target;
-  };
-  std::vector<Link> links_;  // every link written
+  std::optional<LinkCheck> links_;  // the tree written so far, for where its links lead
 };
 
 }  // namespace
@@ -236,7 +192,11 @@ bool UnpackZip(const QString& archivePath, const QString& destination, const Unp
     if (why != nullptr) *why = destination + " is there already";
     return false;
   }
-  if (Unpacker(limits, why).run(archivePath, destination)) return true;
+  // On a thread of its own, which changes its working folder.
+  bool unpacked = false;
+  std::thread worker([&] { unpacked = Unpacker(limits, why).run(archivePath, destination); });
+  worker.join();
+  if (unpacked) return true;
   RemoveFolderQuietly(destination);
   return false;
 }

@@ -8,11 +8,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <clocale>
 #include <string>
 #include <sys/stat.h>
 
 #include "main/platform/installer/BundleSignature.h"
+#include "main/platform/installer/PrivateTemp.h"
 #include "support/RealTrees.h"
 #include "support/trees/BuildZips.h"
 #include "support/trees/PluginBundles.h"
@@ -77,6 +79,7 @@ TEST_F(Unpacking, RefusesEntriesThatReachOutsideOrAreNoPlainItems) {
       {"link into a sibling folder whose name begins with the folder's",
        {Folder("Tarnwick.aip"), Link("Tarnwick.aip/up", ".."), Link("Tarnwick.aip/next", "up/../unpacked-next/f")}},
       {"the same name twice", {File("Tarnwick.aip/f", "one"), File("Tarnwick.aip/f", "two")}},
+      {"a link over a folder", {Folder("Tarnwick.aip/d"), Link("Tarnwick.aip/d", "../..")}},
       {"no entries", {}},
   };
   for (const Case& c : cases) {
@@ -128,6 +131,62 @@ TEST_F(Unpacking, LinksThatStayInsideThroughOtherLinksAreKept) {
       << why.toStdString();
   EXPECT_EQ(trees::ReadAll(path("work/unpacked/Tarnwick.aip/f")), "kept");
   EXPECT_EQ(trees::ReadAll(path("work/unpacked/Tarnwick.aip/Versions/again/f")), "kept");
+}
+
+// A path passes at most 40 links, as the kernel allows, however the links are ordered in the
+// archive; a loop never ends and is refused.
+TEST_F(Unpacking, LinksPassAtMostFortyLinksAndNeverALoop) {
+  // Links "c0".."c<n-1>", each to the one before, "c0" to a file, and "via" to the last: opening
+  // "via" passes n + 1 links.
+  const auto chain = [](int links, bool lastFirst) {
+    std::vector<ZipEntry> entries{Folder("Tarnwick.aip"), File("Tarnwick.aip/f", "end")};
+    std::vector<ZipEntry> chained{Link("Tarnwick.aip/c0", "f")};
+    for (int i = 1; i < links; ++i) chained.push_back(Link(QString("Tarnwick.aip/c%1").arg(i), QString("c%1").arg(i - 1)));
+    chained.push_back(Link("Tarnwick.aip/via", QString("c%1").arg(links - 1)));
+    if (lastFirst) std::reverse(chained.begin(), chained.end());
+    entries.insert(entries.end(), chained.begin(), chained.end());
+    return entries;
+  };
+  struct Case {
+    const char* label;
+    std::vector<ZipEntry> entries;
+    bool unpacks;
+  };
+  const std::vector<Case> cases{
+      {"40 links", chain(39, false), true},
+      {"40 links, the last written first", chain(39, true), true},
+      {"42 links", chain(41, false), false},
+      {"42 links, the last written first", chain(41, true), false},
+      {"a loop of two", {Folder("Tarnwick.aip"), Link("Tarnwick.aip/a", "b"), Link("Tarnwick.aip/b", "a")}, false},
+      {"a link through itself", {Folder("Tarnwick.aip"), Link("Tarnwick.aip/a", "a/..")}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QDir(path("work")).removeRecursively();
+    QDir().mkpath(path("work"));
+    EXPECT_EQ(unpack(c.entries), c.unpacks) << why.toStdString();
+    if (c.unpacks) {
+      EXPECT_EQ(trees::ReadAll(path("work/unpacked/Tarnwick.aip/via")), "end");
+    }
+    EXPECT_EQ(QFileInfo::exists(path("work/unpacked")), c.unpacks);
+  }
+}
+
+// Each link's target is walked once: thousands of links through a chain of links with long
+// targets unpack at once instead of walking the whole chain again for every link.
+TEST_F(Unpacking, ManyLinksThroughALongChainUnpack) {
+  // Down 300 folders and back up again.
+  const QString detour = QString("d/").repeated(300) + QString("../").repeated(300);
+  std::vector<ZipEntry> entries{Folder("Tarnwick.aip"), File("Tarnwick.aip/data", "end"),
+                                Folder("Tarnwick.aip/Chain/" + QString("d/").repeated(300)),
+                                Link("Tarnwick.aip/Chain/c0", detour + "../data")};
+  for (int i = 1; i < 39; ++i)
+    entries.push_back(Link(QString("Tarnwick.aip/Chain/c%1").arg(i), detour + QString("c%1").arg(i - 1)));
+  for (int i = 0; i < 3000; ++i) entries.push_back(Link(QString("Tarnwick.aip/l%1").arg(i), "Chain/c38"));
+  QDir().mkpath(path("work"));
+  ASSERT_TRUE(unpack(entries)) << why.toStdString();
+  EXPECT_EQ(trees::ReadAll(path("work/unpacked/Tarnwick.aip/l2999")), "end");
+  RemoveFolderQuietly(path("work"));  // without following the links, as the temporary folder's removal does
 }
 
 // Without the whole of its central directory a zip carries neither links nor modes: it is refused,
@@ -190,6 +249,24 @@ TEST_F(Unpacking, StopsAtTheLimitsAndLeavesNothing) {
   EXPECT_FALSE(unpack(many, {1024, 10}));
   EXPECT_TRUE(why.contains("entries")) << why.toStdString();
   EXPECT_FALSE(QFileInfo::exists(path("work/unpacked")));
+}
+
+// The unpacking works inside the folder it unpacks into, on a thread of its own: names relative
+// to the caller's working folder still mean what they meant, and that folder stays the caller's.
+TEST_F(Unpacking, RelativeNamesAreTheCallersAndItsWorkingFolderStays) {
+  ASSERT_TRUE(trees::WriteZip(path("build.zip"), {Folder("Tarnwick.aip"), File("Tarnwick.aip/f", "kept"),
+                                                  Link("Tarnwick.aip/l", "f")}));
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(root.path()));
+  const bool unpacked = UnpackZip("build.zip", "unpacked", {}, &why);
+  const QString after = QDir::currentPath();
+  const bool refused = !UnpackZip("missing.zip", "unpacked-again", {}, &why);
+  QDir::setCurrent(previous);
+  ASSERT_TRUE(unpacked) << why.toStdString();
+  EXPECT_EQ(after, root.path());
+  EXPECT_EQ(trees::ReadAll(path("unpacked/Tarnwick.aip/l")), "kept");
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(QFileInfo::exists(path("unpacked-again")));
 }
 
 TEST_F(Unpacking, AnExistingDestinationIsNeverWrittenInto) {
