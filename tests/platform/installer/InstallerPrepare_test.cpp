@@ -32,9 +32,10 @@ TEST_F(Prepare, DownloadsChecksAndUnpacksASignedBuildIntoAPrivateFolder) {
   ASSERT_EQ(stat(QFile::encodeName(prepared.folder).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0700u);
   EXPECT_EQ(prepared.bundle, prepared.folder + "/unpacked/Tarnwick.aip");
-  // Checked and unpacked, the download is gone: only the unpacked tree waits in the folder.
+  // Checked and unpacked, the download is gone: only the unpacked tree waits in the folder, with
+  // the mark that the folder is in use.
   EXPECT_EQ(QDir(prepared.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{"unpacked"});
+            (QStringList{".in-use", "unpacked"}));
   EXPECT_EQ(QFileInfo(prepared.bundle + "/Contents/Resources/current").symLinkTarget(),
             prepared.bundle + "/Contents/Resources/label.txt");
   EXPECT_TRUE(QFileInfo(prepared.bundle + "/Contents/MacOS/Tarnwick").isExecutable());
