@@ -15,7 +15,8 @@ namespace {
 // The hashing is woken each time this much more is written (and at the end): a wake-up for every
 // small block libcurl hands over would cost the writer more than the hashing saves it.
 constexpr std::int64_t kWakeStep = 1024 * 1024;
-constexpr std::size_t kReadBlock = 1024 * 1024;
+// Read back in blocks that stay in the core's own cache while they are hashed.
+constexpr std::size_t kReadBlock = 128 * 1024;
 
 }  // namespace
 
