@@ -47,7 +47,7 @@ void MainWindow::fit() {
   int height = root_->contentHeight();
   const QList<RowsScroll*> scrolls = root_->findChildren<RowsScroll*>();
   for (const RowsScroll* rows : scrolls) {
-    if (!rows->isHidden()) height += rows->wholeHeight() - rows->sizeHint().height();
+    if (!rows->isHidden()) height += rows->wholeHeight() - rows->height();
   }
   // Past the limit the rows give up room, down to a few rows each.
   int over = height - heightLimit();
@@ -78,6 +78,8 @@ void MainWindow::setHeightLimit(int height) {
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   fit();
+  // Rows shown with the window get their heights in the turn after: fit them then.
+  QTimer::singleShot(0, this, &MainWindow::fit);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

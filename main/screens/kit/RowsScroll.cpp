@@ -66,8 +66,22 @@ RowsScroll::RowsScroll(QWidget* parent) : QScrollArea(parent), room_(QWIDGETSIZE
   viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != nullptr && widget()->isAncestorOf(now)) ensureWidgetVisible(now, 0, 0);
+    if (now != nullptr && widget()->isAncestorOf(now)) keepFocusInView();
   });
+}
+
+void RowsScroll::keepFocusInView() {
+  // Once the layout has given the rows their room: a focus that comes with the window or a
+  // screen, or a resize, finds the rows in passing sizes.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        // Below the least room the rows are still being laid out.
+        if (viewport()->height() < leastHeight()) return;
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != nullptr && widget()->isAncestorOf(focused)) ensureWidgetVisible(focused, 0, 0);
+      },
+      Qt::QueuedConnection);
 }
 
 int RowsScroll::wholeHeight() const {
@@ -99,4 +113,6 @@ void RowsScroll::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   // Rows whose text wraps are higher when narrower.
   if (widget()->hasHeightForWidth()) updateGeometry();
+  // Less room keeps the row that has the focus in view.
+  keepFocusInView();
 }

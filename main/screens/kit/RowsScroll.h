@@ -31,6 +31,9 @@ class RowsScroll : public QScrollArea {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Scrolls the control that has the focus, when it is a row's, into view a turn later.
+  void keepFocusInView();
+
   QVBoxLayout* column_;
   int room_;
 };
