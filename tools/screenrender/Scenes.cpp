@@ -355,7 +355,7 @@ QList<Scene> allScenes() {
                    if (!copies.empty()) warnings.insert(s.rows()[0].id(), copies.front());
                    s.setExtraCopyWarnings(warnings);
                  }});
-  scenes.append({"home-many-rows", false, true, [](ManagerState& s) {
+  scenes.append({"home-four-rows", false, true, [](ManagerState& s) {
                    s.setRelease(release());
                    s.setRows({row(s, "2023", "27.0", ""), row(s, "2024", "28.0", "1.9.0"), row(s, "2025", "29.0", "2.0.0"),
                               row(s, "2026", "30.0", "2.1.0")});

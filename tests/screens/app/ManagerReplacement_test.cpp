@@ -103,6 +103,14 @@ struct UpdateWorld {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
   }
   QString program() const { return old + "/Contents/MacOS/Tarnwick Manager"; }
+  // Starts the installed copy, which updates itself once the update is offered; both copies
+  // write to `log`.
+  bool startOld(QProcess& copy, const QString& log) const {
+    copy.setProcessEnvironment(environment);
+    copy.setStandardErrorFile(log);
+    copy.start(program(), {"--update-manager"});
+    return copy.waitForStarted(10000);
+  }
   // The process that holds the door, as its lock file names it.
   qint64 doorHolder() const {
     qint64 pid = 0;
@@ -134,10 +142,7 @@ TEST(ManagerReplacement, TheNewCopyRunsOnItsSetupScreenAndTheOldOneIsGone) {
   // Both copies write to the same log: the new one inherits the old one's standard error.
   const QString log = u.world.qpath("log.txt");
   QProcess oldCopy;
-  oldCopy.setProcessEnvironment(u.environment);
-  oldCopy.setStandardErrorFile(log);
-  oldCopy.start(u.program(), {"--update-manager"});
-  ASSERT_TRUE(oldCopy.waitForStarted(10000));
+  ASSERT_TRUE(u.startOld(oldCopy, log));
   const qint64 oldPid = oldCopy.processId();
   const bool oldEnded = oldCopy.waitForFinished(90000);
   EXPECT_TRUE(oldEnded) << ReadAll(log).toStdString();
@@ -167,10 +172,7 @@ TEST(ManagerReplacement, AnOldCopyWhoseNewCopyEndsBeforeItsWindowShowsKeepsTheDo
   u.environment.insert("TARNWICK_TEST_NEW_COPY_ENDS", "1");
   const QString log = u.world.qpath("log.txt");
   QProcess oldCopy;
-  oldCopy.setProcessEnvironment(u.environment);
-  oldCopy.setStandardErrorFile(log);
-  oldCopy.start(u.program(), {"--update-manager"});
-  ASSERT_TRUE(oldCopy.waitForStarted(10000));
+  ASSERT_TRUE(u.startOld(oldCopy, log));
   const qint64 oldPid = oldCopy.processId();
   // The new copy took the door over and got through its launch sequence, then ended.
   const QRegularExpression launched("(\\d+) launched on the setup screen");
@@ -217,10 +219,7 @@ TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOne
     const QString log = u.world.qpath("log-" + std::to_string(update) + ".txt");
     const QString launchLog = u.world.qpath("launches-" + std::to_string(update) + ".txt");
     QProcess oldCopy;
-    oldCopy.setProcessEnvironment(u.environment);
-    oldCopy.setStandardErrorFile(log);
-    oldCopy.start(u.program(), {"--update-manager"});
-    ASSERT_TRUE(oldCopy.waitForStarted(10000));
+    ASSERT_TRUE(u.startOld(oldCopy, log));
     const qint64 oldPid = oldCopy.processId();
     ASSERT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 launched").arg(oldPid)); }))
         << ReadAll(log).toStdString();
@@ -301,10 +300,7 @@ TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpe
 
   const QString log = u.world.qpath("log.txt");
   QProcess oldCopy;
-  oldCopy.setProcessEnvironment(u.environment);
-  oldCopy.setStandardErrorFile(log);
-  oldCopy.start(u.program(), {"--update-manager"});
-  ASSERT_TRUE(oldCopy.waitForStarted(10000));
+  ASSERT_TRUE(u.startOld(oldCopy, log));
   const qint64 oldPid = oldCopy.processId();
   if (!oldCopy.waitForFinished(90000)) oldCopy.kill();
 

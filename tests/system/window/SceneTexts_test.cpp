@@ -1,6 +1,7 @@
 // The scenes the screen check and the renderer draw are the application's own situations: each
 // drawn in a language shows that language's texts (no English text of the tables left in it), and
-// a scene that opens a card's details, a menu or an alert shows it.
+// a scene that opens a card's details, a menu or an alert shows it. Each scene has a name of its
+// own: the pictures and the check's findings are filed by it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "facade/TWManagerCore.h"
@@ -89,7 +91,10 @@ TEST(SceneTexts, TheProfileNamesTheDesktopsLanguageAsTheOneItIsDrawnIn) {
 }
 
 TEST(SceneTexts, ScenesOpenTheDetailsMenusAndAlertsTheyName) {
+  QSet<QString> names;
   for (const Scene& scene : allScenes()) {
+    EXPECT_FALSE(names.contains(scene.name)) << "two scenes are named " << scene.name.toStdString();
+    names.insert(scene.name);
     SCOPED_TRACE(scene.name.toStdString());
     Drawn drawn;
     draw(drawn, scene, "en");
