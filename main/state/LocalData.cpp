@@ -35,7 +35,8 @@ QString xdgFolder(const char* variable, const QString& fallback) {
   return QDir::cleanPath(QDir::isAbsolutePath(value) ? value : QDir::homePath() + QLatin1Char('/') + fallback);
 }
 
-// The value of an Exec line as the entry writes it: a string value holding one quoted argument.
+// The value of an Exec line as the entry writes it: a string value holding one argument, quoted
+// or plain (a command without spaces).
 QString unquotedExec(const QString& line) {
   QString value = line.mid(5);  // after "Exec="
   if (value.endsWith(QStringLiteral(" %u"))) value.chop(3);
@@ -52,7 +53,8 @@ QString unquotedExec(const QString& line) {
       text += c;
     }
   }
-  if (text.size() < 2 || !text.startsWith(QLatin1Char('"')) || !text.endsWith(QLatin1Char('"'))) return {};
+  if (!text.startsWith(QLatin1Char('"'))) return text.contains(QLatin1Char(' ')) ? QString() : text;
+  if (text.size() < 2 || !text.endsWith(QLatin1Char('"'))) return {};
   QString argument;
   for (qsizetype i = 1; i + 1 < text.size(); ++i) {
     if (text[i] == QLatin1Char('\\') && i + 2 < text.size()) ++i;
@@ -148,7 +150,9 @@ QStringList ManagerState::otherRegisteredCopies() const {
   if (!entry.open(QIODevice::ReadOnly)) return {};
   for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
     if (!line.startsWith(QStringLiteral("Exec="))) continue;
-    const QString executable = unquotedExec(line);
+    QString executable = unquotedExec(line);
+    // A command without spaces (the package's, say) is a link to the program inside the bundle.
+    if (!executable.contains(QStringLiteral("/Contents/MacOS/"))) executable = QFileInfo(executable).canonicalFilePath();
     const qsizetype inside = executable.lastIndexOf(QStringLiteral("/Contents/MacOS/"));
     if (inside > 0) return {executable.left(inside)};
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 
@@ -160,6 +161,21 @@ TEST(RemoveEverything, TheDesktopEntryAndTheAutostartEntryAreForgotten) {
   EXPECT_EQ(w.state->otherRegisteredCopies(), QStringList{bundle});
   w.state->forgetRegisteredCopies({w.world.qpath("Elsewhere/Tarnwick Manager.app")});
   EXPECT_EQ(w.state->otherRegisteredCopies(), QStringList{bundle});  // another copy's entry stays
+  w.state->forgetRegisteredCopies({bundle});
+  EXPECT_TRUE(w.state->otherRegisteredCopies().isEmpty());
+
+  // An entry that starts a command without spaces, a link to the bundle's program, as the
+  // package's command is: the copy is the bundle the link leads to.
+  const QString command = w.world.qpath("bin/tarnwick-manager");
+  QDir().mkpath(QFileInfo(command).path());
+  ASSERT_TRUE(QFile::link(desktopentry::ExecutableOf(bundle), command));
+  {
+    QFile linked(desktopentry::UserApplications() + "/" + desktopentry::EntryName());
+    ASSERT_TRUE(linked.open(QIODevice::WriteOnly));
+    linked.write(desktopentry::EntryText(command).toUtf8());
+  }
+  ASSERT_FALSE(command.contains(' '));
+  EXPECT_EQ(w.state->otherRegisteredCopies(), QStringList{bundle});
   w.state->forgetRegisteredCopies({bundle});
   EXPECT_TRUE(w.state->otherRegisteredCopies().isEmpty());
 
