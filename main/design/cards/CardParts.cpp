@@ -22,6 +22,15 @@ namespace {
 
 constexpr double kGap = 8;
 
+// A button's words at the given size and padding, at their natural width.
+ButtonWords WordsAt(const TWButton& button, double size, double padding) {
+  ButtonWords words = button.words();
+  words.size = size;
+  words.padding = padding;
+  words.wide = false;
+  return words;
+}
+
 }  // namespace
 
 DetailsToggle::DetailsToggle(QWidget* parent) : QAbstractButton(parent) {
@@ -99,11 +108,7 @@ double CardButtons::rowWidth(double size, double padding) const {
 bool CardButtons::fitsStacked(double size, double padding, int width) const {
   for (TWButton* button : {primary_, secondary_}) {
     if (!button) continue;
-    ButtonWords words = button->words();
-    words.size = size;
-    words.padding = padding;
-    words.wide = false;
-    if (words.naturalWidth() > width) return false;
+    if (WordsAt(*button, size, padding).naturalWidth() > width) return false;
   }
   return true;
 }
@@ -141,10 +146,7 @@ void CardButtons::arrange(int width) {
   int y = 0;
   for (TWButton* button : {primary_, secondary_}) {
     if (!button) continue;
-    ButtonWords words = button->words();
-    words.size = size;
-    words.padding = padding;
-    words.wide = false;
+    const ButtonWords words = WordsAt(*button, size, padding);
     button->setWords(words);
     const int buttonWidth = wide ? width : static_cast<int>(std::ceil(words.naturalWidth()));
     button->setGeometry(x, y, buttonWidth, static_cast<int>(height_));

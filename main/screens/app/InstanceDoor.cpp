@@ -40,6 +40,22 @@ constexpr char kShown[] = "shown";  // the new copy holds the door and shows its
 // How long a launch waits for the answer of a process that took its connection.
 constexpr int kAnswerWithinMs = 3000;
 
+// A socket message of one buffer with room for one descriptor passed beside it.
+struct DescriptorMessage {
+  DescriptorMessage(void* data, std::size_t size) : part{data, size} {
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+  }
+  DescriptorMessage(const DescriptorMessage&) = delete;
+  DescriptorMessage& operator=(const DescriptorMessage&) = delete;
+
+  iovec part;
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+  msghdr message{};
+};
+
 // The process runs: it exists and has not ended (a process that ended but was not yet waited for
 // by its parent counts as ended).
 bool processRuns(qint64 pid) {
@@ -119,13 +135,8 @@ class Connection {
       if (polled < 0) return line;
       // One byte at a time, so nothing past the line is taken from the socket.
       char byte = 0;
-      iovec part{&byte, 1};
-      alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-      msghdr message{};
-      message.msg_iov = &part;
-      message.msg_iovlen = 1;
-      message.msg_control = control;
-      message.msg_controllen = sizeof control;
+      DescriptorMessage received(&byte, 1);
+      msghdr& message = received.message;
       const ssize_t got = ::recvmsg(fd_, &message, MSG_CMSG_CLOEXEC);
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) {
@@ -162,22 +173,17 @@ class Connection {
 // Sends the line with the descriptor attached.
 bool sendWithDescriptor(int socket, const QByteArray& text, int descriptor) {
   QByteArray data = text;
-  iovec part{data.data(), static_cast<std::size_t>(data.size())};
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-  msghdr message{};
-  message.msg_iov = &part;
-  message.msg_iovlen = 1;
-  message.msg_control = control;
-  message.msg_controllen = sizeof control;
+  DescriptorMessage sent(data.data(), static_cast<std::size_t>(data.size()));
+  msghdr& message = sent.message;
   cmsghdr* header = CMSG_FIRSTHDR(&message);
   header->cmsg_level = SOL_SOCKET;
   header->cmsg_type = SCM_RIGHTS;
   header->cmsg_len = CMSG_LEN(sizeof(int));
   std::memcpy(CMSG_DATA(header), &descriptor, sizeof descriptor);
   for (;;) {
-    const ssize_t sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    return sent == static_cast<ssize_t>(part.iov_len);
+    const ssize_t wrote = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+    if (wrote < 0 && errno == EINTR) continue;
+    return wrote == static_cast<ssize_t>(data.size());
   }
 }
 
