@@ -13,7 +13,7 @@
 #include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/MainMenu.h"
 #include "main/screens/app/MainWindow.h"
-#include "main/screens/app/LaunchArguments.h"
+#include "main/platform/instance/LaunchArguments.h"
 #include "main/screens/root/RootView.h"
 #include "main/state/ManagerState.h"
 

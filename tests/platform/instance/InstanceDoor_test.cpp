@@ -1,9 +1,11 @@
 // One manager per user: the first launch claims the door, a later one hands its arguments over and
-// learns they were taken, the running delegate serves them, a socket left by a process that is
+// learns they were taken, the running process receives them, a socket left by a process that is
 // gone is replaced, the door is handed from one copy to the next without ever being free, and the
 // door's folder and socket are only ever this user's.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -22,14 +24,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "main/screens/app/AppDelegate.h"
-#include "main/screens/app/InstanceDoor.h"
-#include "main/state/ManagerState.h"
-#include "state/StateWorld.h"
-
-using statetest::waitUntil;
+#include "main/platform/instance/InstanceDoor.h"
 
 namespace {
+
+// Serves this thread's events until the condition holds; false after 20 s.
+bool waitUntil(const std::function<bool()>& condition) {
+  QDeadlineTimer deadline(20000);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(2);
+  }
+  return true;
+}
 
 // A launch from another thread, as a second process would send it, while this thread serves.
 InstanceDoor::Reached HandOver(const QString& path, const QStringList& arguments) {
@@ -39,7 +47,7 @@ InstanceDoor::Reached HandOver(const QString& path, const QStringList& arguments
   return sent.get();
 }
 
-TEST(InstanceDoor, ASecondLaunchHandsItsAddressToTheFirstWhichServesIt) {
+TEST(InstanceDoor, ASecondLaunchHandsItsAddressToTheFirstWhichReceivesItOnce) {
   QTemporaryDir folder;
   const QString path = folder.path() + "/app.instance";
   InstanceDoor first(path);
@@ -47,23 +55,12 @@ TEST(InstanceDoor, ASecondLaunchHandsItsAddressToTheFirstWhichServesIt) {
   InstanceDoor second(path);
   EXPECT_FALSE(second.claim());
 
-  statetest::StateWorld world(1000);
-  AppDelegate delegate(world.setup(), false);
-  delegate.setTerminator([] {});
-  delegate.applicationDidFinishLaunching({}, false);
-  QObject::connect(&first, &InstanceDoor::arrived, &delegate, &AppDelegate::serveLaunch);
-  QStringList hosts;
-  QObject::connect(&delegate.state(), &ManagerState::changed, [&](const QString& property) {
-    if (property == "host") hosts.append(delegate.state().host());
-  });
-
   QSignalSpy arrived(&first, &InstanceDoor::arrived);
   const QString address = "tarnwick-manager://open?screen=signin&illustrator=%2FApplications%2FAi%20%C3%A9.app";
   ASSERT_EQ(HandOver(path, {address}), InstanceDoor::Reached::taken);
+  QTest::qWait(50);
   ASSERT_EQ(arrived.size(), 1);
   EXPECT_EQ(arrived.at(0).at(0).toStringList(), QStringList({address}));
-  EXPECT_EQ(hosts, QStringList({QString::fromUtf8("/Applications/Ai é.app")}));
-  EXPECT_TRUE(delegate.windowVisible());
 }
 
 TEST(InstanceDoor, ALeftOverSocketIsReplacedByOneOnlyItsUserReachesAndNobodyListeningMeansNoHandOver) {

@@ -19,9 +19,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 class QTimer;
 
 class InstanceDoor : public QObject {
@@ -90,20 +90,25 @@ class InstanceDoor : public QObject {
   void replacementAsks();
 
  private:
+  struct Client;
+
   bool lockNow();
   void recordHolder() const;
   bool listen();
   void stopListening();
   void accept();
-  void read(QLocalSocket* socket);
+  void read(Client* client);
+  void take(Client* client, const QByteArray& message);
+  void drop(Client* client);
   void finishHandOver(bool shown);
 
   QString path_;
   int lock_ = -1;  // the lock file, held with flock while open
-  std::unique_ptr<QLocalServer> server_;
-  // The replacing copy's connection and process, while it asks for the door or takes it.
-  QLocalSocket* replacement_ = nullptr;
-  qint64 replacementPid_ = 0;
+  int listening_ = -1;
+  QSocketNotifier* listenNotifier_ = nullptr;
+  std::vector<std::unique_ptr<Client>> clients_;
+  // The replacing copy's connection, while it asks for the door or takes it.
+  Client* replacement_ = nullptr;
   std::function<void(bool)> handedOver_;
   QTimer* handOverTimer_ = nullptr;
   // This process took the door over: the connection to the copy it replaced.
