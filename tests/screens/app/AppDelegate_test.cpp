@@ -302,7 +302,8 @@ TEST(AppDelegate, AnAddressHandedOverByALaterLaunchIsServed) {
 
 TEST(AppDelegate, ALaterLaunchBringsAMinimisedWindowBackRaisedAndActive) {
   const QStringList address = {"tarnwick-manager://open?screen=signin&illustrator=%2FA%2FAi.app"};
-  for (const QStringList& handed : {QStringList(), address, QStringList({"--account"})}) {
+  const QStringList show = {"tarnwick-manager://open?screen=show"};
+  for (const QStringList& handed : {QStringList(), address, show, QStringList({"--account"})}) {
     Frame frame;
     frame.delegate->applicationDidFinishLaunching({}, true);
     MainWindow* window = frame.delegate->window();
