@@ -14,23 +14,25 @@
 #include <csignal>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "main/platform/files/LockedFile.h"
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/instance/LaunchArguments.h"
 #include "main/platform/instance/LocalConnection.h"
 
 // What travels over the door: a launch sends its arguments as one line (the compact JSON of a
-// list of texts, which holds no line break); the server answers one line. Copies from before the
-// answer sent nothing back and read a message until the sender closed: both are still understood.
+// list of texts, which holds no line break); the server answers one line, and serves the launch
+// only once that line reached it. Copies from before the answer sent nothing back and read a
+// message until the sender closed: both are still understood.
 namespace {
 
 constexpr char kTaken[] = "ok";     // the message was taken
 constexpr char kWait[] = "wait";    // the replaced copy will hand the door over
 constexpr char kDoor[] = "door";    // sent with the lock file's descriptor
 constexpr char kShown[] = "shown";  // the new copy holds the door and shows its window
+constexpr char kDeclined[] = "no";  // the replaced copy turns the new one away
 // How long a launch waits for the answer of a process that took its connection.
 constexpr int kAnswerWithinMs = 3000;
 
@@ -92,13 +94,8 @@ QString InstanceDoor::pathFor(const QString& bundleId) {
 
 bool InstanceDoor::lockNow() {
   if (lock_ >= 0) return true;
-  const int fd = ::open(QFile::encodeName(path_ + QStringLiteral(".lock")).constData(),
-                        O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = OpenLocked(path_ + QStringLiteral(".lock"), O_RDWR | O_CREAT);
   if (fd < 0) return false;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return false;
-  }
   lock_ = fd;
   recordHolder();
   return true;
@@ -147,11 +144,17 @@ InstanceDoor::Reached InstanceDoor::handOver(const QStringList& arguments) const
   if (!connection.connectTo(path_)) return Reached::nobody;
   if (!connection.peerIsThisUser()) return Reached::refused;
   if (!connection.send(line(arguments))) return Reached::nobody;
-  const LocalConnection::Line answer = connection.readLine(kAnswerWithinMs);
+  LocalConnection::Line answer = connection.readLine(kAnswerWithinMs);
+  if (answer.outcome == LocalConnection::Line::silent) {
+    // A copy from before the answer has read the message and takes it once the sender closes.
+    if (connection.unread() == 0) return Reached::taken;
+    // A copy that stalls has not: from now on it cannot take the message, unless its word came
+    // before the connection stopped.
+    connection.stopReading();
+    answer = connection.readLine(0);
+  }
   if (answer.passed >= 0) ::close(answer.passed);
-  if (answer.outcome == LocalConnection::Line::answered) return answer.text == kTaken ? Reached::taken : Reached::nobody;
-  // A copy from before the answer reads the message once the sender closes, and says nothing.
-  if (answer.outcome == LocalConnection::Line::silent) return Reached::taken;
+  if (answer.outcome == LocalConnection::Line::answered && answer.text == kTaken) return Reached::taken;
   return Reached::nobody;
 }
 
@@ -165,12 +168,14 @@ InstanceDoor::TakeOver InstanceDoor::takeOver(qint64 pid) {
     return TakeOver::nobody;
   LocalConnection::Line answer = connection.readLine(kAnswerWithinMs);
   if (answer.outcome == LocalConnection::Line::silent) return TakeOver::olderCopy;
-  if (answer.outcome != LocalConnection::Line::answered || answer.text != kWait) return TakeOver::declined;
-  // The replaced copy may first finish a job on plug-ins; it closes the connection if it gives up.
-  answer = connection.readLine(-1);
+  if (answer.outcome == LocalConnection::Line::answered && answer.text == kWait) {
+    // The replaced copy may first finish a job on plug-ins; it says so if it gives up.
+    answer = connection.readLine(-1);
+  }
   if (answer.outcome != LocalConnection::Line::answered || answer.text != kDoor || answer.passed < 0) {
     if (answer.passed >= 0) ::close(answer.passed);
-    return TakeOver::declined;
+    // A connection that ends without a word is a copy that went away.
+    return answer.outcome == LocalConnection::Line::closed ? TakeOver::gone : TakeOver::declined;
   }
   if (lock_ >= 0) ::close(lock_);
   lock_ = answer.passed;
@@ -280,9 +285,10 @@ void InstanceDoor::take(Client* client, const QByteArray& message) {
     emit replacementAsks();
     return;
   }
-  client->connection.send(line(kTaken));
+  // A launch that gave up waiting stopped reading first: it is served elsewhere, not here.
+  const bool answered = client->connection.send(line(kTaken));
   drop(client);
-  emit arrived(*arguments);
+  if (answered) emit arrived(*arguments);
 }
 
 void InstanceDoor::drop(Client* client) {
@@ -314,6 +320,7 @@ void InstanceDoor::handToReplacement(int waitMs, std::function<void(bool)> done)
 
 void InstanceDoor::declineReplacement() {
   if (!replacement_ || handedOver_) return;
+  replacement_->connection.send(line(kDeclined));
   drop(replacement_);
 }
 

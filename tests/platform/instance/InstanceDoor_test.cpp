@@ -12,10 +12,12 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <cstring>
 #include <functional>
 #include <future>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -336,6 +338,79 @@ TEST(InstanceDoor, ASocketOfAnotherUserIsNeverSentToAndAnotherUsersLaunchIsNever
   EXPECT_EQ(sent.get(), 0);
   QTest::qWait(50);
   EXPECT_EQ(arrived.size(), 0);
+}
+
+// ---- A peer that stalls or goes ---------------------------------------------------------------------
+
+// Listens at `path` as a process whose event loop stands still would: connections wait unaccepted
+// or, with `reads`, are accepted and read but never answered, as copies from before the answer did.
+struct SilentListener {
+  SilentListener(const QString& path, bool reads) {
+    fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const QByteArray name = QFile::encodeName(path);
+    const sockaddr_un address = AddressOf(name);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::listen(fd, 4), 0);
+    if (!reads) return;
+    reader = std::thread([this] {
+      const int client = ::accept(fd, nullptr, nullptr);
+      char buffer[256];
+      while (::recv(client, buffer, sizeof buffer, 0) > 0) {
+      }
+      ::close(client);
+    });
+  }
+  ~SilentListener() {
+    ::shutdown(fd, SHUT_RDWR);
+    if (reader.joinable()) reader.join();
+    ::close(fd);
+  }
+  int fd = -1;
+  std::thread reader;
+};
+
+TEST(InstanceDoor, OnlyAProcessThatSaysItTookALaunchOrReadItAsOlderCopiesDidHasTakenIt) {
+  for (const bool reads : {false, true}) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/app.instance";
+    SilentListener listener(path, reads);
+    EXPECT_EQ(InstanceDoor(path).handOver({"--account"}),
+              reads ? InstanceDoor::Reached::taken : InstanceDoor::Reached::nobody)
+        << reads;
+  }
+}
+
+TEST(InstanceDoor, ALaunchThatGaveUpWaitingIsNotServed) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/app.instance";
+  InstanceDoor door(path);
+  ASSERT_TRUE(door.claim());
+  QSignalSpy arrived(&door, &InstanceDoor::arrived);
+  // The launch's message reaches the door only after the launch stopped waiting for the word.
+  const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const sockaddr_un address = AddressOf(QFile::encodeName(path));
+  ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const char message[] = "[\"--account\"]\n";
+  ASSERT_EQ(::send(client, message, sizeof message - 1, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof message - 1));
+  ASSERT_EQ(::shutdown(client, SHUT_RD), 0);
+  QTest::qWait(100);
+  ::close(client);
+  EXPECT_EQ(arrived.size(), 0);
+  EXPECT_EQ(HandOver(path, {"--account"}), InstanceDoor::Reached::taken);
+  EXPECT_EQ(arrived.size(), 1);
+}
+
+TEST(InstanceDoor, ACopyThatGoesWhileItHoldsTheHandOverLeavesTheDoorToTheNewCopy) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/app.instance";
+  auto old = std::make_unique<InstanceDoor>(path);
+  ASSERT_TRUE(old->claim());
+  // A job holds the hand-over, and the copy ends meanwhile, without a word.
+  QObject::connect(old.get(), &InstanceDoor::replacementAsks, [&] { QTimer::singleShot(50, [&] { old.reset(); }); });
+  EXPECT_EQ(OnItsOwnThread([path] { return InstanceDoor(path).takeOver(QCoreApplication::applicationPid()); }),
+            InstanceDoor::TakeOver::gone);
+  EXPECT_EQ(old, nullptr);
+  EXPECT_TRUE(InstanceDoor(path).claim());
 }
 
 }  // namespace
