@@ -10,6 +10,8 @@
 // a request names ("<pid> serves <path>"). With TARNWICK_TEST_NEW_COPY_ENDS set in its
 // environment, a new copy started by the manager's own update ends at once after its launch
 // sequence, before it tells the copy it replaces that its window shows (the failed update test).
+// With TARNWICK_TEST_JOB_HOLDS_HAND_OVER set, a copy that updates itself never gives the door to
+// its new copy, as while a job on plug-ins runs, and says "<pid> holds the hand-over" once asked.
 #include <QApplication>
 #include <QTimer>
 
@@ -73,7 +75,9 @@ int main(int argc, char** argv) {
   const std::optional<QString> grab = takeValue(arguments, QStringLiteral("--grab"));
   const bool endsUnshown = qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_ENDS") &&
                           arguments.contains(QString::fromLatin1(ManagerState::replacesArgument));
-  std::function<void(AppDelegate&)> launched = [updateManager, grab, endsUnshown](AppDelegate& delegate) {
+  const bool holdsHandOver = qEnvironmentVariableIsSet("TARNWICK_TEST_JOB_HOLDS_HAND_OVER") && updateManager;
+  std::function<void(AppDelegate&)> launched = [updateManager, grab, endsUnshown,
+                                                holdsHandOver](AppDelegate& delegate) {
     std::fprintf(stderr, "tarnwick-manager-test: %lld launched on the %s screen\n",
                  static_cast<long long>(QCoreApplication::applicationPid()),
                  kScreenNames[static_cast<int>(delegate.state().screen())]);
@@ -84,6 +88,14 @@ int main(int argc, char** argv) {
                    qPrintable(delegate.state().host()));
     });
     if (updateManager) updateWhenOffered(delegate);
+    if (holdsHandOver) {
+      ManagerState::DoorHandOver held;
+      held.give = [](const std::function<void(bool)>&) {
+        std::fprintf(stderr, "tarnwick-manager-test: %lld holds the hand-over\n",
+                     static_cast<long long>(QCoreApplication::applicationPid()));
+      };
+      delegate.state().setDoorHandOver(std::move(held));
+    }
     if (qEnvironmentVariable("TARNWICK_PRESS_DONE") == QLatin1String("1")) pressDoneWhenShown(delegate);
     if (!grab) return;
     const QString path = *grab;

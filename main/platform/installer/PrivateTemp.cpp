@@ -1,7 +1,6 @@
 #include "main/platform/installer/PrivateTemp.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,8 @@
 #include <map>
 #include <mutex>
 #include <system_error>
+
+#include "main/platform/files/LockedFile.h"
 
 namespace {
 
@@ -77,14 +78,14 @@ std::map<QString, int> marks;
 // Creates the folder's mark and locks it. False when the folder went meanwhile (a clean-up took
 // it before it was marked).
 bool Mark(const QString& folder) {
-  const QByteArray path = Encoded(folder + kMarkName);
-  const int file = open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const QString mark = folder + kMarkName;
+  const int file = OpenLocked(mark, O_RDWR | O_CREAT | O_EXCL);
   if (file < 0) return false;
   struct stat held {};
   struct stat named {};
-  // Locked, and still the file at that name: a clean-up that got in first removed it.
-  if (flock(file, LOCK_EX | LOCK_NB) != 0 || fstat(file, &held) != 0 || lstat(path.constData(), &named) != 0 ||
-      held.st_ino != named.st_ino || held.st_dev != named.st_dev) {
+  // Still the file at that name: a clean-up that got in first removed it.
+  if (fstat(file, &held) != 0 || lstat(Encoded(mark).constData(), &named) != 0 || held.st_ino != named.st_ino ||
+      held.st_dev != named.st_dev) {
     close(file);
     return false;
   }
@@ -139,13 +140,9 @@ void RemoveFolderQuietly(const QString& folder) {
 }
 
 bool RemoveFolderUnlessInUse(const QString& folder) {
-  const int file = open(Encoded(folder + kMarkName).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (file < 0 && errno != ENOENT) return false;
   // The lock is kept while the folder goes, so no job takes it back meanwhile.
-  if (file >= 0 && flock(file, LOCK_EX | LOCK_NB) != 0) {
-    close(file);
-    return false;
-  }
+  const int file = OpenLocked(folder + kMarkName, O_RDONLY);
+  if (file < 0 && errno != ENOENT) return false;
   std::error_code ignored;
   std::filesystem::remove_all(Encoded(folder).toStdString(), ignored);
   if (file >= 0) close(file);

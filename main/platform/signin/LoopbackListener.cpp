@@ -14,7 +14,6 @@
 #include <QUrlQuery>
 #include <algorithm>
 #include <cerrno>
-#include <thread>
 
 #include "main/platform/signin/HttpAnswer.h"
 #include "main/platform/signin/PeerOwner.h"
@@ -141,16 +140,6 @@ std::shared_ptr<HeldCallback> LoopbackListener::waitForCallback(const std::strin
   // Closed or replaced while we waited: the descriptor is ours to close now.
   if (socket_ != fd) ::close(fd);
   return held;
-}
-
-void LoopbackListener::waitOnOwnThread(std::shared_ptr<LoopbackListener> listener, std::string state,
-                                       std::chrono::milliseconds timeout, std::string wrong,
-                                       std::function<void(std::shared_ptr<HeldCallback>)> done) {
-  std::thread([listener = std::move(listener), state = std::move(state), timeout, wrong = std::move(wrong),
-               done = std::move(done)] {
-    std::shared_ptr<HeldCallback> held = listener->waitForCallback(state, timeout, wrong);
-    if (done) done(std::move(held));
-  }).detach();
 }
 
 void LoopbackListener::answer(HeldCallback& held, const std::string& page) { held.send(page); }

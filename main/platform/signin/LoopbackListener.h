@@ -4,7 +4,7 @@
 // a HeldCallback whose connection stays open for the result page.
 //
 // Threads: start(), port() and close() may be called from any thread (the main thread in
-// practice); waitForCallback() blocks and runs on a thread of its own (waitOnOwnThread). Keep
+// practice); waitForCallback() blocks, so it runs off the main thread (the long-wait pool). Keep
 // the listener alive, in a shared_ptr, while a wait runs.
 #pragma once
 
@@ -39,11 +39,6 @@ class LoopbackListener {
   // nothing at once.
   std::shared_ptr<HeldCallback> waitForCallback(const std::string& state, std::chrono::milliseconds timeout,
                                                 const std::string& wrong);
-  // Runs waitForCallback on a new thread of its own (never a shared pool) and hands its result
-  // to `done` on that thread. The listener is kept alive until the wait has ended.
-  static void waitOnOwnThread(std::shared_ptr<LoopbackListener> listener, std::string state,
-                              std::chrono::milliseconds timeout, std::string wrong,
-                              std::function<void(std::shared_ptr<HeldCallback>)> done);
 
   // Stops listening and ends a running wait within about a quarter of a second. Any thread,
   // any number of times. The socket is shut down at once; its descriptor is closed by the wait

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "main/platform/instance/PeerUser.h"
+
 namespace loopback {
 
 namespace {
@@ -65,22 +67,7 @@ bool peerIsThisUser(int client) {
   table << file.rdbuf();
   const std::optional<unsigned> uid = uidInTcpTable(table.str(), peer.sin_addr.s_addr, ntohs(peer.sin_port),
                                                     self.sin_addr.s_addr, ntohs(self.sin_port));
-  return uid && *uid == static_cast<unsigned>(::getuid());
-}
-
-std::optional<LocalPeer> localPeerOf(int socket) {
-  ucred credentials{};
-  socklen_t length = sizeof credentials;
-  if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof credentials ||
-      credentials.pid <= 0) {
-    return std::nullopt;
-  }
-  return LocalPeer{credentials.pid, credentials.uid};
-}
-
-bool localPeerIsThisUser(int socket) {
-  const std::optional<LocalPeer> peer = localPeerOf(socket);
-  return peer && peer->uid == static_cast<unsigned>(::geteuid());
+  return uid && IsThisUser(*uid);
 }
 
 }  // namespace loopback

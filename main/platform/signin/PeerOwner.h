@@ -1,7 +1,6 @@
-// Whose process holds the other end of a connection: to the loopback listener, or on a local
-// (Unix) socket such as the one-instance door. Loopback ports are open to every user of the
-// computer, and a local socket may be reached or planted by another user, so each end serves only
-// processes of its own user.
+// Whose process holds the other end of a connection to the loopback listener. Loopback ports are
+// open to every user of the computer, so the listener serves only processes of its own user
+// (IsThisUser).
 #pragma once
 
 #include <cstdint>
@@ -20,14 +19,5 @@ std::optional<unsigned> uidInTcpTable(const std::string& table, std::uint32_t lo
 // another user or cannot be found in the kernel's table; true when the table cannot be read at
 // all (nothing to check with).
 bool peerIsThisUser(int client);
-
-// The process at the other end of a connected local socket, from the kernel (SO_PEERCRED).
-struct LocalPeer {
-  long long pid = 0;
-  unsigned uid = 0;
-};
-std::optional<LocalPeer> localPeerOf(int socket);
-// True when the other end of the connected local socket is a process of this (effective) user.
-bool localPeerIsThisUser(int socket);
 
 }  // namespace loopback

@@ -7,13 +7,15 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "facade/TWManagerCore.h"
 #include "main/design/palette/Appearance.h"
+#include "main/platform/instance/LaunchArguments.h"
 #include "main/platform/language/L.h"
 #include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/MainMenu.h"
 #include "main/screens/app/MainWindow.h"
-#include "main/screens/app/LaunchArguments.h"
 #include "main/screens/root/RootView.h"
 #include "main/state/ManagerState.h"
 
@@ -118,6 +120,11 @@ void AppDelegate::serveLaunch(const QStringList& arguments) {
   }
   if (!launch.addresses.isEmpty()) {
     openUrls(launch.addresses);
+    // An address that names nothing to serve ("screen=show" among them) still brings the window
+    // back, as a plain launch does.
+    const bool served = std::any_of(launch.addresses.begin(), launch.addresses.end(),
+                                    [](const QUrl& url) { return ManagerRequest::from(url).has_value(); });
+    if (!served) shouldHandleReopen();
     return;
   }
   if (const std::optional<ManagerRequest> request = ManagerRequest::from(launch.rest)) {

@@ -10,10 +10,10 @@
 
 #include "facade/TWManagerCore.h"
 #include "main/design/palette/Appearance.h"
+#include "main/platform/instance/InstanceDoor.h"
+#include "main/platform/instance/LaunchArguments.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/InstalledFonts.h"
-#include "main/screens/app/InstanceDoor.h"
-#include "main/screens/app/LaunchArguments.h"
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/app/ManagerStyle.h"
 #include "main/screens/app/SystemClipboard.h"
@@ -30,9 +30,12 @@ std::vector<std::string> preferredLanguages(const UserDefaults* defaults) {
 
 namespace {
 
-// How long a launch waits for a process to serve the door: one copy hands it to the next, or a
-// copy that ended is replaced by this launch.
-constexpr int kDoorServedWithinMs = 5000;
+// How long a launch tries while the door is held and nobody answers: past the longest hand-over
+// from one copy to the next, so that a launch queued to a new copy that stalls is served by the
+// copy that takes the door back; a copy that ended is replaced by this launch.
+constexpr auto kDoorServedWithin = ManagerState::newManagerWait + std::chrono::seconds(10);
+// How long a new copy whose replaced copy went away without a word waits for it to end.
+constexpr int kGoneEndsWithinMs = 10000;
 // How long a new copy of the manager that could not take the door over waits for an older copy it
 // replaces to end.
 constexpr int kReplacedEndsWithinMs = 60000;
@@ -43,7 +46,7 @@ enum class Door { runs, handedOver, failed };
 // is held but nobody listens. A new copy started by the manager's own update takes the door over
 // from the copy it replaces.
 Door openDoor(InstanceDoor& door, const LaunchArguments& launch, const QStringList& arguments) {
-  QDeadlineTimer deadline(kDoorServedWithinMs);
+  QDeadlineTimer deadline(kDoorServedWithin);
   for (;;) {
     if (door.claim()) return Door::runs;
     std::optional<InstanceDoor::Reached> reached;
@@ -55,6 +58,9 @@ Door openDoor(InstanceDoor& door, const LaunchArguments& launch, const QStringLi
           return Door::failed;
         case InstanceDoor::TakeOver::olderCopy:
           return door.claimAfter(*launch.replaces, kReplacedEndsWithinMs) ? Door::runs : Door::failed;
+        case InstanceDoor::TakeOver::gone:
+          // A copy that died while it held the hand-over left its lock free.
+          return door.claimAfter(*launch.replaces, kGoneEndsWithinMs) ? Door::runs : Door::failed;
         case InstanceDoor::TakeOver::notReplaced:
           reached = door.handOver(arguments);
           break;

@@ -73,8 +73,10 @@ std::future<std::shared_ptr<HeldCallback>> WaitFor(const std::shared_ptr<Loopbac
                                                    std::chrono::milliseconds timeout = 600s) {
   auto promise = std::make_shared<std::promise<std::shared_ptr<HeldCallback>>>();
   auto future = promise->get_future();
-  LoopbackListener::waitOnOwnThread(listener, state, timeout, kWrong,
-                                    [promise](std::shared_ptr<HeldCallback> held) { promise->set_value(held); });
+  // A thread of its own, as the long-wait pool gives the sign-in's wait.
+  std::thread([listener, state, timeout, promise] {
+    promise->set_value(listener->waitForCallback(state, timeout, kWrong));
+  }).detach();
   return future;
 }
 

@@ -292,9 +292,18 @@ TEST(AppDelegate, ClosingTheWindowEndsTheApplicationUnlessAnInstallRuns) {
   }
 }
 
+TEST(AppDelegate, AnAddressHandedOverByALaterLaunchIsServed) {
+  Frame frame;
+  frame.delegate->applicationDidFinishLaunching({}, false);
+  frame.delegate->serveLaunch({"tarnwick-manager://open?screen=signin&illustrator=%2FApplications%2FAi%20%C3%A9.app"});
+  EXPECT_EQ(frame.hosts, QStringList({QString::fromUtf8("/Applications/Ai é.app")}));
+  EXPECT_TRUE(frame.windowShown());
+}
+
 TEST(AppDelegate, ALaterLaunchBringsAMinimisedWindowBackRaisedAndActive) {
   const QStringList address = {"tarnwick-manager://open?screen=signin&illustrator=%2FA%2FAi.app"};
-  for (const QStringList& handed : {QStringList(), address, QStringList({"--account"})}) {
+  const QStringList show = {"tarnwick-manager://open?screen=show"};
+  for (const QStringList& handed : {QStringList(), address, show, QStringList({"--account"})}) {
     Frame frame;
     frame.delegate->applicationDidFinishLaunching({}, true);
     MainWindow* window = frame.delegate->window();

@@ -2,7 +2,8 @@
 // the offered copy from the local test service and starts it; the new copy takes the one-instance
 // door over and shows its setup screen, and the old copy is gone. With every Illustrator up to
 // date, "Done" puts the new copy in the manager's place, and the placed copy opens on its home
-// screen. Launches fired all through updates each reach exactly one manager.
+// screen. Launches fired all through updates each reach exactly one manager, also when the new
+// copy stalls; a new copy whose old copy dies while it waits for the door takes it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,8 +15,11 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+
+#include <sys/stat.h>
 
 #include "main/platform/discovery/IllustratorApp.h"
 #include "main/platform/installer/PrivateTemp.h"
@@ -285,6 +289,104 @@ TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOne
     byNew += round.servedByNew;
   }
   std::printf("%d updates, %d launches: %d served by the old copy, %d by the new one\n", kUpdates, launches, byOld, byNew);
+}
+
+// The processes whose command line holds these words.
+QList<qint64> ProcessesWith(const QStringList& words) {
+  QList<qint64> found;
+  for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool number = false;
+    const qint64 pid = entry.toLongLong(&number);
+    if (!number) continue;
+    QFile file("/proc/" + entry + "/cmdline");
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QStringList arguments = QString::fromUtf8(file.readAll()).split(QChar(0));
+    if (std::all_of(words.begin(), words.end(), [&](const QString& word) { return arguments.contains(word); }))
+      found.append(pid);
+  }
+  return found;
+}
+
+// The new copy stops for good the instant it listens at the door it took over, while launches
+// storm in; the old copy takes the door back once the hand-over's limit has passed. Every launch
+// is then served once by the old copy or ends with a failure; none ends well unserved.
+TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatTakesTheDoorBackOrFailAloud) {
+  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  UpdateWorld u;
+  const QString log = u.world.qpath("log.txt");
+  const QString launchLog = u.world.qpath("launches.txt");
+  QProcess oldCopy;
+  ASSERT_TRUE(u.startOld(oldCopy, log));
+  const qint64 oldPid = oldCopy.processId();
+  const QString door = u.runtime + "/" + QString::fromStdString(u.world.settings().bundleId) + ".instance";
+  qint64 newPid = 0;
+  ASSERT_TRUE(Eventually([&] {
+    newPid = u.doorHolder();
+    struct stat socket {};
+    return newPid > 0 && newPid != oldPid && ::lstat(QFile::encodeName(door).constData(), &socket) == 0 &&
+           S_ISSOCK(socket.st_mode);
+  }, 90000)) << ReadAll(log).toStdString();
+  ASSERT_EQ(::kill(static_cast<pid_t>(newPid), SIGSTOP), 0);
+
+  constexpr int kLaunches = 24;
+  std::vector<std::unique_ptr<QProcess>> launches;
+  for (int n = 0; n < kLaunches; ++n) {
+    auto launch = std::make_unique<QProcess>();
+    launch->setProcessEnvironment(u.environment);
+    launch->setStandardOutputFile(QProcess::nullDevice());
+    launch->setStandardErrorFile(launchLog, QIODevice::Append);
+    launch->start(u.program(), {QString("tarnwick-manager://open?screen=update&illustrator=/storm/%1").arg(n)});
+    launches.push_back(std::move(launch));
+    QThread::msleep(100);
+  }
+  for (const auto& launch : launches) ASSERT_TRUE(launch->waitForFinished(120000));
+  // The old copy stopped the new one and serves again.
+  EXPECT_TRUE(Eventually([&] { return !Runs(newPid); })) << ReadAll(log).toStdString();
+  EXPECT_TRUE(Runs(oldPid));
+
+  const QString written = ReadAll(log);
+  int served = 0, failed = 0, unservedButWell = 0;
+  for (int n = 0; n < kLaunches; ++n) {
+    const QRegularExpression by(QString("(\\d+) serves /storm/%1\n").arg(n));
+    QList<qint64> servers;
+    for (const QRegularExpressionMatch& match : by.globalMatch(written)) servers.append(match.captured(1).toLongLong());
+    EXPECT_LE(servers.size(), 1) << "launch " << n << "\n" << written.toStdString();
+    for (const qint64 server : servers) EXPECT_EQ(server, oldPid) << n;
+    const bool well = launches[n]->exitStatus() == QProcess::NormalExit && launches[n]->exitCode() == 0;
+    if (!servers.isEmpty() && well) ++served;
+    if (!well) ++failed;
+    if (servers.isEmpty() && well) ++unservedButWell;
+    EXPECT_FALSE(!servers.isEmpty() && !well) << "launch " << n << " was served but failed";
+  }
+  std::printf("%d launches to a stalled new copy: %d served, %d failed aloud, %d ended well unserved\n", kLaunches,
+              served, failed, unservedButWell);
+  EXPECT_EQ(unservedButWell, 0) << ReadAll(launchLog).toStdString();
+  oldCopy.terminate();
+  EXPECT_TRUE(oldCopy.waitForFinished(30000));
+}
+
+// The old copy holds the hand-over (as a job on plug-ins does) and dies meanwhile: the new copy
+// that waits for the door takes it and runs.
+TEST(ManagerReplacement, ANewCopyWaitingForTheDoorTakesItWhenTheOldCopyDies) {
+  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  UpdateWorld u;
+  u.environment.insert("TARNWICK_TEST_JOB_HOLDS_HAND_OVER", "1");
+  const QString log = u.world.qpath("log.txt");
+  QProcess oldCopy;
+  ASSERT_TRUE(u.startOld(oldCopy, log));
+  const qint64 oldPid = oldCopy.processId();
+  ASSERT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 holds the hand-over").arg(oldPid)); }, 90000))
+      << ReadAll(log).toStdString();
+  const QList<qint64> waiting = ProcessesWith({"--replaces", QString::number(oldPid)});
+  ASSERT_EQ(waiting.size(), 1);
+  const qint64 newPid = waiting.first();
+  oldCopy.kill();
+  ASSERT_TRUE(oldCopy.waitForFinished(30000));
+
+  const QString shown = QString("tarnwick-manager-test: %1 launched on the setup screen").arg(newPid);
+  EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(shown); })) << ReadAll(log).toStdString();
+  EXPECT_EQ(u.doorHolder(), newPid);
+  EndNewCopy(newPid);
 }
 
 TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpensOnItsHomeScreen) {

@@ -1,19 +1,23 @@
 // One manager per user: the first launch claims the door, a later one hands its arguments over and
-// learns they were taken, the running delegate serves them, a socket left by a process that is
+// learns they were taken, the running process receives them, a socket left by a process that is
 // gone is replaced, the door is handed from one copy to the next without ever being free, and the
 // door's folder and socket are only ever this user's.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <cstring>
 #include <functional>
 #include <future>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -22,14 +26,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "main/screens/app/AppDelegate.h"
-#include "main/screens/app/InstanceDoor.h"
-#include "main/state/ManagerState.h"
-#include "state/StateWorld.h"
-
-using statetest::waitUntil;
+#include "main/platform/instance/InstanceDoor.h"
 
 namespace {
+
+// Serves this thread's events until the condition holds; false after 20 s.
+bool waitUntil(const std::function<bool()>& condition) {
+  QDeadlineTimer deadline(20000);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(2);
+  }
+  return true;
+}
 
 // A launch from another thread, as a second process would send it, while this thread serves.
 InstanceDoor::Reached HandOver(const QString& path, const QStringList& arguments) {
@@ -39,7 +49,7 @@ InstanceDoor::Reached HandOver(const QString& path, const QStringList& arguments
   return sent.get();
 }
 
-TEST(InstanceDoor, ASecondLaunchHandsItsAddressToTheFirstWhichServesIt) {
+TEST(InstanceDoor, ASecondLaunchHandsItsAddressToTheFirstWhichReceivesItOnce) {
   QTemporaryDir folder;
   const QString path = folder.path() + "/app.instance";
   InstanceDoor first(path);
@@ -47,23 +57,12 @@ TEST(InstanceDoor, ASecondLaunchHandsItsAddressToTheFirstWhichServesIt) {
   InstanceDoor second(path);
   EXPECT_FALSE(second.claim());
 
-  statetest::StateWorld world(1000);
-  AppDelegate delegate(world.setup(), false);
-  delegate.setTerminator([] {});
-  delegate.applicationDidFinishLaunching({}, false);
-  QObject::connect(&first, &InstanceDoor::arrived, &delegate, &AppDelegate::serveLaunch);
-  QStringList hosts;
-  QObject::connect(&delegate.state(), &ManagerState::changed, [&](const QString& property) {
-    if (property == "host") hosts.append(delegate.state().host());
-  });
-
   QSignalSpy arrived(&first, &InstanceDoor::arrived);
   const QString address = "tarnwick-manager://open?screen=signin&illustrator=%2FApplications%2FAi%20%C3%A9.app";
   ASSERT_EQ(HandOver(path, {address}), InstanceDoor::Reached::taken);
+  QTest::qWait(50);
   ASSERT_EQ(arrived.size(), 1);
   EXPECT_EQ(arrived.at(0).at(0).toStringList(), QStringList({address}));
-  EXPECT_EQ(hosts, QStringList({QString::fromUtf8("/Applications/Ai é.app")}));
-  EXPECT_TRUE(delegate.windowVisible());
 }
 
 TEST(InstanceDoor, ALeftOverSocketIsReplacedByOneOnlyItsUserReachesAndNobodyListeningMeansNoHandOver) {
@@ -339,6 +338,79 @@ TEST(InstanceDoor, ASocketOfAnotherUserIsNeverSentToAndAnotherUsersLaunchIsNever
   EXPECT_EQ(sent.get(), 0);
   QTest::qWait(50);
   EXPECT_EQ(arrived.size(), 0);
+}
+
+// ---- A peer that stalls or goes ---------------------------------------------------------------------
+
+// Listens at `path` as a process whose event loop stands still would: connections wait unaccepted
+// or, with `reads`, are accepted and read but never answered, as copies from before the answer did.
+struct SilentListener {
+  SilentListener(const QString& path, bool reads) {
+    fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const QByteArray name = QFile::encodeName(path);
+    const sockaddr_un address = AddressOf(name);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::listen(fd, 4), 0);
+    if (!reads) return;
+    reader = std::thread([this] {
+      const int client = ::accept(fd, nullptr, nullptr);
+      char buffer[256];
+      while (::recv(client, buffer, sizeof buffer, 0) > 0) {
+      }
+      ::close(client);
+    });
+  }
+  ~SilentListener() {
+    ::shutdown(fd, SHUT_RDWR);
+    if (reader.joinable()) reader.join();
+    ::close(fd);
+  }
+  int fd = -1;
+  std::thread reader;
+};
+
+TEST(InstanceDoor, OnlyAProcessThatSaysItTookALaunchOrReadItAsOlderCopiesDidHasTakenIt) {
+  for (const bool reads : {false, true}) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/app.instance";
+    SilentListener listener(path, reads);
+    EXPECT_EQ(InstanceDoor(path).handOver({"--account"}),
+              reads ? InstanceDoor::Reached::taken : InstanceDoor::Reached::nobody)
+        << reads;
+  }
+}
+
+TEST(InstanceDoor, ALaunchThatGaveUpWaitingIsNotServed) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/app.instance";
+  InstanceDoor door(path);
+  ASSERT_TRUE(door.claim());
+  QSignalSpy arrived(&door, &InstanceDoor::arrived);
+  // The launch's message reaches the door only after the launch stopped waiting for the word.
+  const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const sockaddr_un address = AddressOf(QFile::encodeName(path));
+  ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const char message[] = "[\"--account\"]\n";
+  ASSERT_EQ(::send(client, message, sizeof message - 1, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof message - 1));
+  ASSERT_EQ(::shutdown(client, SHUT_RD), 0);
+  QTest::qWait(100);
+  ::close(client);
+  EXPECT_EQ(arrived.size(), 0);
+  EXPECT_EQ(HandOver(path, {"--account"}), InstanceDoor::Reached::taken);
+  EXPECT_EQ(arrived.size(), 1);
+}
+
+TEST(InstanceDoor, ACopyThatGoesWhileItHoldsTheHandOverLeavesTheDoorToTheNewCopy) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/app.instance";
+  auto old = std::make_unique<InstanceDoor>(path);
+  ASSERT_TRUE(old->claim());
+  // A job holds the hand-over, and the copy ends meanwhile, without a word.
+  QObject::connect(old.get(), &InstanceDoor::replacementAsks, [&] { QTimer::singleShot(50, [&] { old.reset(); }); });
+  EXPECT_EQ(OnItsOwnThread([path] { return InstanceDoor(path).takeOver(QCoreApplication::applicationPid()); }),
+            InstanceDoor::TakeOver::gone);
+  EXPECT_EQ(old, nullptr);
+  EXPECT_TRUE(InstanceDoor(path).claim());
 }
 
 }  // namespace

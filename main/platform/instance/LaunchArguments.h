@@ -16,4 +16,7 @@ struct LaunchArguments {
   QStringList rest;
 
   static LaunchArguments split(const QStringList& arguments);
+
+  // The argument that tells a new copy which process it replaces: "--replaces <pid>".
+  static constexpr const char* replacesArgument = "--replaces";
 };

@@ -1,6 +1,4 @@
-#include "main/screens/app/LaunchArguments.h"
-
-#include "main/state/ManagerState.h"
+#include "main/platform/instance/LaunchArguments.h"
 
 LaunchArguments LaunchArguments::split(const QStringList& arguments) {
   LaunchArguments split;
@@ -10,7 +8,7 @@ LaunchArguments LaunchArguments::split(const QStringList& arguments) {
     const qint64 pid = at + 1 < arguments.size() ? arguments[at + 1].toLongLong(&number) : 0;
     if (argument.startsWith(QStringLiteral("tarnwick-manager:"), Qt::CaseInsensitive)) {
       split.addresses.append(QUrl(argument));
-    } else if (argument == QLatin1String(ManagerState::replacesArgument) && number && pid > 0) {
+    } else if (argument == QLatin1String(replacesArgument) && number && pid > 0) {
       split.replaces = pid;
       ++at;
     } else {

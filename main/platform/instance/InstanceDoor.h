@@ -9,8 +9,9 @@
 // free: the replaced copy stops listening and passes its open lock file over the connection
 // (SCM_RIGHTS), so both hold the same lock; the new copy listens, shows its window and says so;
 // only then does the replaced copy end. When the new copy ends or stays silent, the replaced copy
-// still holds the lock and serves the door again. A launch that finds the lock held but nobody
-// listening tries again until the door is served.
+// still holds the lock and serves the door again. A launch counts as handed over only once the
+// running process said it took it; one that finds the lock held but nobody answering tries again
+// until the door is served.
 #pragma once
 
 #include <QObject>
@@ -19,9 +20,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 class QTimer;
 
 class InstanceDoor : public QObject {
@@ -42,8 +43,8 @@ class InstanceDoor : public QObject {
 
   // What one attempt to reach the running process found.
   enum class Reached {
-    taken,    // the running process took the message
-    nobody,   // no process listens, or it closed without taking the message: try again
+    taken,    // the running process said it took the message
+    nobody,   // no process listens, or none said it took the message in time: try again
     refused,  // the socket's process is not this user's: never sent
   };
   // One attempt to send the arguments to the running process. Safe from any thread.
@@ -55,7 +56,8 @@ class InstanceDoor : public QObject {
     nobody,       // nobody listens: try again, or claim
     notReplaced,  // the door is served by another process than `pid`: a launch like any other
     olderCopy,    // the copy answers as copies did before the door could be handed over
-    declined,     // the copy ended the hand-over: the update did not go on
+    declined,     // the copy turned this one away: the update did not go on
+    gone,         // the copy closed the connection without a word: it may have ended
   };
   // Asks the process `pid`, which serves the door, to hand it over, and waits as long as that copy
   // keeps the connection open. On `holds` this process holds the lock and listens; call
@@ -90,20 +92,25 @@ class InstanceDoor : public QObject {
   void replacementAsks();
 
  private:
+  struct Client;
+
   bool lockNow();
   void recordHolder() const;
   bool listen();
   void stopListening();
   void accept();
-  void read(QLocalSocket* socket);
+  void read(Client* client);
+  void take(Client* client, const QByteArray& message);
+  void drop(Client* client);
   void finishHandOver(bool shown);
 
   QString path_;
   int lock_ = -1;  // the lock file, held with flock while open
-  std::unique_ptr<QLocalServer> server_;
-  // The replacing copy's connection and process, while it asks for the door or takes it.
-  QLocalSocket* replacement_ = nullptr;
-  qint64 replacementPid_ = 0;
+  int listening_ = -1;
+  QSocketNotifier* listenNotifier_ = nullptr;
+  std::vector<std::unique_ptr<Client>> clients_;
+  // The replacing copy's connection, while it asks for the door or takes it.
+  Client* replacement_ = nullptr;
   std::function<void(bool)> handedOver_;
   QTimer* handOverTimer_ = nullptr;
   // This process took the door over: the connection to the copy it replaced.
