@@ -16,22 +16,6 @@
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
 
-namespace {
-
-// Removes a private folder when the call ends, however it ends.
-class RemovedAtEnd {
- public:
-  explicit RemovedAtEnd(QString folder) : folder_(std::move(folder)) {}
-  ~RemovedAtEnd() { RemoveFolderQuietly(folder_); }
-  RemovedAtEnd(const RemovedAtEnd&) = delete;
-  RemovedAtEnd& operator=(const RemovedAtEnd&) = delete;
-
- private:
-  QString folder_;
-};
-
-}  // namespace
-
 std::vector<std::string> Installer::pathTexts(const QStringList& paths) {
   std::vector<std::string> texts;
   for (const QString& path : paths) texts.push_back(QDir::cleanPath(path).toStdString());
@@ -113,8 +97,7 @@ void Installer::remove(const IllustratorApp& illustrator) {
     core.dropInstallOf(illustrator.appURL.toStdString());
     return;
   }
-  const QString folder = MakePrivateTempFolder(settings.tempBase, "Tarnwick-remove-");
-  const RemovedAtEnd removal(folder);
-  place(std::nullopt, illustrator, folder);
+  const TempFolder folder(settings.tempBase, "Tarnwick-remove-");
+  place(std::nullopt, illustrator, folder.path());
   core.dropInstallOf(illustrator.appURL.toStdString());
 }

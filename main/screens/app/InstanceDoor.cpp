@@ -23,7 +23,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "main/platform/installer/PrivateTemp.h"
+#include "core/encoding/PrivateFiles.h"
 #include "main/platform/signin/PeerOwner.h"
 #include "main/screens/app/LaunchArguments.h"
 #include "main/state/ManagerState.h"
@@ -205,7 +205,8 @@ InstanceDoor::~InstanceDoor() {
 QString InstanceDoor::pathFor(const QString& bundleId) {
   const QString name = QLatin1Char('/') + bundleId + QStringLiteral(".instance");
   const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
-  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && IsOwnPrivateFolder(runtime)) return QDir::cleanPath(runtime) + name;
+  const auto own = [](const QString& folder) { return brindle::IsOwnPrivateFolder(QFile::encodeName(folder).toStdString()); };
+  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && own(runtime)) return QDir::cleanPath(runtime) + name;
   // The home folder is the user's own; the shared temporary folder is not, and any name there can
   // be taken first by someone else.
   const QString home = QDir::homePath();
@@ -213,7 +214,7 @@ QString InstanceDoor::pathFor(const QString& bundleId) {
   const QString folder = QDir::cleanPath(home) + QStringLiteral("/.tarnwick");
   // mkdir never follows a link in the last part; what is there already must pass the check.
   ::mkdir(QFile::encodeName(folder).constData(), 0700);
-  if (!IsOwnPrivateFolder(folder)) return {};
+  if (!own(folder)) return {};
   return folder + name;
 }
 
