@@ -55,7 +55,7 @@ bool Installer::allWritable(const QStringList& folders) const {
 
 QString Installer::install(const TWRelease& release, const IllustratorApp& illustrator) {
   const Prepared prepared = prepare(release, illustrator);
-  const RemovedAtEnd preparation(prepared.folder);
+  const TempFolder preparation = TempFolder::adopt(prepared.folder);
   if (illustrator.isRunning()) throw InstallError::running(illustrator.name);
   const QString installed = place(prepared.bundle, illustrator, prepared.folder);
   record(prepared, installed);

@@ -126,11 +126,11 @@ TEST_F(ManagerPlacementTest, PlacedThroughTheAdministratorItIsTheFoldersOwnersAn
   // The administrator's (root, with root): the one who asked can change it no more than anyone.
   EXPECT_EQ(realtrees::NotOwnedBy(place.toStdString(), ::geteuid(), ::getegid()), std::vector<std::string>{});
   EXPECT_EQ(LooseItems(place.toStdString()), std::vector<std::string>{});
-  const QFileInfo program(place + "/Contents/MacOS/Tarnwick Manager");
-  EXPECT_EQ(program.permissions() & 0x0fff, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther)
-      << "every user may start it";
-  EXPECT_EQ(QFileInfo(place + "/Contents/Resources/program").symLinkTarget(), program.absoluteFilePath());
+  const QString program = place + "/Contents/MacOS/Tarnwick Manager";
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(program).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0755u) << "every user may start it";
+  EXPECT_EQ(QFileInfo(place + "/Contents/Resources/program").symLinkTarget(), program);
 }
 
 TEST_F(ManagerPlacementTest, PlacedPlainlyIntoTheUsersOwnFolderItStaysTheUsers) {
