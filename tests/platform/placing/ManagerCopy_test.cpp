@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "main/platform/installer/DesktopEntry.h"
@@ -81,7 +82,9 @@ std::vector<std::string> LooseItems(const std::string& root) {
     if (::lstat(path.c_str(), &info) != 0) {
       loose.push_back(path + " missing");
     } else if (!S_ISLNK(info.st_mode) && (info.st_mode & 06022) != 0) {
-      loose.push_back(path + " " + std::to_string(info.st_mode & 07777));
+      char mode[8];
+      std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+      loose.push_back(path + " " + mode);
     }
   }
   return loose;
