@@ -95,6 +95,7 @@ struct Journey {
     return found;
   }
 
+  testsupport::ScopedEnvironment environment;  // put back once the world is gone
   JobWorld w;
   QStringList& apps = w.apps;  // [0] 2026, [1] 2025
   std::unique_ptr<MainWindow> window;
