@@ -14,25 +14,15 @@
 #include "facade/Conversions.h"
 #include "facade/Platform.h"
 
-namespace {
-
-// The folder is made (or repaired) before this check; a folder that is still not an owner-only
-// folder of this user could be read or replaced by someone else, so nothing is written into it.
-bool IsOwnPrivateFolder(const std::string& path) {
-  struct stat info {};
-  if (path.empty() || ::stat(path.c_str(), &info) != 0) return false;
-  return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 07777) == 0700;
-}
-
-}  // namespace
-
 TWManagerCore::TWManagerCore() : TWManagerCore(TWProductionSettings()) {}
 
 TWManagerCore::TWManagerCore(const TWSettings& settings) : settings_(settings) {
   releaseKeys_ = settings.releaseKeys;
   folder_ = TWPlainFolderPath(settings.supportFolder);
   brindle::MakePrivateFolder(folder_);
-  folderWritable_ = IsOwnPrivateFolder(folder_);
+  // The folder is made (or repaired) first; one that is still not this user's own private folder
+  // could be read or replaced by someone else, so nothing is written into it.
+  folderWritable_ = brindle::IsOwnPrivateFolder(folder_);
   server_ = brindle::LicenseServerBase(settings.server);
   computerName_ = settings.computerName ? *settings.computerName : TWPlatformComputerName();
 
@@ -116,7 +106,7 @@ bool TWManagerCore::writeFile(const brindle::LicenseFile& record) {
 
 bool TWManagerCore::writePrivate(const std::string& path, const std::string& contents) {
   if (!folderWritable_) return false;
-  return brindle::WritePrivateFileAtomically(path, contents);
+  return brindle::WriteFileAtomically(path, contents, brindle::FileReaders::ownerOnly);
 }
 
 void TWManagerCore::removeFile(const std::string& path) {

@@ -54,18 +54,25 @@ bool MakePrivateFolder(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return false;
   // Another user's folder is not ours to change; its owner chose its mode.
-  if (info.st_uid == ::getuid() && (info.st_mode & 07777) != 0700) ::chmod(path.c_str(), 0700);
+  if (info.st_uid == ::geteuid() && (info.st_mode & 07777) != 0700) ::chmod(path.c_str(), 0700);
   return true;
 }
 
-bool WritePrivateFileAtomically(const std::string& path, const std::string& contents) {
+bool IsOwnPrivateFolder(const std::string& path) {
+  if (!IsUsablePath(path)) return false;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& contents, FileReaders readers) {
   if (!IsUsablePath(path)) return false;
   std::vector<char> temporary(path.begin(), path.end());
   const char suffix[] = ".XXXXXX";
   temporary.insert(temporary.end(), suffix, suffix + sizeof suffix);  // includes the final zero
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
-  ::fchmod(fd, 0600);
+  ::fchmod(fd, readers == FileReaders::everyone ? 0644 : 0600);
   bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(temporary.data(), path.c_str()) == 0) return true;

@@ -22,6 +22,10 @@ struct InstallTools {
   // links and times: kCopy, kCopyOptions..., from, to.
   static constexpr char kCopy[] = "/bin/cp";
   static constexpr std::array<const char*, 2> kCopyOptions = {"-a", "-T"};
+  // The same copy made anew: every item belongs to whoever runs the copy from the moment it is
+  // made, with the source's mode less what the umask takes (and no set-id bits); links, hard
+  // links and times are kept.
+  static constexpr std::array<const char*, 4> kCopyNewOptions = {"-R", "-P", "-T", "--preserve=timestamps,links"};
 };
 
 // The text as one single-quoted shell word; a quote inside becomes '\''.

@@ -8,6 +8,7 @@
 #include "main/design/text/LineBreaker.h"
 #include "main/design/text/PrettyWrap.h"
 #include "main/design/text/Wrapped.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -125,16 +126,14 @@ TEST(PrettyWrap, OffLeavesEveryTextAtTheFullWidth) {
 }
 
 TEST(PrettyWrap, OnlyTheValueOneTurnsBalancingOff) {
-  const QByteArray saved = qgetenv("TARNWICK_PRETTY_OFF");
-  const bool had = qEnvironmentVariableIsSet("TARNWICK_PRETTY_OFF");
+  testsupport::ScopedEnvironment environment;
   const std::pair<const char*, bool> cases[] = {{"1", true}, {"0", false}, {"", false}, {"yes", false}};
   for (const auto& [value, off] : cases) {
-    qputenv("TARNWICK_PRETTY_OFF", value);
+    environment.set("TARNWICK_PRETTY_OFF", value);
     EXPECT_EQ(PrettyWrap::offFromEnvironment(), off) << value;
   }
-  qunsetenv("TARNWICK_PRETTY_OFF");
+  environment.unset("TARNWICK_PRETTY_OFF");
   EXPECT_FALSE(PrettyWrap::offFromEnvironment());
-  if (had) qputenv("TARNWICK_PRETTY_OFF", saved);
 }
 
 TEST(PrettyWrap, AWidthOfZeroOrLessIsNeverMeasured) {

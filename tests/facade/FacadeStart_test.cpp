@@ -10,6 +10,8 @@
 #include "facade/Platform.h"
 #include "facade/TWManagerCore.h"
 #include "support/FacadeFolder.h"
+#include "support/OtherUser.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -116,7 +118,7 @@ TEST(FacadeStart, FolderOfAnotherUserIsNeverWrittenInto) {
   FacadeFolder dir;
   ASSERT_EQ(::mkdir(dir.folder().c_str(), 0777), 0);
   ASSERT_EQ(::chmod(dir.folder().c_str(), 0777), 0);
-  ASSERT_EQ(::chown(dir.folder().c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chown(dir.folder().c_str(), testsupport::kOtherUser, testsupport::kOtherGroup), 0);
   dir.write("sign_in_reason", "sign_in_expired\n");
 
   TWManagerCore core(dir.settings(""));
@@ -145,33 +147,8 @@ TEST(FacadeStart, PlainFolderPaths) {
   for (const auto& c : cases) EXPECT_EQ(TWPlainFolderPath(c.in), c.out) << c.in;
 }
 
-// Restores an environment variable when the test ends.
-class SavedVariable {
- public:
-  explicit SavedVariable(const char* name) : name_(name) {
-    const char* value = std::getenv(name);
-    if (value != nullptr) value_ = value;
-    had_ = value != nullptr;
-  }
-  ~SavedVariable() {
-    if (had_) {
-      ::setenv(name_, value_.c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::string value_;
-  bool had_ = false;
-};
-
 TEST(FacadeStart, ProductionSettingsComeFromTheBuild) {
-  const SavedVariable data("XDG_DATA_HOME");
-  const SavedVariable home("HOME");
-  ::setenv("HOME", "/home/someone/", 1);
-  ::setenv("XDG_DATA_HOME", "/srv//data/", 1);
+  testsupport::ScopedEnvironment environment{{"HOME", "/home/someone/"}, {"XDG_DATA_HOME", "/srv//data/"}};
 
   const TWSettings settings = TWProductionSettings();
   EXPECT_EQ(settings.supportFolder, "/srv/data/Tarnwick");
@@ -187,7 +164,7 @@ TEST(FacadeStart, ProductionSettingsComeFromTheBuild) {
   EXPECT_FALSE(settings.sourceId.has_value()) << "the system is asked when the facade is made";
 
   // The base directory rules ignore a relative data folder.
-  ::setenv("XDG_DATA_HOME", "relative/data", 1);
+  environment.set("XDG_DATA_HOME", "relative/data");
   EXPECT_EQ(TWProductionSettings().supportFolder, "/home/someone/.local/share/Tarnwick");
 }
 

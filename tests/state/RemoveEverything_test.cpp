@@ -10,6 +10,7 @@
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/PrivateTemp.h"
 #include "state/JobWorld.h"
+#include "support/ScopedEnvironment.h"
 
 using statetest::JobWorld;
 using statetest::waitUntil;
@@ -21,24 +22,14 @@ class HomeFolders {
  public:
   explicit HomeFolders(const statetest::StateWorld& world) {
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
-      saved_.push_back({variable, qgetenv(variable)});
       const QString folder = world.qpath(std::string("xdg/") + variable);
       QDir().mkpath(folder);
-      qputenv(variable, folder.toLocal8Bit());
-    }
-  }
-  ~HomeFolders() {
-    for (const auto& [variable, value] : saved_) {
-      if (value.isEmpty()) {
-        qunsetenv(variable);
-      } else {
-        qputenv(variable, value);
-      }
+      environment_.set(variable, QFile::encodeName(folder).toStdString());
     }
   }
 
  private:
-  std::vector<std::pair<const char*, QByteArray>> saved_;
+  testsupport::ScopedEnvironment environment_;
 };
 
 bool finished(const ManagerState& state) { return state.removal() && !state.removal()->running; }

@@ -9,6 +9,8 @@
 
 #include "main/platform/installer/PrivateTemp.h"
 #include "state/JobWorld.h"
+#include "support/OtherUser.h"
+#include "support/ScopedEnvironment.h"
 
 using statetest::JobWorld;
 using statetest::waitUntil;
@@ -85,15 +87,14 @@ TEST(SelfUpdate, WithTheUsualTemporaryFolderTakenByAnotherUserJobsAndTheUpdateWo
   ASSERT_TRUE(QDir().mkpath(usual));
   if (::geteuid() == 0) {
     ::chmod(QFile::encodeName(usual).constData(), 0700);
-    ASSERT_EQ(::chown(QFile::encodeName(usual).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(usual).constData(), testsupport::kOtherUser, testsupport::kOtherGroup), 0);
   } else {
     ::chmod(QFile::encodeName(usual).constData(), 0777);
   }
   const QString runtime = w.world.qpath("runtime");
   ASSERT_TRUE(QDir().mkpath(runtime));
   ::chmod(QFile::encodeName(runtime).constData(), 0700);
-  const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+  const testsupport::ScopedEnvironment environment{{"XDG_RUNTIME_DIR", QFile::encodeName(runtime).toStdString()}};
 
   w.state->install(w.row());
   ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
@@ -109,12 +110,6 @@ TEST(SelfUpdate, WithTheUsualTemporaryFolderTakenByAnotherUserJobsAndTheUpdateWo
   const std::string program = StartedCopy(w);
   EXPECT_EQ(program.rfind((runtime + "/tarnwick-temp/Tarnwick-manager-").toStdString(), 0), 0u) << program;
   EXPECT_TRUE(QDir(usual).isEmpty());
-
-  if (runtimeBefore.isNull()) {
-    qunsetenv("XDG_RUNTIME_DIR");
-  } else {
-    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
-  }
 }
 
 TEST(SelfUpdate, ANewCopyThatNeverSaysItRunsFailsTheUpdateAndThisOneKeepsWorking) {

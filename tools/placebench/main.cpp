@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
   const QString bundle = base + "/build/unpacked/Tarnwick.aip";
   std::printf("making a bundle of %d files, %d MB ...\n", kFiles, kFiles * kFileBytes / 1000000);
   MakeLargeBundle(bundle);
-  const QString scriptFolder = MakePrivateTempFolder(settings.tempBase, "Tarnwick-bench-");
+  const TempFolder scripts(settings.tempBase, "Tarnwick-bench-");
+  const QString& scriptFolder = scripts.path();
 
   // Every round starts from an Illustrator without a copy and without a backup.
   const auto clear = [&] {
@@ -123,7 +124,6 @@ int main(int argc, char** argv) {
       runs[(round + k) % 3]();
     }
   }
-  RemoveFolderQuietly(scriptFolder);
 
   const double ref = Median(reference);
   std::printf("cp -a + mv           median %8.1f ms\n", ref);

@@ -2,7 +2,7 @@
 #include "main/platform/installer/AdminScripts.h"
 
 #include <QDebug>
-#include <QSaveFile>
+#include <QFile>
 #include <QStringList>
 
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include <limits>
 #include <system_error>
 
+#include "core/encoding/PrivateFiles.h"
 #include "core/install/InstallScript.h"
 #include "main/platform/installer/Elevator.h"
 #include "main/platform/installer/Installer.h"
@@ -78,11 +79,9 @@ QString PromptMessage(const std::string& errors) {
 
 AdminScript Write(const QString& folder, const QString& name, const std::string& text) {
   AdminScript script{folder + "/" + name, text};
-  QSaveFile file(script.path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written) {
+  // For the record, and for the administrator to read; the folder it is in keeps others out.
+  errno = 0;
+  if (!brindle::WriteFileAtomically(QFile::encodeName(script.path).toStdString(), text, brindle::FileReaders::everyone)) {
     throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(),
                             "cannot write " + script.path.toStdString());
   }

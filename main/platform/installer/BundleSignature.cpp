@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include <openssl/pem.h>
 
 #include "core/encoding/Base64Url.h"
+#include "core/encoding/PrivateFiles.h"
 #include "facade/TWManagerCore.h"
 
 namespace fs = std::filesystem;
@@ -174,13 +174,12 @@ bool BundleSignature::sign(const QString& bundle, const QByteArray& privateKeyPe
                      static_cast<size_t>(body.size())) != 1)
     return Fail(why, "signing failed");
 
-  QSaveFile out(signatureFile);
-  if (!out.open(QIODevice::WriteOnly)) return Fail(why, "cannot write " + signatureFile);
-  out.write(kHeader);
-  out.write("key " + keyId.toUtf8() + "\n");
-  out.write("signature " + QByteArray::fromStdString(brindle::Base64UrlEncode(signature, length)) + "\n");
-  out.write(body);
-  if (!out.commit()) return Fail(why, "cannot write " + signatureFile);
+  // Part of the bundle, which every user of the computer reads once it is installed.
+  const QByteArray text = kHeader + "key " + keyId.toUtf8() + "\n" + "signature " +
+                          QByteArray::fromStdString(brindle::Base64UrlEncode(signature, length)) + "\n" + body;
+  if (!brindle::WriteFileAtomically(QFile::encodeName(signatureFile).toStdString(), text.toStdString(),
+                                    brindle::FileReaders::everyone))
+    return Fail(why, "cannot write " + signatureFile);
   return true;
 }
 

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "BuildSettings.h"
+#include "core/encoding/PrivateFiles.h"
 #include "main/platform/discovery/PropertyList.h"
 #include "main/platform/installer/Installer.h"
 
@@ -96,9 +96,11 @@ QString ExecutableOf(const QString& app) {
 bool Register(const QString& app) {
   const QString folder = UserApplications();
   if (!QDir().mkpath(folder)) return false;
-  QSaveFile file(folder + "/" + EntryName());
+  // The desktop and its menus read the entry.
   const QByteArray text = EntryText(CommandFor(ExecutableOf(app))).toUtf8();
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) return false;
+  if (!brindle::WriteFileAtomically(QFile::encodeName(folder + "/" + EntryName()).toStdString(), text.toStdString(),
+                                    brindle::FileReaders::everyone))
+    return false;
   if (Executable(kUpdateDatabase)) Installer::run(kUpdateDatabase, {folder});
   if (Executable(kXdgMime)) Installer::run(kXdgMime, {"default", EntryName(), kScheme});
   return true;

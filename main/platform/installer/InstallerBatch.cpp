@@ -23,16 +23,17 @@
 
 namespace {
 
-// Removes the builds' private folders when the call ends, however it ends; a folder several
-// builds share is removed once.
+// The builds, owning their private folders until the call ends, however it ends; a folder several
+// builds share is owned once.
 struct PreparedFolders {
-  std::vector<Installer::Prepared> builds;
-  ~PreparedFolders() {
-    std::set<QString> removed;
+  explicit PreparedFolders(std::vector<Installer::Prepared> prepared) : builds(std::move(prepared)) {
+    std::set<QString> owned;
     for (const Installer::Prepared& build : builds) {
-      if (removed.insert(build.folder).second) RemoveFolderQuietly(build.folder);
+      if (owned.insert(build.folder).second) folders.push_back(TempFolder::adopt(build.folder));
     }
   }
+  std::vector<Installer::Prepared> builds;
+  std::vector<TempFolder> folders;
 };
 
 // What the job looks up about the Illustrators, once: every Illustrator (the backup folders'
@@ -261,9 +262,9 @@ void Installer::runPlain(const std::vector<Batched>& plans, const std::optional<
 
 void Installer::runElevated(const std::vector<Batched>& plans, const std::optional<QString>& manager,
                             ManyResult& result) {
-  QString folder;
+  TempFolder folder;
   try {
-    folder = MakePrivateTempFolder(settings.tempBase, "Tarnwick-many-");
+    folder = TempFolder(settings.tempBase, "Tarnwick-many-");
   } catch (const std::exception&) {
     // The scripts still run from their text; only their files are missing.
   }
@@ -274,23 +275,21 @@ void Installer::runElevated(const std::vector<Batched>& plans, const std::option
     noteInstall(batched.plan, batched.build.bundle);
     const TWInstallRun run = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
                                                batched.plan.copies, batched.plan.backup, true, userName());
-    scripts.push_back(WrittenOrNot(folder, QString("install-%1.sh").arg(n), run.script));
+    scripts.push_back(WrittenOrNot(folder.path(), QString("install-%1.sh").arg(n), run.script));
     announced.append(QString::fromStdString(run.installedPath));
   }
-  if (manager) scripts.push_back(WrittenOrNot(folder, "manager.sh", managerScript(managerBundle, *manager)));
+  if (manager) scripts.push_back(WrittenOrNot(folder.path(), "manager.sh", managerScript(managerBundle, *manager)));
 
   std::vector<std::int32_t> statuses;
   try {
     statuses = runAsAdministrator(scripts);
   } catch (const InstallError& error) {
     for (const Batched& batched : plans) result.results.insert_or_assign(batched.build.illustrator.id(), error);
-    RemoveFolderQuietly(folder);
     return;
   } catch (...) {
     for (const Batched& batched : plans) {
       result.results.insert_or_assign(batched.build.illustrator.id(), InstallError::failed(true));
     }
-    RemoveFolderQuietly(folder);
     return;
   }
   for (std::size_t n = 0; n < plans.size(); ++n) {
@@ -307,5 +306,4 @@ void Installer::runElevated(const std::vector<Batched>& plans, const std::option
     registerManager(*manager);
     result.managerPlaced = true;
   }
-  RemoveFolderQuietly(folder);
 }

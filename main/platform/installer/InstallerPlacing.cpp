@@ -16,22 +16,6 @@
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
 
-namespace {
-
-// Removes a private folder when the call ends, however it ends.
-class RemovedAtEnd {
- public:
-  explicit RemovedAtEnd(QString folder) : folder_(std::move(folder)) {}
-  ~RemovedAtEnd() { RemoveFolderQuietly(folder_); }
-  RemovedAtEnd(const RemovedAtEnd&) = delete;
-  RemovedAtEnd& operator=(const RemovedAtEnd&) = delete;
-
- private:
-  QString folder_;
-};
-
-}  // namespace
-
 std::vector<std::string> Installer::pathTexts(const QStringList& paths) {
   std::vector<std::string> texts;
   for (const QString& path : paths) texts.push_back(QDir::cleanPath(path).toStdString());
@@ -71,7 +55,7 @@ bool Installer::allWritable(const QStringList& folders) const {
 
 QString Installer::install(const TWRelease& release, const IllustratorApp& illustrator) {
   const Prepared prepared = prepare(release, illustrator);
-  const RemovedAtEnd preparation(prepared.folder);
+  const TempFolder preparation = TempFolder::adopt(prepared.folder);
   if (illustrator.isRunning()) throw InstallError::running(illustrator.name);
   const QString installed = place(prepared.bundle, illustrator, prepared.folder);
   record(prepared, installed);
@@ -113,8 +97,7 @@ void Installer::remove(const IllustratorApp& illustrator) {
     core.dropInstallOf(illustrator.appURL.toStdString());
     return;
   }
-  const QString folder = MakePrivateTempFolder(settings.tempBase, "Tarnwick-remove-");
-  const RemovedAtEnd removal(folder);
-  place(std::nullopt, illustrator, folder);
+  const TempFolder folder(settings.tempBase, "Tarnwick-remove-");
+  place(std::nullopt, illustrator, folder.path());
   core.dropInstallOf(illustrator.appURL.toStdString());
 }

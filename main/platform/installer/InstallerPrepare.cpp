@@ -117,29 +117,24 @@ Installer::Prepared Installer::prepare(const TWRelease& release, const Illustrat
 }
 
 Installer::Prepared Installer::prepareFile(const TWReleaseFile& file, const IllustratorApp& illustrator) {
-  const QString folder = MakePrivateTempFolder(settings.tempBase, kFolderPrefix);
+  TempFolder folder(settings.tempBase, kFolderPrefix);
+  Downloaded download;
   try {
-    Downloaded download;
-    try {
-      download = FetchBuild(*this, file, folder, false);
-    } catch (const InstallError& error) {
-      if (error.kind() != InstallError::Kind::linkExpired || !relink) throw;
-      const auto fresh = AskRelink(relink);
-      const auto freshFile = fresh ? fresh->fileForIllustratorVersion(illustrator.version.toStdString()) : std::nullopt;
-      if (!freshFile || !freshFile->isSameBuildAs(&file)) throw InstallError::linkExpired();
-      download = FetchBuild(*this, *freshFile, folder, true);
-    }
-    CheckAgainst(download, file);
-    const QString bundle = unpacked(download.path, folder);
-    // Checked and unpacked, the archive has served: only the unpacked tree waits for placing.
-    QFile::remove(download.path);
-    if (!signatureHolds(bundle)) throw InstallError::signature();
-    RemoveQuarantine(bundle);
-    return Prepared{illustrator, file, folder, bundle};
-  } catch (...) {
-    RemoveFolderQuietly(folder);
-    throw;
+    download = FetchBuild(*this, file, folder.path(), false);
+  } catch (const InstallError& error) {
+    if (error.kind() != InstallError::Kind::linkExpired || !relink) throw;
+    const auto fresh = AskRelink(relink);
+    const auto freshFile = fresh ? fresh->fileForIllustratorVersion(illustrator.version.toStdString()) : std::nullopt;
+    if (!freshFile || !freshFile->isSameBuildAs(&file)) throw InstallError::linkExpired();
+    download = FetchBuild(*this, *freshFile, folder.path(), true);
   }
+  CheckAgainst(download, file);
+  const QString bundle = unpacked(download.path, folder.path());
+  // Checked and unpacked, the archive has served: only the unpacked tree waits for placing.
+  QFile::remove(download.path);
+  if (!signatureHolds(bundle)) throw InstallError::signature();
+  RemoveQuarantine(bundle);
+  return Prepared{illustrator, file, folder.release(), bundle};
 }
 
 QString Installer::fetch(const TWReleaseFile& file, const QString& folder, bool relinked) {

@@ -89,18 +89,17 @@ bool Installer::runsAsSetup(const QString& bundle, const QString& home) {
 }
 
 std::optional<QString> Installer::unpackedManager(const QString& archive) const {
-  QString folder;
+  TempFolder folder;
   try {
-    folder = MakePrivateTempFolder(settings.tempBase, "Tarnwick-manager-");
+    folder = TempFolder(settings.tempBase, "Tarnwick-manager-");
   } catch (const std::exception&) {
     return std::nullopt;
   }
-  const QString unpacked = folder + "/unpacked";
-  if (UnpackZip(archive, unpacked, settings.unpackLimits)) {
-    if (const std::optional<QString> app = OnlyManagerIn(unpacked, managerBundle)) return app;
-  }
-  RemoveFolderQuietly(folder);
-  return std::nullopt;
+  const QString unpacked = folder.path() + "/unpacked";
+  if (!UnpackZip(archive, unpacked, settings.unpackLimits)) return std::nullopt;
+  const std::optional<QString> app = OnlyManagerIn(unpacked, managerBundle);
+  if (app) folder.release();  // the application stays in its folder
+  return app;
 }
 
 Installer::ManagerSiblings Installer::managerSiblings(const QString& place) {
@@ -169,13 +168,20 @@ std::string Installer::managerScript(const QString& from, const QString& place) 
   const std::string remove = std::string(Tools::kRemove) + " -rf ";
   const std::string move = std::string(Tools::kMove) + " -T ";
   std::string copy = Tools::kCopy;
-  for (const char* option : Tools::kCopyOptions) copy += std::string(" ") + option;
+  for (const char* option : Tools::kCopyNewOptions) copy += std::string(" ") + option;
+  const std::string parent = Quoted(QFileInfo(place).path());
   const std::string target = Quoted(place), part = Quoted(siblings.part), old = Quoted(siblings.old);
-  // The same steps as copyManager: the missing parent folders made, the new copy whole beside
-  // the place, the old one set aside, the new one renamed in (the old one back when that fails),
-  // then the old one removed.
-  const std::string makeParent = std::string(Tools::kMakeFolders) + " -p " + Quoted(QFileInfo(place).path()) + " && ";
-  return makeParent + remove + part + " && " + copy + " " + Quoted(from) + " " + part + " && " + remove + old + " && { [ ! -e " +
+  // Every user starts the copy at the system's place, so the user who asked for it must not be
+  // able to change it afterwards without a password. The administrator makes it anew (never
+  // keeping the user's ownership, so no moment leaves it theirs), nobody but its owner may write
+  // anywhere in it, and it then takes the owner of the folder it is placed in: root's at the
+  // system's place, the user's own in a folder of the user's.
+  const std::string made = "umask 022 && " + std::string(Tools::kMakeFolders) + " -p " + parent + " && " + remove +
+                           part + " && " + copy + " " + Quoted(from) + " " + part + " && " + Tools::kChown +
+                           " -R -h --reference=" + parent + " " + part;
+  // Then the same steps as copyManager: the old copy set aside, the new one renamed in (the old
+  // one back when that fails), then the old one removed.
+  return made + " && " + remove + old + " && { [ ! -e " +
          target + " ] && [ ! -L " + target + " ] || " + move + target + " " + old + "; } && { " + move + part + " " +
          target + " || { [ -e " + old + " ] && " + move + old + " " + target + "; false; }; } && " + remove + old + "\n";
 }

@@ -15,6 +15,9 @@
 #include <map>
 #include <mutex>
 #include <system_error>
+#include <utility>
+
+#include "core/encoding/PrivateFiles.h"
 
 #include "main/platform/files/LockedFile.h"
 
@@ -31,6 +34,8 @@ constexpr int kMakeAttempts = 8;
 
 QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
 
+bool Own(const QString& folder) { return brindle::IsOwnPrivateFolder(Encoded(folder).toStdString()); }
+
 // Why a folder is not this user's own private folder, for the log.
 QString WhyNotOwn(const QString& folder) {
   struct stat info {};
@@ -46,16 +51,32 @@ QString WhyNotOwn(const QString& folder) {
 std::mutex replacementsMutex;
 std::map<QString, QString> replacements;
 
+// A replacement made by an earlier start of this user: the name only narrows the search, the
+// folder must be this user's own private folder. Reusing it keeps one replacement in the
+// temporary folder, and its leftovers are cleaned as the usual base's are.
+QString EarlierReplacement(const QString& temp, const QString& stem) {
+  const QStringList names =
+      QDir(temp).entryList({stem + QStringLiteral("??????")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& name : names) {
+    const QString folder = temp + QLatin1Char('/') + name;
+    if (Own(folder)) return folder;
+  }
+  return {};
+}
+
 // A private base no one else can name in advance: the session's own runtime folder when there is
-// one, else a folder of a random name made in the temporary folder.
+// one, else a folder of a random name in the temporary folder, made once for this user.
 QString MakeReplacement(const QString& temp) {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (QDir::isAbsolutePath(runtime) && IsOwnPrivateFolder(runtime)) {
+  if (QDir::isAbsolutePath(runtime) && Own(runtime)) {
     const QString folder = QDir::cleanPath(runtime) + QStringLiteral("/tarnwick-temp");
     mkdir(Encoded(folder).constData(), 0700);
-    if (IsOwnPrivateFolder(folder)) return folder;
+    if (Own(folder)) return folder;
   }
-  QByteArray pattern = Encoded(temp + QStringLiteral("/tarnwick-%1-XXXXXX").arg(geteuid()));
+  const QString stem = QStringLiteral("tarnwick-%1-").arg(geteuid());
+  const QString earlier = EarlierReplacement(temp, stem);
+  if (!earlier.isEmpty()) return earlier;
+  QByteArray pattern = Encoded(temp + QLatin1Char('/') + stem + QStringLiteral("XXXXXX"));
   if (mkdtemp(pattern.data()) == nullptr) Fail(errno, QFile::decodeName(pattern));
   return QFile::decodeName(pattern);
 }
@@ -63,7 +84,7 @@ QString MakeReplacement(const QString& temp) {
 QString ReplacementFor(const QString& temp, const QString& usual) {
   const std::lock_guard<std::mutex> lock(replacementsMutex);
   const auto known = replacements.find(usual);
-  if (known != replacements.end() && IsOwnPrivateFolder(known->second)) return known->second;
+  if (known != replacements.end() && Own(known->second)) return known->second;
   const QString replacement = MakeReplacement(temp);
   qWarning("Temporary folders go to %s: %s is not this user's own private folder (%s).", qUtf8Printable(replacement),
            qUtf8Printable(usual), qUtf8Printable(WhyNotOwn(usual)));
@@ -104,19 +125,12 @@ void LetGo(const QString& folder) {
 
 }  // namespace
 
-bool IsOwnPrivateFolder(const QString& folder) {
-  if (folder.isEmpty()) return false;
-  struct stat info {};
-  if (lstat(Encoded(folder).constData(), &info) != 0) return false;
-  return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
-}
-
 QString PrivateTempBase(const QString& tempBase) {
   const QString temp = QDir::cleanPath(tempBase.isEmpty() ? QDir::tempPath() : tempBase);
   const QString usual = temp + QStringLiteral("/tarnwick-%1").arg(geteuid());
   if (mkdir(Encoded(usual).constData(), 0700) != 0 && errno != EEXIST) Fail(errno, usual);
   // Someone else's folder, a link or a folder others may enter is never used.
-  if (IsOwnPrivateFolder(usual)) return usual;
+  if (Own(usual)) return usual;
   return ReplacementFor(temp, usual);
 }
 
@@ -148,3 +162,25 @@ bool RemoveFolderUnlessInUse(const QString& folder) {
   if (file >= 0) close(file);
   return true;
 }
+
+TempFolder::TempFolder(const QString& tempBase, const QString& prefix) : path_(MakePrivateTempFolder(tempBase, prefix)) {}
+
+TempFolder TempFolder::adopt(QString folder) {
+  TempFolder adopted;
+  adopted.path_ = std::move(folder);
+  return adopted;
+}
+
+TempFolder::~TempFolder() { RemoveFolderQuietly(path_); }
+
+TempFolder::TempFolder(TempFolder&& other) noexcept : path_(other.release()) {}
+
+TempFolder& TempFolder::operator=(TempFolder&& other) noexcept {
+  if (this != &other) {
+    RemoveFolderQuietly(path_);
+    path_ = other.release();
+  }
+  return *this;
+}
+
+QString TempFolder::release() { return std::exchange(path_, QString()); }

@@ -17,8 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/encoding/PrivateFiles.h"
 #include "main/platform/files/LockedFile.h"
-#include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/instance/LaunchArguments.h"
 #include "main/platform/instance/LocalConnection.h"
 
@@ -38,7 +38,7 @@ constexpr int kAnswerWithinMs = 3000;
 
 // The door's folder is this user's own private folder: a folder of another user, a link or one
 // others may enter is never used.
-bool IsOwnDoorFolder(const QString& folder) { return IsOwnPrivateFolder(folder); }
+bool IsOwnDoorFolder(const QString& folder) { return brindle::IsOwnPrivateFolder(QFile::encodeName(folder).toStdString()); }
 
 // The process runs: it exists and has not ended (a process that ended but was not yet waited for
 // by its parent counts as ended).

@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include "core/encoding/PrivateFiles.h"
 
 std::optional<QStringList> UserDefaults::stringList(const QString& key) const {
   const QJsonValue stored = value(key);
@@ -41,11 +42,9 @@ void JsonFileDefaults::write(const QJsonObject& values) {
   const QString folder = QFileInfo(path_).absolutePath();
   if (!QDir().mkpath(folder)) return;
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  file.write(QJsonDocument(values).toJson(QJsonDocument::Indented));
-  file.commit();
+  brindle::WriteFileAtomically(QFile::encodeName(path_).toStdString(),
+                               QJsonDocument(values).toJson(QJsonDocument::Indented).toStdString(),
+                               brindle::FileReaders::ownerOnly);
 }
 
 QJsonValue JsonFileDefaults::value(const QString& key) const {

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QSaveFile>
 
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <thread>
+
+#include "core/encoding/PrivateFiles.h"
 
 namespace InstalledFonts {
 namespace {
@@ -40,14 +40,13 @@ std::jthread reading;
 // should be; empty when it cannot be kept there.
 QString configurationFile() {
   const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const QFileInfo runtime(folder);
-  if (folder.isEmpty() || !runtime.isDir() || runtime.isSymLink() || runtime.ownerId() != getuid()) return {};
+  if (folder.isEmpty() || !brindle::IsOwnPrivateFolder(QFile::encodeName(folder).toStdString())) return {};
   const QString path = QDir(folder).filePath(QStringLiteral("tarnwick-manager-fonts.conf"));
   QFile existing(path);
   if (existing.open(QIODevice::ReadOnly) && existing.read(kConfiguration.size() + 1) == kConfiguration) return path;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(kConfiguration) != kConfiguration.size() || !file.commit()) return {};
-  return path;
+  const bool written = brindle::WriteFileAtomically(QFile::encodeName(path).toStdString(), kConfiguration.toStdString(),
+                                                    brindle::FileReaders::ownerOnly);
+  return written ? path : QString();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/encoding/PrivateFiles.h"
+#include "support/OtherUser.h"
 
 namespace brindle {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(PrivateFilesTest, LeavesAnotherUsersFolderAsItIs) {
   const std::string folder = Path("theirs");
   ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
   ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
-  ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chown(folder.c_str(), testsupport::kOtherUser, testsupport::kOtherGroup), 0);
   EXPECT_TRUE(MakePrivateFolder(folder));
   EXPECT_EQ(ModeOf(folder), 0755u);
 }
@@ -126,7 +127,7 @@ TEST_F(PrivateFilesTest, RefusesAnEmptyPathOrAPlainFileInTheWayAndKeepsTheFilesM
 
 TEST_F(PrivateFilesTest, RefusesAPathWithAZeroByte) {
   EXPECT_FALSE(MakePrivateFolder(Path("cut") + std::string("\0/more", 6)));
-  EXPECT_FALSE(WritePrivateFileAtomically(Path("cut") + std::string("\0.json", 6), "x"));
+  EXPECT_FALSE(WriteFileAtomically(Path("cut") + std::string("\0.json", 6), "x", FileReaders::ownerOnly));
   EXPECT_TRUE(Names(root_).empty());
 }
 
@@ -138,10 +139,57 @@ TEST_F(PrivateFilesTest, WritesAnOwnerOnlyFileAndLeavesNoTemporaryFile) {
   const ScopedUmask umask(0);
   for (const std::string& contents : cases) {
     SCOPED_TRACE(contents.size());
-    ASSERT_TRUE(WritePrivateFileAtomically(target, contents));
+    ASSERT_TRUE(WriteFileAtomically(target, contents, FileReaders::ownerOnly));
     EXPECT_EQ(Read(target), contents);
     EXPECT_EQ(ModeOf(target), 0600u);
     EXPECT_EQ(Names(root_), std::vector<std::string>{"license.json"});
+  }
+}
+
+TEST_F(PrivateFilesTest, AFileOthersReadIsWrittenReadableWhateverTheUmask) {
+  const std::string target = Path("app.desktop");
+  const ScopedUmask umask(077);
+  ASSERT_TRUE(WriteFileAtomically(target, "[Desktop Entry]\n", FileReaders::everyone));
+  EXPECT_EQ(ModeOf(target), 0644u);
+  EXPECT_EQ(Read(target), "[Desktop Entry]\n");
+}
+
+// A link planted at the name is replaced by the file; what it points to stays as it was.
+TEST_F(PrivateFilesTest, ALinkAtTheTargetIsReplacedNeverFollowed) {
+  const std::string pointed = Path("elsewhere");
+  WritePlain(pointed, "keep", 0644);
+  const std::string target = Path("backup.journal");
+  ASSERT_EQ(::symlink(pointed.c_str(), target.c_str()), 0);
+  ASSERT_TRUE(WriteFileAtomically(target, "new", FileReaders::ownerOnly));
+  struct stat info {};
+  ASSERT_EQ(::lstat(target.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(Read(pointed), "keep");
+}
+
+TEST_F(PrivateFilesTest, OnlyARealFolderOfThisUserThatNoOneElseMayUseIsOwnPrivate) {
+  const auto folder = [&](const std::string& name, mode_t mode) {
+    const std::string path = Path(name);
+    EXPECT_EQ(::mkdir(path.c_str(), 0700), 0);
+    EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+    return path;
+  };
+  const std::string own = folder("own", 0700);
+  for (const std::string& path : {own, folder("owner-reads", 0500), folder("sticky", 01700)}) {
+    EXPECT_TRUE(IsOwnPrivateFolder(path)) << path;
+  }
+  const std::string file = Path("file");
+  WritePlain(file, "", 0600);
+  ASSERT_EQ(::symlink(own.c_str(), Path("link").c_str()), 0);
+  const std::string refused[] = {folder("group-reads", 0750), folder("others-enter", 0701), folder("others-write", 0703),
+                                 Path("link"), file, Path("missing"), "", Path("cut") + std::string("\0", 1)};
+  for (const std::string& path : refused) EXPECT_FALSE(IsOwnPrivateFolder(path)) << path;
+
+  if (::geteuid() == 0) {  // only root can hand a folder to another user
+    const std::string theirs = folder("theirs", 0700);
+    ASSERT_EQ(::chown(theirs.c_str(), testsupport::kOtherUser, testsupport::kOtherGroup), 0);
+    EXPECT_FALSE(IsOwnPrivateFolder(theirs));
   }
 }
 
@@ -150,7 +198,7 @@ TEST_F(PrivateFilesTest, ReplacesAnExistingFileByRenameNotInPlace) {
   WritePlain(target, "old contents", 0644);
   struct stat before {};
   ASSERT_EQ(::stat(target.c_str(), &before), 0);
-  ASSERT_TRUE(WritePrivateFileAtomically(target, "new"));
+  ASSERT_TRUE(WriteFileAtomically(target, "new", FileReaders::ownerOnly));
   struct stat after {};
   ASSERT_EQ(::stat(target.c_str(), &after), 0);
   EXPECT_NE(before.st_ino, after.st_ino);
@@ -159,7 +207,7 @@ TEST_F(PrivateFilesTest, ReplacesAnExistingFileByRenameNotInPlace) {
 }
 
 TEST_F(PrivateFilesTest, FailsIntoAMissingFolderAndCreatesNothing) {
-  EXPECT_FALSE(WritePrivateFileAtomically(Path("missing/license.json"), "x"));
+  EXPECT_FALSE(WriteFileAtomically(Path("missing/license.json"), "x", FileReaders::ownerOnly));
   EXPECT_TRUE(Names(root_).empty());
 }
 
@@ -168,7 +216,7 @@ TEST_F(PrivateFilesTest, LeavesTheTargetUntouchedWhenTheRenameFails) {
   const std::string target = Path("support");
   ASSERT_EQ(::mkdir(target.c_str(), 0755), 0);
   WritePlain(target + "/inside", "inner", 0644);
-  EXPECT_FALSE(WritePrivateFileAtomically(target, "replacement"));
+  EXPECT_FALSE(WriteFileAtomically(target, "replacement", FileReaders::ownerOnly));
   EXPECT_EQ(Names(root_), std::vector<std::string>{"support"});
   EXPECT_EQ(Names(target), std::vector<std::string>{"inside"});
   EXPECT_EQ(Read(target + "/inside"), "inner");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/encoding/PrivateFiles.h"
+#include "support/OtherUser.h"
+#include "support/ScopedEnvironment.h"
 #include "support/trees/QtPrinting.h"
 
 #include <QDir>
@@ -23,33 +26,7 @@ unsigned ModeOf(const QString& path) {
   return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-TEST(PrivateTemp, OnlyARealOwnerOnlyFolderOfThisUserIsOwnPrivate) {
-  QTemporaryDir temp;
-  const auto folder = [&](const char* name, mode_t mode) {
-    const QString path = temp.path() + "/" + name;
-    EXPECT_TRUE(QDir().mkpath(path));
-    chmod(QFile::encodeName(path).constData(), mode);
-    return path;
-  };
-  const QString own = folder("own", 0700);
-  const QString groupReads = folder("group", 0750);
-  const QString othersEnter = folder("others", 0701);
-  const QString link = temp.path() + "/link";
-  ASSERT_EQ(symlink("own", QFile::encodeName(link).constData()), 0);
-  QFile file(temp.path() + "/file");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-
-  EXPECT_TRUE(IsOwnPrivateFolder(own));
-  for (const QString& refused : {groupReads, othersEnter, link, file.fileName(), temp.path() + "/missing", QString()})
-    EXPECT_FALSE(IsOwnPrivateFolder(refused)) << refused.toStdString();
-
-  if (getuid() == 0) {  // only root can hand a folder to another user
-    const QString theirs = folder("theirs", 0700);
-    ASSERT_EQ(chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
-    EXPECT_FALSE(IsOwnPrivateFolder(theirs));
-  }
-}
+bool Own(const QString& folder) { return brindle::IsOwnPrivateFolder(QFile::encodeName(folder).toStdString()); }
 
 TEST(PrivateTemp, FoldersLiveOwnerOnlyInAPerUserBase) {
   QTemporaryDir temp;
@@ -102,10 +79,10 @@ TEST(PrivateTemp, AUsualBaseThatIsNotTheUsersOwnIsReplacedAndTheLogSaysWhy) {
     cases.push_back({"another user's private folder", [](const QString&, const QString& usual) {
                        ASSERT_TRUE(QDir().mkpath(usual));
                        chmod(QFile::encodeName(usual).constData(), 0700);
-                       ASSERT_EQ(chown(QFile::encodeName(usual).constData(), 65534, 65534), 0);
+                       ASSERT_EQ(chown(QFile::encodeName(usual).constData(), testsupport::kOtherUser,
+                                       testsupport::kOtherGroup), 0);
                      }, "it belongs to user 65534"});
   }
-  const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
   const QtMessageHandler before = qInstallMessageHandler(Keep);
   for (const Case& c : cases) {
     for (const bool withRuntime : {true, false}) {
@@ -113,10 +90,11 @@ TEST(PrivateTemp, AUsualBaseThatIsNotTheUsersOwnIsReplacedAndTheLogSaysWhy) {
       QTemporaryDir temp;
       QTemporaryDir runtime;
       chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+      testsupport::ScopedEnvironment environment;
       if (withRuntime) {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        environment.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()).toStdString());
       } else {
-        qunsetenv("XDG_RUNTIME_DIR");
+        environment.unset("XDG_RUNTIME_DIR");
       }
       const QString usual = temp.path() + QString("/tarnwick-%1").arg(getuid());
       c.plant(temp.path(), usual);
@@ -125,7 +103,7 @@ TEST(PrivateTemp, AUsualBaseThatIsNotTheUsersOwnIsReplacedAndTheLogSaysWhy) {
 
       const QString base = PrivateTempBase(temp.path());
       EXPECT_NE(base, usual);
-      EXPECT_TRUE(IsOwnPrivateFolder(base));
+      EXPECT_TRUE(Own(base));
       if (withRuntime) {
         EXPECT_EQ(QFileInfo(base).path(), runtime.path());
       } else {
@@ -148,11 +126,44 @@ TEST(PrivateTemp, AUsualBaseThatIsNotTheUsersOwnIsReplacedAndTheLogSaysWhy) {
     }
   }
   qInstallMessageHandler(before);
-  if (runtimeBefore.isNull()) {
-    qunsetenv("XDG_RUNTIME_DIR");
-  } else {
-    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
-  }
+}
+
+// Without a runtime folder, the replacement of a taken usual base is made once: later starts find
+// it again, by its owner and mode, and their clean-up reaches what earlier jobs left there. A
+// folder of the same form that is not this user's own private folder is never taken for it.
+TEST(PrivateTemp, ReplacementsInTheTemporaryFolderAreFoundAgainByOwnerAndModeNeverByName) {
+  QTemporaryDir temp;
+  testsupport::ScopedEnvironment environment;
+  environment.unset("XDG_RUNTIME_DIR");
+  const QString usual = temp.path() + QString("/tarnwick-%1").arg(getuid());
+  ASSERT_TRUE(QDir().mkpath(usual));
+  chmod(QFile::encodeName(usual).constData(), 0755);  // not private: taken
+  // Planted beforehand with the replacements' form: an open folder and a link to a private one.
+  const QString open = temp.path() + QString("/tarnwick-%1-AAAAAA").arg(getuid());
+  ASSERT_TRUE(QDir().mkpath(open));
+  chmod(QFile::encodeName(open).constData(), 0755);
+  ASSERT_TRUE(QDir().mkpath(temp.path() + "/private"));
+  chmod(QFile::encodeName(temp.path() + "/private").constData(), 0700);
+  ASSERT_TRUE(QFile::link(temp.path() + "/private", temp.path() + QString("/tarnwick-%1-BBBBBB").arg(getuid())));
+
+  const QString base = PrivateTempBase(temp.path());
+  EXPECT_TRUE(Own(base));
+  EXPECT_NE(base, open);
+  const QString stale = base + "/Tarnwick-install-STALE";
+  ASSERT_TRUE(QDir().mkpath(stale));
+
+  // A start that has not made the replacement itself: this process, reaching the same temporary
+  // folder by a name it has not used before.
+  const QString sameTemp = temp.path() + "/same";
+  ASSERT_TRUE(QFile::link(temp.path(), sameTemp));
+  const QString again = PrivateTempBase(sameTemp);
+  EXPECT_EQ(QFileInfo(again).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
+  EXPECT_TRUE(RemoveFolderUnlessInUse(again + "/Tarnwick-install-STALE"));
+  EXPECT_FALSE(QFileInfo::exists(stale));
+  const QStringList replacements =
+      QDir(temp.path()).entryList({QString("tarnwick-%1-*").arg(getuid())}, QDir::AllEntries | QDir::System);
+  EXPECT_EQ(replacements.size(), 3) << "the two planted ones and the one replacement";
+  RemoveFolderQuietly(base);
 }
 
 TEST(PrivateTemp, ATemporaryFolderThatIsMissingIsAnError) {

@@ -27,6 +27,8 @@
 #include <unistd.h>
 
 #include "main/platform/instance/InstanceDoor.h"
+#include "support/OtherUser.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -169,31 +171,6 @@ TEST(InstanceDoor, ACopyTurnedAwayEndsItsRequestAndAnotherProcessIsNotAskedForTh
 
 // ---- The door's folder ------------------------------------------------------------------------------
 
-// Sets an environment variable while it lives.
-class Variable {
- public:
-  Variable(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) {
-    if (value.isNull()) {
-      qunsetenv(name);
-    } else {
-      qputenv(name, value);
-    }
-  }
-  ~Variable() {
-    if (saved_.isNull()) {
-      qunsetenv(name_);
-    } else {
-      qputenv(name_, saved_);
-    }
-  }
-  Variable(const Variable&) = delete;
-  Variable& operator=(const Variable&) = delete;
-
- private:
-  const char* name_;
-  QByteArray saved_;
-};
-
 mode_t ModeOf(const QString& path) {
   struct stat info {};
   return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
@@ -210,7 +187,7 @@ TEST(InstanceDoor, TheDoorLivesOnlyInAFolderThatIsTheUsersOwnAndNeverInTheShared
   ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(elsewhere).constData(), 0755), 0);
   ASSERT_TRUE(QFile::link(own, root.path() + "/link"));
-  Variable homeVariable("HOME", QFile::encodeName(home));
+  const testsupport::ScopedEnvironment homeVariable{{"HOME", QFile::encodeName(home).toStdString()}};
   const QString inHome = home + "/.tarnwick/app.instance";
   struct Case {
     const char* runtime;  // XDG_RUNTIME_DIR; null: unset
@@ -219,7 +196,12 @@ TEST(InstanceDoor, TheDoorLivesOnlyInAFolderThatIsTheUsersOwnAndNeverInTheShared
   for (const Case& c : {Case{nullptr, inHome}, Case{"", inHome}, Case{"own", own + "/app.instance"},
                         Case{"open", inHome}, Case{"link", inHome}, Case{"missing", inHome}}) {
     const QByteArray runtime = c.runtime == nullptr ? QByteArray() : QFile::encodeName(root.path() + "/" + c.runtime);
-    Variable runtimeVariable("XDG_RUNTIME_DIR", c.runtime == nullptr || *c.runtime == '\0' ? QByteArray(c.runtime) : runtime);
+    testsupport::ScopedEnvironment runtimeVariable;
+    if (c.runtime == nullptr) {
+      runtimeVariable.unset("XDG_RUNTIME_DIR");
+    } else {
+      runtimeVariable.set("XDG_RUNTIME_DIR", *c.runtime == '\0' ? std::string() : runtime.toStdString());
+    }
     EXPECT_EQ(InstanceDoor::pathFor("app"), c.expected) << (c.runtime ? c.runtime : "(unset)");
     EXPECT_FALSE(InstanceDoor::pathFor("app").startsWith(QDir::tempPath() + "/tarnwick"));
   }
@@ -228,7 +210,8 @@ TEST(InstanceDoor, TheDoorLivesOnlyInAFolderThatIsTheUsersOwnAndNeverInTheShared
 
   // A home folder whose door folder is a link or open to others gets no door, and nothing is
   // changed through the link.
-  Variable noRuntime("XDG_RUNTIME_DIR", QByteArray());
+  testsupport::ScopedEnvironment noRuntime;
+  noRuntime.unset("XDG_RUNTIME_DIR");
   ASSERT_TRUE(QDir(home + "/.tarnwick").removeRecursively());
   ASSERT_TRUE(QFile::link(elsewhere, home + "/.tarnwick"));
   EXPECT_EQ(InstanceDoor::pathFor("app"), QString());
@@ -241,20 +224,8 @@ TEST(InstanceDoor, TheDoorLivesOnlyInAFolderThatIsTheUsersOwnAndNeverInTheShared
 
 // ---- Another user -----------------------------------------------------------------------------------
 
-constexpr uid_t kOtherUser = 65534;  // nobody
-
-// Runs `work` in a child process as another user and gives its exit status; only system calls
-// may run there.
-int AsOtherUser(const std::function<int()>& work) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(90);
-    ::_exit(work());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
-}
+using testsupport::AsOtherUser;
+using testsupport::kOtherUser;
 
 sockaddr_un AddressOf(const QByteArray& path) {
   sockaddr_un address{};
@@ -272,10 +243,10 @@ TEST(InstanceDoor, AFolderOfAnotherUserIsNeverUsedForTheDoor) {
   for (const QString& folder : {home, theirs, home + "/.tarnwick"}) ASSERT_TRUE(QDir().mkpath(folder));
   for (const QString& folder : {theirs, home + "/.tarnwick"}) {
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
-    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kOtherUser, testsupport::kOtherGroup), 0);
   }
-  Variable homeVariable("HOME", QFile::encodeName(home));
-  Variable runtime("XDG_RUNTIME_DIR", QFile::encodeName(theirs));
+  const testsupport::ScopedEnvironment environment{{"HOME", QFile::encodeName(home).toStdString()},
+                                                   {"XDG_RUNTIME_DIR", QFile::encodeName(theirs).toStdString()}};
   EXPECT_EQ(InstanceDoor::pathFor("app"), QString());
 }
 
@@ -291,7 +262,7 @@ TEST(InstanceDoor, ASocketOfAnotherUserIsNeverSentToAndAnotherUsersLaunchIsNever
   const pid_t listener = ::fork();
   ASSERT_GE(listener, 0);
   if (listener == 0) {
-    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(90);
+    if (::setgid(testsupport::kOtherGroup) != 0 || ::setuid(kOtherUser) != 0) ::_exit(90);
     const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const sockaddr_un address = AddressOf(planted);
     if (::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(server, 4) != 0)

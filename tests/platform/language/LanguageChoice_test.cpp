@@ -9,6 +9,7 @@
 #include "facade/TWManagerCore.h"
 #include "main/platform/language/LanguageChoice.h"
 #include "main/platform/seams/testing/MemoryDefaults.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -34,18 +35,12 @@ TEST(LanguageChoiceTest, PreferredLanguagesComeFromLanguageThenTheLocale) {
 }
 
 TEST(LanguageChoiceTest, TheSystemLanguageIsTheFirstTheCoreKnows) {
-  const char* saved = std::getenv("LANGUAGE");
-  const std::string before = saved ? saved : "";
-  ::setenv("LANGUAGE", "gd_GB:pt_BR:fr", 1);
+  testsupport::ScopedEnvironment environment;
+  environment.set("LANGUAGE", "gd_GB:pt_BR:fr");
   EXPECT_EQ(LanguageChoice::macLanguages(), (Tags{"gd-GB", "pt-BR", "fr"}));
   EXPECT_EQ(LanguageChoice::macLanguage(), "pt");
-  ::setenv("LANGUAGE", "gd_GB", 1);
+  environment.set("LANGUAGE", "gd_GB");
   EXPECT_EQ(LanguageChoice::macLanguage(), "en");
-  if (saved) {
-    ::setenv("LANGUAGE", before.c_str(), 1);
-  } else {
-    ::unsetenv("LANGUAGE");
-  }
 }
 
 TEST(LanguageChoiceTest, EveryCodeIsStoredAsItsOneTagAndReadBack) {

@@ -3,6 +3,7 @@
 #include "main/platform/installer/DesktopEntry.h"
 #include "support/trees/FakeIllustrator.h"
 #include "tests/platform/placing/PlacingWorld.h"
+#include "support/ScopedEnvironment.h"
 
 namespace placing {
 namespace {
@@ -12,8 +13,7 @@ using Outcome = ElevatedRun::Outcome;
 class BatchTest : public ::testing::Test {
  protected:
   BatchTest() {
-    qputenv("XDG_DATA_HOME", QFile::encodeName(Q(world.root / "data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Q(world.root / "config")));
+    environment.set("XDG_DATA_HOME", world.root / "data").set("XDG_CONFIG_HOME", world.root / "config");
     // The running manager, as the first-run setup finds it.
     world.installer.managerBundle = Q(world.root / "Downloads/Tarnwick Manager.app");
     trees::MakeIllustratorApp(world.installer.managerBundle, {{"CFBundleIdentifier", "app.tarnwick.manager"},
@@ -47,6 +47,7 @@ class BatchTest : public ::testing::Test {
   }
 
   PlacingWorld world;
+  testsupport::ScopedEnvironment environment;
 };
 
 TEST_F(BatchTest, EverythingWritableInstallsEachPlainlyAndOneFailureStopsNoOther) {

@@ -1,8 +1,13 @@
 // The manager's own copy: an unpacked update, its fixed place, and whether the running copy is
 // a first-run setup copy.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "main/platform/installer/DesktopEntry.h"
+#include "support/OtherUser.h"
 #include "support/trees/BuildZips.h"
 #include "tests/platform/placing/PlacingWorld.h"
 
@@ -60,6 +65,87 @@ TEST_F(UnpackedManagerTest, AnythingElseGivesNothingAndLeavesNoFolder) {
   world.installer.managerBundle = Q(world.root / "unbundled");
   EXPECT_FALSE(world.installer.unpackedManager(zipOf({app(Q(world.root / "e/Tarnwick Manager.app"))})))
       << "a running copy without an identifier accepts none";
+}
+
+// Every item of the tree, itself included, that group or others may write or that carries a set-id
+// bit, with its mode; links, whose own mode means nothing, are left out.
+std::vector<std::string> LooseItems(const std::string& root) {
+  std::vector<std::string> paths = {root};
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    paths.push_back(it->path().string());
+  }
+  std::vector<std::string> loose;
+  for (const std::string& path : paths) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+      loose.push_back(path + " missing");
+    } else if (!S_ISLNK(info.st_mode) && (info.st_mode & 06022) != 0) {
+      char mode[8];
+      std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+      loose.push_back(path + " " + mode);
+    }
+  }
+  return loose;
+}
+
+// The manager at a place other users start it from. A bundle as loose as its user may leave it
+// (writable by all, a set-id program, a link) is put there for a user who is not root: by root,
+// through the administrator's script, into a folder that is not that user's; plainly into a folder
+// of the user's own. Without root, the test's own user stands for both.
+class ManagerPlacementTest : public ::testing::Test {
+ protected:
+  ManagerPlacementTest() {
+    // Readable by the other user, unlike the world's own folder.
+    ::chmod(shared.path().c_str(), 0755);
+    trees::MakeIllustratorApp(source, {{"CFBundleIdentifier", "app.tarnwick.manager"},
+                                       {"CFBundleExecutable", "Tarnwick Manager"}});
+    realtrees::WriteFile((source + "/Contents/MacOS/Tarnwick Manager").toStdString(), "new", 04777);
+    realtrees::WriteFile((source + "/Contents/Resources/note.txt").toStdString(), "note", 0666);
+    ::symlink("../MacOS/Tarnwick Manager", QFile::encodeName(source + "/Contents/Resources/program").constData());
+    for (const QString& folder : {source, source + "/Contents", source + "/Contents/MacOS", source + "/Contents/Resources"})
+      ::chmod(QFile::encodeName(folder).constData(), 0777);
+    if (asRoot) realtrees::GiveTree(source.toStdString(), testsupport::kOtherUser, testsupport::kOtherGroup);
+    world.installer.managerBundle = source;
+  }
+
+  const bool asRoot = ::geteuid() == 0;
+  const uid_t user = asRoot ? testsupport::kOtherUser : ::geteuid();
+  const gid_t group = asRoot ? testsupport::kOtherGroup : ::getegid();
+  realtrees::TempRoot shared;
+  const QString source = Q(shared / "Downloads/Tarnwick Manager.app");
+  PlacingWorld world;
+};
+
+TEST_F(ManagerPlacementTest, PlacedThroughTheAdministratorItIsTheFoldersOwnersAndNoOneElseCanWriteInIt) {
+  const QString folder = Q(world.root / "opt/tarnwick-manager");
+  const QString place = folder + "/Tarnwick Manager.app";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  world.access->lock(folder);
+  ASSERT_TRUE(world.installer.placeManager(place));
+  ASSERT_EQ(world.elevator->requests().size(), 1u) << "placed through the administrator's script";
+
+  // The administrator's (root, with root): the one who asked can change it no more than anyone.
+  EXPECT_EQ(realtrees::NotOwnedBy(place.toStdString(), ::geteuid(), ::getegid()), std::vector<std::string>{});
+  EXPECT_EQ(LooseItems(place.toStdString()), std::vector<std::string>{});
+  const QString program = place + "/Contents/MacOS/Tarnwick Manager";
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(program).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0755u) << "every user may start it";
+  EXPECT_EQ(QFileInfo(place + "/Contents/Resources/program").symLinkTarget(), program);
+}
+
+TEST_F(ManagerPlacementTest, PlacedPlainlyIntoTheUsersOwnFolderItStaysTheUsers) {
+  const QString folder = Q(shared / "home/Applications");
+  const QString place = folder + "/Tarnwick Manager.app";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  if (asRoot) ASSERT_TRUE(realtrees::GiveTree(Q(shared / "home").toStdString(), user, group));
+  const auto placeIt = [&] { return world.installer.placeManager(place) ? 0 : 1; };
+  EXPECT_EQ(asRoot ? testsupport::AsOtherUser(placeIt) : placeIt(), 0);
+  EXPECT_TRUE(world.elevator->requests().empty());
+  EXPECT_EQ(realtrees::NotOwnedBy(place.toStdString(), user, group), std::vector<std::string>{});
+  EXPECT_EQ(realtrees::TakeSnapshot(place.toStdString()), realtrees::TakeSnapshot(source.toStdString()));
 }
 
 TEST(DesktopEntry, TheExecLineQuotesTheProgramAsTheDesktopReadsIt) {

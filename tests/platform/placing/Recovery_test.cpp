@@ -1,5 +1,6 @@
 // Recovery of a change that was cut off, and the writability test behind every choice between
 // the user's rights and administrator rights.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/trees/FakeIllustrator.h"
@@ -36,6 +37,47 @@ TEST(Writable, AMissingPathIsJudgedByItsNearestExistingFolder) {
   EXPECT_FALSE(Installer::writable("", access));
   EXPECT_TRUE(access.asked().isEmpty());
   EXPECT_EQ(Installer::writable("relative/path", access), FileAccess::system()->writable(QDir::currentPath()));
+}
+
+// Recovery reads the journal at every start: whatever stands in its place is looked at without
+// waiting on it or following it, and goes.
+TEST(InstallJournal, APipeALinkOrAnOversizedFileInItsPlaceIsNeverFollowedNorWaitedOn) {
+  realtrees::TempRoot root;
+  const QString backup = Q(root.path()) + "/Backup/Ai 2026";
+  const QString journal = backup + ".journal";
+  const QString elsewhere = Q(root.path()) + "/elsewhere";
+  const auto writeText = [](const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  ASSERT_TRUE(QDir().mkpath(Q(root.path()) + "/Backup"));
+  writeText(elsewhere, "/Ai/Plug-ins/Tarnwick.aip\n2.1.0\n");
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+  } cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0); }},
+      {"a link", [&] { ASSERT_TRUE(QFile::link(elsewhere, journal)); }},
+      {"an oversized file", [&] { writeText(journal, "/Ai/Plug-ins/Tarnwick.aip\n2.1.0\n" + QByteArray(70000, 'x')); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.plant();
+    EXPECT_FALSE(installjournal::Take(backup).has_value());
+    EXPECT_FALSE(Exists(journal));
+  }
+
+  // Written over a link, the journal replaces the link and leaves what it names alone.
+  ASSERT_TRUE(QFile::link(elsewhere, journal));
+  installjournal::Write(backup, {"/Ai/Plug-ins/Tarnwick.aip", "2.2.0"});
+  EXPECT_FALSE(QFileInfo(journal).isSymLink());
+  QFile kept(elsewhere);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "/Ai/Plug-ins/Tarnwick.aip\n2.1.0\n");
+  const std::optional<installjournal::Entry> taken = installjournal::Take(backup);
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(taken->version, "2.2.0");
 }
 
 class RecoveryTest : public ::testing::Test {

@@ -12,31 +12,9 @@
 #include <cstdlib>
 
 #include "main/platform/seams/Desktop.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QString& value) : name_(name) {
-    const char* saved = std::getenv(name);
-    had_ = saved != nullptr;
-    if (had_) saved_ = saved;
-    ::setenv(name, value.toLocal8Bit().constData(), 1);
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      ::setenv(name_, saved_.c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::string saved_;
-  bool had_ = false;
-};
 
 class DesktopTest : public testing::Test {
  protected:
@@ -70,9 +48,9 @@ class DesktopTest : public testing::Test {
   }
 
   QTemporaryDir root;
-  ScopedEnv data{"XDG_DATA_HOME", root.path() + "/data"};
-  // Only the stand-ins: the machine may have the real xdg tools too.
-  ScopedEnv path{"PATH", root.path() + "/bin"};
+  // Only the stand-ins on the path: the machine may have the real xdg tools too.
+  const testsupport::ScopedEnvironment environment{{"XDG_DATA_HOME", QFile::encodeName(root.path() + "/data").toStdString()},
+                                                   {"PATH", QFile::encodeName(root.path() + "/bin").toStdString()}};
   LinuxDesktop desktop;
 };
 

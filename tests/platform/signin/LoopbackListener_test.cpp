@@ -20,6 +20,7 @@
 #include "main/platform/seams/testing/ScaledClock.h"
 #include "main/platform/signin/LoopbackListener.h"
 #include "main/platform/signin/PeerOwner.h"
+#include "support/OtherUser.h"
 
 namespace {
 
@@ -284,35 +285,28 @@ TEST(LoopbackListenerTest, AnotherUsersConnectionIsAnswered404) {
   const int port = listener->port();
   int pipeEnds[2];
   ASSERT_EQ(::pipe(pipeEnds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // Another user: nobody. Only system calls from here on.
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+  const int status = testsupport::AsOtherUser([&] {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(3);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return 3;
     ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
     char chunk[4096];
     ssize_t n = 0;
     while ((n = ::recv(fd, chunk, sizeof chunk, 0)) > 0) {
-      if (::write(pipeEnds[1], chunk, static_cast<std::size_t>(n)) != n) ::_exit(4);
+      if (::write(pipeEnds[1], chunk, static_cast<std::size_t>(n)) != n) return 4;
     }
-    ::_exit(0);
-  }
+    return 0;
+  });
   ::close(pipeEnds[1]);
   std::string answer;
   char chunk[4096];
   ssize_t n = 0;
   while ((n = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0) answer.append(chunk, static_cast<std::size_t>(n));
   ::close(pipeEnds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(status, 0);
   EXPECT_EQ(answer, expected);
 
   Browser own(port);

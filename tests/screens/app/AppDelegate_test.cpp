@@ -14,6 +14,7 @@
 #include "main/screens/app/MainWindow.h"
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
+#include "support/ScopedEnvironment.h"
 
 using statetest::StateWorld;
 using statetest::spin;
@@ -25,22 +26,13 @@ namespace {
 // while it lives.
 class ConfigHome {
  public:
-  explicit ConfigHome(const StateWorld& world) : saved_(qgetenv("XDG_CONFIG_HOME")) {
+  explicit ConfigHome(const StateWorld& world) {
     QDir().mkpath(world.qpath("home/.config"));
-    qputenv("XDG_CONFIG_HOME", world.qpath("home/.config").toLocal8Bit());
+    environment_.set("XDG_CONFIG_HOME", QFile::encodeName(world.qpath("home/.config")).toStdString());
   }
-  ~ConfigHome() {
-    if (saved_.isNull()) {
-      qunsetenv("XDG_CONFIG_HOME");
-    } else {
-      qputenv("XDG_CONFIG_HOME", saved_);
-    }
-  }
-  ConfigHome(const ConfigHome&) = delete;
-  ConfigHome& operator=(const ConfigHome&) = delete;
 
  private:
-  QByteArray saved_;
+  testsupport::ScopedEnvironment environment_;
 };
 
 // A delegate on a test world whose clock runs `speed` times faster, counting termination requests

@@ -6,24 +6,14 @@
 #include <QTemporaryDir>
 
 #include "main/screens/app/InstalledFonts.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
-struct Environment {
-  bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-  QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  ~Environment() {
-    if (hadRuntime) qputenv("XDG_RUNTIME_DIR", runtime);
-    else qunsetenv("XDG_RUNTIME_DIR");
-    qunsetenv("FONTCONFIG_FILE");
-  }
-};
-
 TEST(InstalledFonts, WebFontsAreLeftOutWhileQtReadsTheListAndTheEnvironmentIsPutBack) {
-  Environment kept;
   QTemporaryDir runtime;
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-  qunsetenv("FONTCONFIG_FILE");
+  testsupport::ScopedEnvironment environment;
+  environment.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()).toStdString()).unset("FONTCONFIG_FILE");
   InstalledFonts::chooseBeforeStart();
   const QString chosen = qEnvironmentVariable("FONTCONFIG_FILE");
   ASSERT_TRUE(chosen.startsWith(runtime.path())) << chosen.toStdString();
@@ -38,14 +28,13 @@ TEST(InstalledFonts, WebFontsAreLeftOutWhileQtReadsTheListAndTheEnvironmentIsPut
 }
 
 TEST(InstalledFonts, AFontconfigFileTheUserSetOrNoRuntimeFolderChangesNothing) {
-  Environment kept;
-  qputenv("FONTCONFIG_FILE", "/home/someone/fonts.conf");
+  testsupport::ScopedEnvironment environment;
+  environment.set("FONTCONFIG_FILE", "/home/someone/fonts.conf");
   InstalledFonts::chooseBeforeStart();
   InstalledFonts::restoreEnvironment();
   EXPECT_EQ(qgetenv("FONTCONFIG_FILE"), "/home/someone/fonts.conf");
 
-  qunsetenv("FONTCONFIG_FILE");
-  qputenv("XDG_RUNTIME_DIR", "/nonexistent/runtime");
+  environment.unset("FONTCONFIG_FILE").set("XDG_RUNTIME_DIR", "/nonexistent/runtime");
   InstalledFonts::chooseBeforeStart();
   EXPECT_FALSE(qEnvironmentVariableIsSet("FONTCONFIG_FILE"));
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "main/app/TestBuildSetup.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
 TEST(TestBuildSetup, TakesItsArgumentsIntoTheSetupAndLeavesTheRest) {
-  qunsetenv("TARNWICK_SETTINGS");
+  testsupport::ScopedEnvironment environment;
+  environment.unset("TARNWICK_SETTINGS");
   const QString place = "/demo/home/Applications/Tarnwick Manager.app";
   QStringList arguments{"--applications", "/demo/Applications", "--appearance", "dark", "--manager-place", place,
                         "--setup",        "tarnwick-manager:open"};
@@ -21,7 +23,8 @@ TEST(TestBuildSetup, TakesItsArgumentsIntoTheSetupAndLeavesTheRest) {
 }
 
 TEST(TestBuildSetup, WithoutThemTheSetupIsProductions) {
-  qunsetenv("TARNWICK_SETTINGS");
+  testsupport::ScopedEnvironment environment;
+  environment.unset("TARNWICK_SETTINGS");
   QStringList arguments{"--appearance", "light"};
   const std::optional<ManagerSetup> setup = testBuildSetup(arguments);
 
@@ -35,18 +38,18 @@ TEST(TestBuildSetup, WithoutThemTheSetupIsProductions) {
 }
 
 TEST(TestBuildSetup, ASettingsFileThatCannotBeReadStopsTheStart) {
+  testsupport::ScopedEnvironment environment;
   for (const bool fromEnvironment : {false, true}) {
     SCOPED_TRACE(fromEnvironment ? "TARNWICK_SETTINGS" : "--settings");
     QStringList arguments;
     if (fromEnvironment) {
-      qputenv("TARNWICK_SETTINGS", "/nonexistent/settings.json");
+      environment.set("TARNWICK_SETTINGS", "/nonexistent/settings.json");
     } else {
-      qunsetenv("TARNWICK_SETTINGS");
+      environment.unset("TARNWICK_SETTINGS");
       arguments = {"--settings", "/nonexistent/settings.json"};
     }
     EXPECT_FALSE(testBuildSetup(arguments).has_value());
   }
-  qunsetenv("TARNWICK_SETTINGS");
 }
 
 }  // namespace

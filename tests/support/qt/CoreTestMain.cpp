@@ -5,8 +5,10 @@
 
 #include "TestProgramEnd.h"
 #include "main/platform/server/NetworkStart.h"
+#include "support/OwnHome.h"
 
 int main(int argc, char** argv) {
+  testsupport::UseOwnHome();
   keepOpenSslUntilExit();
   testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);

@@ -6,8 +6,10 @@
 #include "OffscreenNotes.h"
 #include "TestProgramEnd.h"
 #include "main/platform/server/NetworkStart.h"
+#include "support/OwnHome.h"
 
 int main(int argc, char** argv) {
+  testsupport::UseOwnHome();
   keepOpenSslUntilExit();
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

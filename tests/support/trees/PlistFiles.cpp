@@ -1,12 +1,14 @@
 #include "support/trees/PlistFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <plist/plist.h>
 
 #include <memory>
+
+#include "core/encoding/PrivateFiles.h"
 
 namespace trees {
 
@@ -40,10 +42,8 @@ bool WritePlist(const QString& path, const PlistEntries& entries, PlistForm form
   if (form == PlistForm::xmlWithByteOrderMark) contents.prepend("\xEF\xBB\xBF");
 
   if (!QDir().mkpath(QFileInfo(path).path())) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(contents);
-  return file.commit();
+  return brindle::WriteFileAtomically(QFile::encodeName(path).toStdString(), contents.toStdString(),
+                                      brindle::FileReaders::everyone);
 }
 
 }  // namespace trees

@@ -17,6 +17,7 @@
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/root/RootView.h"
 #include "state/JobWorld.h"
+#include "support/ScopedEnvironment.h"
 
 using statetest::JobWorld;
 using statetest::waitUntil;
@@ -37,7 +38,7 @@ struct Journey {
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
       const QString folder = w.world.qpath(std::string("xdg/") + variable);
       QDir().mkpath(folder);
-      qputenv(variable, folder.toLocal8Bit());
+      environment.set(variable, QFile::encodeName(folder).toStdString());
     }
     w.state = w.world.makeState([&](ManagerSetup& made) {
       made.settings.teamID = trees::kTestTeam;
@@ -94,6 +95,7 @@ struct Journey {
     return found;
   }
 
+  testsupport::ScopedEnvironment environment;  // put back once the world is gone
   JobWorld w;
   QStringList& apps = w.apps;  // [0] 2026, [1] 2025
   std::unique_ptr<MainWindow> window;
