@@ -285,7 +285,9 @@ QList<Scene> allScenes() {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
                    s.setManagerUpdate(managerOffer());
-                   s.setManagerUpdating(true);
+                   SelfUpdate updating;
+                   updating.phase = SelfUpdate::Phase::preparing;
+                   s.setSelfUpdate(updating);
                  }});
   scenes.append({"home-host", false, true, [](ManagerState& s) {
                    s.setRelease(release());
