@@ -7,11 +7,15 @@
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"
 
-std::int32_t TWManagerCore::failureOfSignIn(const TWAnswer& answer) { return brindle::FailureOfSignIn(answer.record); }
+TWFailure TWManagerCore::failureOfSignIn(const TWAnswer& answer) {
+  return brindle::FailureOfSignIn(answer.record);
+}
 
-std::int32_t TWManagerCore::failureOfSignOutOutcome(std::int32_t outcome) { return brindle::FailureOfSignOut(outcome); }
+TWFailure TWManagerCore::failureOfSignOutOutcome(std::int32_t outcome) {
+  return brindle::FailureOfSignOut(outcome);
+}
 
-TWErrorView TWManagerCore::errorViewForFailure(std::int32_t failure, const std::string& version,
+TWErrorView TWManagerCore::errorViewForFailure(TWFailure failure, const std::string& version,
                                                const std::string& system, std::int32_t httpStatus) {
   const brindle::ManagerErrorView core = brindle::MakeErrorView(failure, version, system, httpStatus);
   TWErrorView view;
@@ -39,7 +43,7 @@ TWManagerUpdate TWManagerCore::managerUpdateFor(const TWRelease* release) const 
   return update;
 }
 
-std::string TWManagerCore::managerUpdateFailureLine(std::int32_t failure) {
+std::string TWManagerCore::managerUpdateFailureLine(TWFailure failure) {
   return TWText(brindle::ManagerUpdateFailureLine(failure));
 }
 
@@ -47,7 +51,7 @@ bool TWManagerCore::releaseStatusIsOffline(std::int32_t status) {
   return brindle::ReadReleaseAnswer(status, "").offline;
 }
 
-std::int32_t TWManagerCore::failureOfReleaseStatus(std::int32_t status, const std::optional<std::string>& body) {
+TWFailure TWManagerCore::failureOfReleaseStatus(std::int32_t status, const std::optional<std::string>& body) {
   const brindle::ReleaseAnswer answer = brindle::ReadReleaseAnswer(status, body.value_or(""));
   if (answer.hasRelease || answer.noRelease) return brindle::kNoFailure;
   return brindle::FailureOfRelease(answer);

@@ -5,8 +5,14 @@
 #include <string>
 #include <utility>
 
-// The long job running now: 0 none, 1 install, 2 update, 3 removal.
-using TWBusyWork = std::int32_t;
+#include "core/screens/CloseDecision.h"
+
+// The long job running now, by the core's names: none, install, update, removal.
+using TWBusyWork = brindle::BusyWork;
+using brindle::kBusyNothing;
+using brindle::kBusyInstall;
+using brindle::kBusyUpdate;
+using brindle::kBusyRemoval;
 
 class TWCloseDecision {
  public:

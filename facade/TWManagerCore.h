@@ -281,16 +281,16 @@ class TWManagerCore {
   static std::string reinstalledLine(const std::string& illustrator);
 
   // ---- Failures, support and updates ---------------------------------------------------------
-  static std::int32_t failureOfSignIn(const TWAnswer& answer);
-  static std::int32_t failureOfSignOutOutcome(std::int32_t outcome);
-  static TWErrorView errorViewForFailure(std::int32_t failure, const std::string& version,
+  static TWFailure failureOfSignIn(const TWAnswer& answer);
+  static TWFailure failureOfSignOutOutcome(std::int32_t outcome);
+  static TWErrorView errorViewForFailure(TWFailure failure, const std::string& version,
                                          const std::string& system, std::int32_t httpStatus);
   // The offer of this application's own update in the release; nothing offered without one.
   TWManagerUpdate managerUpdateFor(const TWRelease* release) const;
-  static std::string managerUpdateFailureLine(std::int32_t failure);
+  static std::string managerUpdateFailureLine(TWFailure failure);
   static bool releaseStatusIsOffline(std::int32_t status);
-  // The failure of a release answer; -1 when it carries a release or says there is none yet.
-  static std::int32_t failureOfReleaseStatus(std::int32_t status, const std::optional<std::string>& body);
+  // The failure of a release answer; kNoFailure when it carries a release or says there is none yet.
+  static TWFailure failureOfReleaseStatus(std::int32_t status, const std::optional<std::string>& body);
   static std::string signInOpensInForBrowser(const std::string& browser);
   static std::string signInEdgeHintForBrowser(const std::string& browser);
 

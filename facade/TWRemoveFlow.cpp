@@ -22,6 +22,10 @@ void TWRemoveFlow::reportSignOutOutcome(std::int32_t outcome, const std::string&
   flow_.ReportSignOut(outcome, reason);
 }
 
+void TWRemoveFlow::reportManagerInPackage(const std::string& package, bool asRoot) {
+  flow_.ReportManagerInPackage(brindle::PackageRemoveCommand(package, asRoot));
+}
+
 void TWRemoveFlow::chooseSignOutLocalOnly() { flow_.ChooseSignOutLocalOnly(); }
 
 void TWRemoveFlow::tryAgain() { flow_.TryAgain(); }

@@ -44,6 +44,9 @@ class TWRemoveFlow {
   void reportStep(const std::optional<TWRemoveStep>& step, bool ok, const std::string& reason);
   // outcome: 0 freed, 1 refused, 2 not confirmed.
   void reportSignOutOutcome(std::int32_t outcome, const std::string& reason);
+  // The manager's copy belongs to the system's package `package`: the manager step is done, and
+  // the finished screen shows how to remove the package (through sudo, or plainly for root).
+  void reportManagerInPackage(const std::string& package, bool asRoot);
   void chooseSignOutLocalOnly();
   void tryAgain();
   TWRemovePhase phase() const;

@@ -173,6 +173,14 @@ void RemoveAllFlow::ChooseSignOutLocalOnly() {
   signOut_ = kRemoveSignOutLocal;
 }
 
+void RemoveAllFlow::ReportManagerInPackage(const std::string& command) {
+  Item* item = ItemToReport({kRemoveManager, ""});
+  if (item == nullptr || command.empty()) return;
+  item->state = kRemoveDone;
+  item->reason.clear();
+  managerPackageCommand_ = command;
+}
+
 void RemoveAllFlow::TryAgain() {
   for (Item& item : items_) {
     if (item.state != kRemoveFailed) continue;
@@ -203,6 +211,7 @@ std::string RemoveAllFlow::Serialize() const {
   text += std::string("everything\t") + (everything_ ? "1" : "0") + "\n";
   text += std::string("signedin\t") + (signedIn_ ? "1" : "0") + "\n";
   text += std::string("signout\t") + SignOutWord(signOut_) + "\n";
+  if (!managerPackageCommand_.empty()) text += "package\t" + Field(managerPackageCommand_) + "\n";
   for (const Item& item : items_) {
     text += std::string("step\t") + KindWord(item.kind) + "\t" + StateWord(item.state) + "\t" +
             Field(item.name) + "\t" + Field(item.reason) + "\n";
@@ -230,6 +239,8 @@ bool RemoveAllFlow::Parse(const std::string& text, RemoveAllFlow& out) {
       flow.signOut_ = fields[1] == "confirmed" ? kRemoveSignOutConfirmed
                       : fields[1] == "local"   ? kRemoveSignOutLocal
                                                : kRemoveSignOutNone;
+    } else if (head == "package" && fields.size() == 2) {
+      flow.managerPackageCommand_ = fields[1];
     } else if (head == "step" && fields.size() == 5) {
       Item item;
       if (!KindOfWord(fields[1], item.kind) || !StateOfWord(fields[2], item.state)) return false;

@@ -73,6 +73,9 @@ class RemoveAllFlow {
   void ReportSignOut(ReleaseOutcome outcome, const std::string& reason);
   // Accepts a failed sign-out as signed out on this computer only.
   void ChooseSignOutLocalOnly();
+  // The manager's copy came with a package of the system: the manager step is done here, and
+  // the finished screen shows the command that removes the package.
+  void ReportManagerInPackage(const std::string& command);
   // Every failed step becomes pending again.
   void TryAgain();
   RemovePhase Phase() const;
@@ -89,6 +92,8 @@ class RemoveAllFlow {
   RemoveSignOut SignOut() const { return signOut_; }
   ReleaseOutcome LastOutcome() const { return lastOutcome_; }
   const std::string& LastReason() const { return lastReason_; }
+  // The command that removes the manager's package; empty unless its copy came with one.
+  const std::string& ManagerPackageCommand() const { return managerPackageCommand_; }
 
   bool operator==(const RemoveAllFlow&) const = default;
 
@@ -103,6 +108,7 @@ class RemoveAllFlow {
   RemoveSignOut signOut_ = kRemoveSignOutNone;
   ReleaseOutcome lastOutcome_ = kReleaseNotConfirmed;
   std::string lastReason_;
+  std::string managerPackageCommand_;
 };
 
 }  // namespace brindle

@@ -121,6 +121,12 @@ RemoveAllView ManagerFailedView(const RemoveAllFlow& flow) {
 RemoveAllView DoneView(const RemoveAllFlow& flow) {
   RemoveAllView view;
   view.finished = true;
+  if (flow.Everything() && !flow.ManagerPackageCommand().empty()) {
+    view.line = Tr("Tarnwick is removed from this computer, except for Tarnwick Manager itself.");
+    view.note = Tr("Tarnwick Manager was installed as a system package. Remove it with the package manager:");
+    view.reason = flow.ManagerPackageCommand();
+    return view;
+  }
   if (flow.Everything()) {
     view.line = Tr("Tarnwick is removed from this computer.");
     return view;
@@ -170,6 +176,10 @@ std::string RemovePasswordPromptReason() {
 
 std::string RemovePasswordCancelledLine() {
   return Tr("Not removed: the password window was closed.");
+}
+
+std::string PackageRemoveCommand(const std::string& package, bool asRoot) {
+  return (asRoot ? "apt remove " : "sudo apt remove ") + package;
 }
 
 }  // namespace brindle

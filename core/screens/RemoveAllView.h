@@ -28,5 +28,8 @@ std::string RemovedRowNote();
 std::string RemovePasswordPromptReason();
 // The failure reason when that prompt was closed; the removal view recognises it.
 std::string RemovePasswordCancelledLine();
+// The command that removes an installed package of the system, as the user types it: through
+// sudo, or plainly for root.
+std::string PackageRemoveCommand(const std::string& package, bool asRoot);
 
 }  // namespace brindle

@@ -224,6 +224,8 @@ constexpr const char* kManagerTextKeys[] = {
     "Signed in as {email} (Apple, hidden address)",
     "Signed in (the account address appears when you are online)",
     "This also signs this computer out of your Tarnwick account.",
+    "Tarnwick is removed from this computer, except for Tarnwick Manager itself.",
+    "Tarnwick Manager was installed as a system package. Remove it with the package manager:",
 };
 static_assert(std::size(kManagerTextKeys) == kManagerTextCount);
 

@@ -222,6 +222,8 @@ constexpr const char* kTexts[] = {
     "Angemeldet als {email} (Apple, verborgene Adresse)",  // Signed in as {email} (Apple, hidden address)
     "Angemeldet (die Kontoadresse erscheint, sobald du online bist)",  // Signed in (the account address appears when you are online)
     "Dabei wird dieser Computer auch von deinem Tarnwick-Konto abgemeldet.",  // This also signs this computer out of your Tarnwick account.
+    "Tarnwick wurde von diesem Computer entfernt, bis auf Tarnwick Manager selbst.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager wurde als Systempaket installiert. Entferne es mit der Paketverwaltung:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

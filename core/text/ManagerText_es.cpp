@@ -223,6 +223,8 @@ constexpr const char* kTexts[] = {
     "Sesión iniciada como {email} (Apple, dirección oculta)",  // Signed in as {email} (Apple, hidden address)
     "Sesión iniciada (la dirección de la cuenta aparece cuando tengas conexión)",  // Signed in (the account address appears when you are online)
     "Esto también cierra la sesión de este ordenador en tu cuenta de Tarnwick.",  // This also signs this computer out of your Tarnwick account.
+    "Tarnwick se ha quitado de este ordenador, salvo el propio Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager se instaló como paquete del sistema. Quítalo con el gestor de paquetes:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

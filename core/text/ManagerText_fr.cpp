@@ -222,6 +222,8 @@ constexpr const char* kTexts[] = {
     "Connecté en tant que {email} (Apple, adresse masquée)",  // Signed in as {email} (Apple, hidden address)
     "Connecté (l’adresse du compte s’affiche lorsque vous êtes en ligne)",  // Signed in (the account address appears when you are online)
     "Cet ordinateur est aussi déconnecté de votre compte Tarnwick.",  // This also signs this computer out of your Tarnwick account.
+    "Tarnwick a été supprimé de cet ordinateur, à l’exception de Tarnwick Manager lui-même.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager a été installé en tant que paquet système. Supprimez-le avec le gestionnaire de paquets\u00A0:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

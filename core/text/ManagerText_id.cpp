@@ -221,6 +221,8 @@ constexpr const char* kTexts[] = {
     "Masuk sebagai {email} (Apple, alamat tersembunyi)",  // Signed in as {email} (Apple, hidden address)
     "Sudah masuk (alamat akun muncul saat Anda online)",  // Signed in (the account address appears when you are online)
     "Ini juga mengeluarkan komputer ini dari akun Tarnwick Anda.",  // This also signs this computer out of your Tarnwick account.
+    "Tarnwick sudah dihapus dari komputer ini, kecuali Tarnwick Manager itu sendiri.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager dipasang sebagai paket sistem. Hapus dengan pengelola paket:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -222,6 +222,8 @@ constexpr const char* kTexts[] = {
     "Accesso effettuato come {email} (Apple, indirizzo nascosto)",  // Signed in as {email} (Apple, hidden address)
     "Accesso effettuato (l’indirizzo dell’account appare quando sei online)",  // Signed in (the account address appears when you are online)
     "Questo computer viene anche disconnesso dal tuo account Tarnwick.",  // This also signs this computer out of your Tarnwick account.
+    "Tarnwick è stato rimosso da questo computer, tranne Tarnwick Manager stesso.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager è stato installato come pacchetto di sistema. Rimuovilo con il gestore dei pacchetti:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -223,6 +223,8 @@ constexpr const char* kTexts[] = {
     "{email} でサインイン中（Apple、非公開アドレス）",  // Signed in as {email} (Apple, hidden address)
     "サインイン中（オンラインになるとアカウントのアドレスが表示されます）",  // Signed in (the account address appears when you are online)
     "このコンピュータも Tarnwick アカウントからサインアウトされます。",  // This also signs this computer out of your Tarnwick account.
+    "このコンピュータから Tarnwick を削除しました。ただし Tarnwick Manager 本体は残っています。",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager はシステムのパッケージとしてインストールされています。パッケージマネージャで削除してください：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -223,6 +223,8 @@ constexpr const char* kTexts[] = {
     "{email} 계정으로 로그인됨 (Apple, 숨겨진 주소)",  // Signed in as {email} (Apple, hidden address)
     "로그인됨 (온라인 상태가 되면 계정 주소가 표시됩니다)",  // Signed in (the account address appears when you are online)
     "이 컴퓨터도 Tarnwick 계정에서 로그아웃됩니다.",  // This also signs this computer out of your Tarnwick account.
+    "이 컴퓨터에서 Tarnwick를 제거했습니다. 단, Tarnwick Manager 자체는 남아 있습니다.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager는 시스템 패키지로 설치되었습니다. 패키지 관리자로 제거하세요:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -221,6 +221,8 @@ constexpr const char* kTexts[] = {
     "Ingelogd als {email} (Apple, verborgen adres)",  // Signed in as {email} (Apple, hidden address)
     "Ingelogd (het accountadres verschijnt zodra je online bent)",  // Signed in (the account address appears when you are online)
     "Deze computer wordt ook uitgelogd bij je Tarnwick-account.",  // This also signs this computer out of your Tarnwick account.
+    "Tarnwick is van deze computer verwijderd, behalve Tarnwick Manager zelf.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager is als systeempakket geïnstalleerd. Verwijder het met de pakketbeheerder:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

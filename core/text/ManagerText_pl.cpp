@@ -222,6 +222,8 @@ constexpr const char* kTexts[] = {
     "Zalogowano jako {email} (Apple, ukryty adres)",  // Signed in as {email} (Apple, hidden address)
     "Zalogowano (adres konta pojawi się, gdy połączysz się z internetem)",  // Signed in (the account address appears when you are online)
     "Ten komputer zostanie też wylogowany z Twojego konta Tarnwick.",  // This also signs this computer out of your Tarnwick account.
+    "Tarnwick został usunięty z tego komputera, z wyjątkiem samego Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager został zainstalowany jako pakiet systemowy. Usuń go za pomocą menedżera pakietów:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -221,6 +221,8 @@ constexpr const char* kTexts[] = {
     "Conectado como {email} (Apple, endereço oculto)",  // Signed in as {email} (Apple, hidden address)
     "Conectado (o endereço da conta aparece quando você estiver online)",  // Signed in (the account address appears when you are online)
     "Este computador também sairá da sua conta Tarnwick.",  // This also signs this computer out of your Tarnwick account.
+    "O Tarnwick foi removido deste computador, exceto o próprio Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "O Tarnwick Manager foi instalado como pacote do sistema. Remova-o com o gerenciador de pacotes:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -222,6 +222,8 @@ constexpr const char* kTexts[] = {
     "{email} olarak oturum açıldı (Apple, gizli adres)",  // Signed in as {email} (Apple, hidden address)
     "Oturum açıldı (hesap adresi çevrimiçi olduğunuzda görünür)",  // Signed in (the account address appears when you are online)
     "Bu bilgisayarın Tarnwick hesabınızdaki oturumu da kapatılır.",  // This also signs this computer out of your Tarnwick account.
+    "Tarnwick bu bilgisayardan kaldırıldı; yalnızca Tarnwick Manager’ın kendisi kaldı.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager bir sistem paketi olarak kuruldu. Paket yöneticisiyle kaldırın:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

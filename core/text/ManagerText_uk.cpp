@@ -222,6 +222,8 @@ constexpr const char* kTexts[] = {
     "Ви ввійшли як {email} (Apple, прихована адреса)",  // Signed in as {email} (Apple, hidden address)
     "Ви ввійшли (адреса облікового запису з’явиться, коли ви будете онлайн)",  // Signed in (the account address appears when you are online)
     "Цей комп’ютер також вийде з вашого облікового запису Tarnwick.",  // This also signs this computer out of your Tarnwick account.
+    "Tarnwick видалено з цього комп’ютера, крім самого Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager встановлено як системний пакет. Видаліть його менеджером пакетів:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

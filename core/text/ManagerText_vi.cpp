@@ -221,6 +221,8 @@ constexpr const char* kTexts[] = {
     "Đã đăng nhập bằng {email} (Apple, địa chỉ ẩn)",  // Signed in as {email} (Apple, hidden address)
     "Đã đăng nhập (địa chỉ tài khoản sẽ hiện khi bạn trực tuyến)",  // Signed in (the account address appears when you are online)
     "Máy tính này cũng sẽ được đăng xuất khỏi tài khoản Tarnwick của bạn.",  // This also signs this computer out of your Tarnwick account.
+    "Đã gỡ bỏ Tarnwick khỏi máy tính này, trừ chính Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager được cài đặt dưới dạng gói hệ thống. Hãy gỡ bỏ bằng trình quản lý gói:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

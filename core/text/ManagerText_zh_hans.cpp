@@ -223,6 +223,8 @@ constexpr const char* kTexts[] = {
     "已以 {email} 登录（Apple，隐藏地址）",  // Signed in as {email} (Apple, hidden address)
     "已登录（联网后会显示账户地址）",  // Signed in (the account address appears when you are online)
     "此电脑也会退出你的 Tarnwick 账户登录。",  // This also signs this computer out of your Tarnwick account.
+    "已从这台电脑移除 Tarnwick，但 Tarnwick Manager 本身除外。",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager 是作为系统软件包安装的。请用软件包管理器移除它：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

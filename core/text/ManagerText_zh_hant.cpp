@@ -223,6 +223,8 @@ constexpr const char* kTexts[] = {
     "已以 {email} 登入（Apple，隱藏地址）",  // Signed in as {email} (Apple, hidden address)
     "已登入（連上網路後會顯示帳號地址）",  // Signed in (the account address appears when you are online)
     "這台電腦也會登出您的 Tarnwick 帳號。",  // This also signs this computer out of your Tarnwick account.
+    "已從這台電腦移除 Tarnwick，但 Tarnwick Manager 本身除外。",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
+    "Tarnwick Manager 是以系統套件安裝的。請用套件管理員移除它：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
 static_assert(std::size(kTexts) == kManagerTextCount);
 

@@ -84,7 +84,7 @@ void ManagerState::readBrowserCallback(const std::shared_ptr<LoopbackListener>& 
     } else {
       signIn_.reset();
       setSignInLine(notFinishedLine());
-      setError(ErrorKey::signIn, shownError(6, 0));
+      setError(ErrorKey::signIn, shownError(kFailureSignInTimeout, 0));
     }
     return;
   }

@@ -170,7 +170,7 @@ void ManagerState::dropUnstartedRemoval() {
 }
 
 void ManagerState::reportIdle() {
-  if (installingRow_ || setupInstalling_ || holderFlow_) return;
+  if (jobRuns(kInstallJobs)) return;
   // A waiting update goes on first: its new copy shows a window, and this process then ends.
   if (continueHandOver()) return;
   callBack(onIdle_);

@@ -218,7 +218,11 @@ void ManagerState::performSetup(const QList<RowState>& jobRows) {
       return;
     }
     setSetupInstalling(false);
-    managerPlaced_ = managerPlaced_ || job->result.managerPlaced;
+    if (job->result.managerPlaced) {
+      SelfUpdate next = selfUpdate_;
+      next.placed = true;
+      setSelfUpdate(next);
+    }
     bool failed = false;
     for (const RowState& row : jobRows) {
       const auto outcome = job->result.results.find(row.id());
@@ -238,9 +242,10 @@ void ManagerState::performSetup(const QList<RowState>& jobRows) {
 }
 
 void ManagerState::finishSetup() {
-  if (setupInstalling_ || awaitingNewManager_) return;
+  // A copy this setup started takes over meanwhile: a second press starts no other.
+  if (setupInstalling_ || selfUpdate_.running()) return;
   // Only a setup copy has a place to go to; one that is there already ends at once.
-  if (!setupMode_ || managerPlaced_) {
+  if (!setupMode_ || selfUpdate_.placed) {
     endSetup();
     return;
   }
@@ -248,11 +253,15 @@ void ManagerState::finishSetup() {
   setSetupLine(QString());
   inLongWait(
       this, [hold = holdInstaller(), place = managerPlace()] { return hold.installer->placeManager(place); },
-      [this](bool placed) {
+      [this](const std::optional<InstallError>& error) {
         setSetupInstalling(false);
-        managerPlaced_ = placed;
-        if (!placed) {
-          setSetupLine(InstallError::failed(true).line());
+        SelfUpdate next = selfUpdate_;
+        next.placed = !error;
+        setSelfUpdate(next);
+        if (error) {
+          // A dismissed prompt changed nothing; every other failure put everything back.
+          setSetupLine(error->kind() == InstallError::Kind::cancelled ? error->line()
+                                                                     : InstallError::failed(true).line());
           reportIdle();
           return;
         }
@@ -263,7 +272,7 @@ void ManagerState::finishSetup() {
 void ManagerState::endSetup() {
   // A copy that runs from the place already is the one the user asked for: it just ends.
   const bool runsFromPlace = QDir::cleanPath(managerBundle()) == QDir::cleanPath(managerPlace());
-  if (setup_.afterSelfUpdate && managerPlaced_ && !runsFromPlace) {
+  if (selfUpdate_.replacing && selfUpdate_.placed && !runsFromPlace) {
     startNewManager(managerPlace());
     return;
   }

@@ -13,6 +13,7 @@
 #include "main/platform/discovery/ProcessTable.h"
 #include "main/platform/installer/Elevator.h"
 #include "main/platform/installer/FileAccess.h"
+#include "main/platform/installer/PackageOwner.h"
 #include "main/platform/seams/Clipboard.h"
 #include "main/platform/seams/Clock.h"
 #include "main/platform/seams/Desktop.h"
@@ -40,6 +41,8 @@ struct ManagerSetup {
   // the system's.
   std::shared_ptr<Elevator> elevator;
   std::shared_ptr<FileAccess> fileAccess;
+  // Which package of the system holds a path; none: the system's package database.
+  std::shared_ptr<PackageOwner> packages;
   // The manager application the first-run setup copies into place, and where to; empty: the
   // running one, to the installer's place ("/opt/tarnwick-manager/Tarnwick Manager.app").
   QString managerBundle;

@@ -13,11 +13,6 @@
 #include "main/platform/signin/LoopbackListener.h"
 #include "main/state/Task.h"
 
-namespace {
-
-
-}  // namespace
-
 ManagerState::ManagerState() : ManagerState(ManagerSetup::production()) {}
 
 ManagerState::ManagerState(ManagerSetup setup, QObject* parent)
@@ -30,6 +25,7 @@ ManagerState::ManagerState(ManagerSetup setup, QObject* parent)
   if (setup_.notifier) core_->setOpenRequestNotifier(setup_.notifier->asFunction());
   refreshGap_ = static_cast<double>(setup_.settings.refreshGap.count());
   setupMode_ = setup_.runsAsSetup ? *setup_.runsAsSetup : Installer::runsAsSetup();
+  selfUpdate_.replacing = setup_.afterSelfUpdate;
   readSignIn();
   screen_ = signedIn_ ? homeScreen() : Screen::signIn;
   if (screen_ == Screen::signIn) signInLine_ = fromUtf8(TWManagerCore::signInStripLine(core_->signInReasonAtStart()));
@@ -104,14 +100,23 @@ Screen ManagerState::homeScreen() const {
 
 // ---- Busy work and closing --------------------------------------------------------------------
 
-TWBusyWork ManagerState::busyWork() const {
-  if (removal_ && removal_->running) return 3;
-  if (installingRow_) return busyIsUpdate_ ? 2 : 1;
-  if (setupInstalling_) return 1;
-  return 0;
+bool ManagerState::jobRuns(Works kinds) const {
+  Works running;
+  if (removal_ && removal_->running) running |= Work::removal;
+  if (installingRow_) running |= busyIsUpdate_ ? Work::update : Work::install;
+  if (setupInstalling_) running |= Work::install;
+  if (holderFlow_) running |= Work::waitingForQuit;
+  if (selfUpdate_.running()) running |= Work::managerUpdate;
+  return (running & kinds) != Works();
 }
 
-bool ManagerState::installing() const { return installingRow_ || setupInstalling_ || holderFlow_; }
+TWBusyWork ManagerState::busyWork() const {
+  // The weightiest job names the wait: a removal over an update over an install.
+  if (jobRuns(Work::removal)) return kBusyRemoval;
+  if (jobRuns(Work::update)) return kBusyUpdate;
+  if (jobRuns(Work::install)) return kBusyInstall;
+  return kBusyNothing;
+}
 
 bool ManagerState::closeAllowed() {
   const TWCloseDecision decision = TWManagerCore::decideCloseForWork(busyWork());
@@ -138,17 +143,17 @@ QString ManagerState::browserName() const {
 
 std::optional<TWFailure> installFailure(const InstallError& error) {
   switch (error.kind()) {
-    case InstallError::Kind::running: return 14;
+    case InstallError::Kind::running: return kFailureInstallLocked;
     case InstallError::Kind::download:
     case InstallError::Kind::noFile:
-    case InstallError::Kind::linkExpired: return 15;
-    case InstallError::Kind::damaged: return 16;
-    case InstallError::Kind::signature: return 17;
+    case InstallError::Kind::linkExpired: return kFailureInstallDownload;
+    case InstallError::Kind::damaged: return kFailureInstallSha;
+    case InstallError::Kind::signature: return kFailureInstallSig;
     case InstallError::Kind::failed:
-    case InstallError::Kind::unzip: return 18;
+    case InstallError::Kind::unzip: return kFailureInstallWrite;
     case InstallError::Kind::cancelled: return std::nullopt;
   }
-  return 18;
+  return kFailureInstallWrite;
 }
 
 ShownError withSystemMessage(ShownError shown, const InstallError& error) {

@@ -39,16 +39,13 @@
 #include "main/state/ManagerValues.h"
 #include "main/state/Published.h"
 #include "main/state/RowState.h"
+#include "main/state/SelfUpdate.h"
+#include "main/state/Work.h"
 
 class LoopbackListener;
 class HeldCallback;
 class QTimer;
 struct ReleaseResult;
-
-// The long job that runs now: 0 none, 1 install, 2 update, 3 removal.
-using TWBusyWork = std::int32_t;
-// A row of the core's failure table.
-using TWFailure = std::int32_t;
 
 // The failure row an installer error stands for; none for a cancelled prompt.
 std::optional<TWFailure> installFailure(const InstallError& error);
@@ -73,23 +70,23 @@ class ManagerState : public QObject {
   ~ManagerState() override;
 
   // ---- Screen and account ---------------------------------------------------------------
-  TW_PUBLISHED(Screen, screen, setScreen){Screen::signIn};
-  TW_PUBLISHED(bool, signedIn, setSignedIn){false};
+  TW_PUBLISHED(Screen, screen, setScreen, Screen::signIn);
+  TW_PUBLISHED(bool, signedIn, setSignedIn, false);
   TW_PUBLISHED(QString, accountEmail, setAccountEmail);
   // The stored e-mail is a private relay address.
-  TW_PUBLISHED(bool, accountPrivateRelay, setAccountPrivateRelay){false};
+  TW_PUBLISHED(bool, accountPrivateRelay, setAccountPrivateRelay, false);
   TW_PUBLISHED(QString, signInLine, setSignInLine);
-  TW_PUBLISHED(bool, busy, setBusy){false};
-  TW_PUBLISHED(std::int64_t, languageTick, setLanguageTick){0};
+  TW_PUBLISHED(bool, busy, setBusy, false);
+  TW_PUBLISHED(std::int64_t, languageTick, setLanguageTick, 0);
 
   // ---- Browser and device-code sign-in -----------------------------------------------------
   TW_PUBLISHED(QString, userCode, setUserCode);
   TW_PUBLISHED(QString, codeLine, setCodeLine);
-  TW_PUBLISHED(bool, codeProblem, setCodeProblem){false};
-  TW_PUBLISHED(bool, browserWaiting, setBrowserWaiting){false};
-  TW_PUBLISHED(bool, browserOpened, setBrowserOpened){true};
-  TW_PUBLISHED(bool, browserFinishing, setBrowserFinishing){false};
-  TW_PUBLISHED(bool, switching, setSwitching){false};
+  TW_PUBLISHED(bool, codeProblem, setCodeProblem, false);
+  TW_PUBLISHED(bool, browserWaiting, setBrowserWaiting, false);
+  TW_PUBLISHED(bool, browserOpened, setBrowserOpened, true);
+  TW_PUBLISHED(bool, browserFinishing, setBrowserFinishing, false);
+  TW_PUBLISHED(bool, switching, setSwitching, false);
   TW_PUBLISHED(std::optional<SwitchNote>, switchNote, setSwitchNote);
   TW_PUBLISHED(std::optional<QUrl>, accountPageLink, setAccountPageLink);
 
@@ -102,41 +99,40 @@ class ManagerState : public QObject {
   TW_PUBLISHED(QList<RowState>, rows, setRows);
   // The launch's look at the running programs is out: the rows are read once it is back, and
   // until then nothing is said about them (not even that there are none).
-  TW_PUBLISHED(bool, rowsPending, setRowsPending){false};
+  TW_PUBLISHED(bool, rowsPending, setRowsPending, false);
   TW_PUBLISHED(std::optional<TWNoIllustratorView>, noIllustrator, setNoIllustrator);
   TW_PUBLISHED(ExtraCopyWarnings, extraCopyWarnings, setExtraCopyWarnings);
   TW_PUBLISHED(QString, chooseLine, setChooseLine);
   TW_PUBLISHED(QString, host, setHostValue);
   TW_PUBLISHED(RowNotes, rowNotes, setRowNotes);
-  TW_PUBLISHED(bool, updateNoticed, setUpdateNoticed){false};
+  TW_PUBLISHED(bool, updateNoticed, setUpdateNoticed, false);
   TW_PUBLISHED(QString, updateLine, setUpdateLine);
-  TW_PUBLISHED(bool, checking, setChecking){false};
+  TW_PUBLISHED(bool, checking, setChecking, false);
   // The failure line of the last update check whose sign-in refresh failed.
   TW_PUBLISHED(QString, checkFailureLine, setCheckFailureLine);
 
   // ---- Release and self-update -------------------------------------------------------------
   TW_PUBLISHED(std::optional<TWRelease>, release, setRelease);
   TW_PUBLISHED(QString, releaseLine, setReleaseLine);
-  TW_PUBLISHED(bool, releaseOffline, setReleaseOffline){false};
+  TW_PUBLISHED(bool, releaseOffline, setReleaseOffline, false);
   TW_PUBLISHED(std::optional<ShownError>, releaseFailure, setReleaseFailure);
   TW_PUBLISHED(std::optional<ManagerUpdateOffer>, managerUpdate, setManagerUpdate);
-  TW_PUBLISHED(bool, managerUpdating, setManagerUpdating){false};
+  // Where the manager's own update stands (see SelfUpdate.h).
+  TW_PUBLISHED(SelfUpdate, selfUpdate, setSelfUpdate);
   TW_PUBLISHED(QString, managerUpdateFailure, setManagerUpdateFailure);
 
   // ---- Install and the wait for Illustrator to quit ---------------------------------------
- public:
   const std::optional<QString>& installingRow() const { return installingRow_; }
   // Clearing it also clears closeWarned.
   void setInstallingRow(std::optional<QString> row);
   TW_PUBLISHED(QString, installLine, setInstallLine);
-  TW_PUBLISHED(bool, installLineIsProblem, setInstallLineIsProblem){false};
+  TW_PUBLISHED(bool, installLineIsProblem, setInstallLineIsProblem, false);
   TW_PUBLISHED(std::optional<HolderPrompt>, holderPrompt, setHolderPrompt);
-  TW_PUBLISHED(bool, closeWarned, setCloseWarned){false};
+  TW_PUBLISHED(bool, closeWarned, setCloseWarned, false);
 
   // ---- First-run setup -------------------------------------------------------------------------
-  TW_PUBLISHED(bool, setupFinished, setSetupFinished){false};
+  TW_PUBLISHED(bool, setupFinished, setSetupFinished, false);
   TW_PUBLISHED(QSet<QString>, setupTicked, setSetupTicked);
- public:
   bool setupInstalling() const { return setupInstalling_; }
   // Setting it to false also clears closeWarned.
   void setSetupInstalling(bool installing);
@@ -146,18 +142,16 @@ class ManagerState : public QObject {
   TW_PUBLISHED(std::optional<RemovalScreen>, removal, setRemoval);
   // The removal choice screen's check rows write these two directly.
   TW_PUBLISHED(QSet<QString>, removalTicked, setRemovalTicked);
-  TW_PUBLISHED(bool, removalEverything, setRemovalEverything){true};
- public:
+  TW_PUBLISHED(bool, removalEverything, setRemovalEverything, true);
   // The last removal started was not "everything": its finished screen closes rather than quits.
   bool removalPartial() const { return removalPartial_; }
 
   // ---- Errors and support ------------------------------------------------------------------------
   TW_PUBLISHED(ErrorCards, errors, setErrors);
   TW_PUBLISHED(QString, copiedError, setCopiedError);
-  TW_PUBLISHED(bool, supportAddressShown, setSupportAddressShown){false};
-  TW_PUBLISHED(bool, supportCopied, setSupportCopied){false};
+  TW_PUBLISHED(bool, supportAddressShown, setSupportAddressShown, false);
+  TW_PUBLISHED(bool, supportCopied, setSupportCopied, false);
 
- public:
   // Sets or replaces the card under a key; removing the key hides it.
   void setError(const QString& key, const ShownError& error);
   void removeError(const QString& key);
@@ -184,9 +178,11 @@ class ManagerState : public QObject {
   // ---- Derived answers (computed at each read) ----------------------------------------------
   // The screen that stands for "home": home, or the setup screens in first-run setup.
   Screen homeScreen() const;
+  // Whether a job of one of these kinds runs now (a job waiting for Illustrator to quit counts
+  // as waitingForQuit).
+  bool jobRuns(Works kinds) const;
+  // The running job as the close decision weighs it: 0 none, 1 install, 2 update, 3 removal.
   TWBusyWork busyWork() const;
-  // A job on rows runs or waits for Illustrator to quit.
-  bool installing() const;
   // The window may close; when not, closeWarned turns true so the close line shows.
   bool closeAllowed();
   QString closeLine() const;
@@ -483,7 +479,10 @@ class ManagerState : public QObject {
   void endSetup();
   std::optional<QUrl> managerUpdateSource(const QString& address) const;
   void startNewManager(const QString& app);
-  void failManagerUpdate(TWFailure failure);
+  // Ends the update with a failure; the cause goes to the log, for failures that several causes share.
+  void failManagerUpdate(TWFailure failure, const char* cause);
+  void logUpdateFailure(TWFailure failure, const char* cause) const;
+  void enterUpdatePhase(SelfUpdate::Phase phase);
   // Gives the door to the new copy when it waits and no job runs; whether the hand-over began.
   bool continueHandOver();
   void quitApplication();
@@ -523,18 +522,11 @@ class ManagerState : public QObject {
   bool setupMode_ = false;
   bool setupInstalling_ = false;
   QSet<QString> setupTouched_;
-  // The running copy was put in the manager's place by this run's setup.
-  bool managerPlaced_ = false;
 
   std::shared_ptr<TWRemoveFlow> removeFlow_;
   std::vector<RemoveTarget> removeTargets_;
   bool removalPartial_ = false;
 
-  // The new copy of the manager was started and has not yet said it runs; the attempt's number.
-  bool awaitingNewManager_ = false;
-  std::int32_t newManagerAttempt_ = 0;
-  // The new copy runs and the door goes over once no job on plug-ins runs.
-  bool handOverWaits_ = false;
   DoorHandOver doorHandOver_;
 
   std::function<void()> onWantsFront_;

@@ -4,16 +4,17 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <unistd.h>
+
 #include <algorithm>
 
+#include "main/state/Background.h"
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
 
 namespace {
 
 constexpr TWHolderOperation kRemoveEverything = 4;
-constexpr TWFailure kRemoveFailed = 19;
-constexpr TWFailure kRemoveManagerFailed = 20;
 
 QString trashLine() { return uiText("it could not be moved to the Trash"); }
 
@@ -134,11 +135,11 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
           reported(false, fromUtf8(TWManagerCore::removePasswordCancelledLine()));
           return;
         }
-        setError(ErrorKey::removal, withSystemMessage(shownError(kRemoveFailed, 0), error));
+        setError(ErrorKey::removal, withSystemMessage(shownError(kFailureRemoveFailed, 0), error));
         const bool restored = error.kind() == InstallError::Kind::failed && error.restored();
         reported(false, restored ? uiText("Nothing was changed.") : error.line());
       } catch (...) {
-        setError(ErrorKey::removal, shownError(kRemoveFailed, 0));
+        setError(ErrorKey::removal, shownError(kFailureRemoveFailed, 0));
         reported(false, InstallError::failed(true).line());
       }
       return;
@@ -174,9 +175,23 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
       return;
     }
     case 3: {
-      const bool moved = moveManagerToTrash();
-      if (!moved) setError(ErrorKey::removal, shownError(kRemoveManagerFailed, 0));
-      reported(moved, moved ? QString() : trashLine());
+      // A copy that came with a package of the system goes with the package: the package
+      // manager removes it, and the finished screen says how.
+      std::shared_ptr<PackageOwner> packages = setup_.packages ? setup_.packages : PackageOwner::system();
+      inBackground(
+          this, [packages, bundle = managerBundle()] { return packages->of(bundle); },
+          [this, flow, reported](const std::optional<std::string>& package) {
+            if (package) {
+              // The user's own entry would outlive the package's and name a copy that is gone.
+              forgetRegisteredCopies({managerBundle()});
+              flow->reportManagerInPackage(*package, ::geteuid() == 0);
+              removeStep(flow);
+              return;
+            }
+            const bool moved = moveManagerToTrash();
+            if (!moved) setError(ErrorKey::removal, shownError(kFailureRemoveManager, 0));
+            reported(moved, moved ? QString() : trashLine());
+          });
       return;
     }
     default:

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr TWFailure kUpdateNotVerified = 23;
-constexpr TWFailure kUpdateNotDownloaded = 24;
 // Far above any manager archive; a larger answer stops the transfer.
 constexpr std::int64_t kMaxManagerBytes = std::int64_t{2} << 30;
 
@@ -47,14 +45,14 @@ std::optional<QUrl> ManagerState::managerUpdateSource(const QString& address) co
 }
 
 bool ManagerState::managerUpdateStartable() const {
-  return managerUpdate_ && !managerUpdating_ && !installing() && busyWork() == 0;
+  return managerUpdate_ && !jobRuns(kAnyJob);
 }
 
 void ManagerState::updateManager() {
   if (!managerUpdateStartable()) return;
   const std::optional<QUrl> source = managerUpdateSource(managerUpdate_->url);
   if (!source) return;
-  setManagerUpdating(true);
+  enterUpdatePhase(SelfUpdate::Phase::preparing);
   setManagerUpdateFailure(QString());
   removeError(ErrorKey::managerUpdate);
 
@@ -88,20 +86,22 @@ void ManagerState::updateManager() {
         auto cleanUp = [folder = fetched.folder] { RemoveFolderQuietly(folder); };
         if (!fetched.transferred) {
           cleanUp();
-          failManagerUpdate(kUpdateNotDownloaded);
+          failManagerUpdate(kFailureUpdateDownload, "the download did not finish");
           return;
         }
         if (fromUtf8(fetched.sha256).toLower() != expected || fetched.sha256.empty()) {
           cleanUp();
-          failManagerUpdate(kUpdateNotVerified);
+          failManagerUpdate(kFailureUpdateSig, "the download's digest is not the offer's");
           return;
         }
         const std::optional<QString> app = installer().unpackedManager(fetched.file);
         cleanUp();
         if (!app) {
-          setManagerUpdating(false);
+          // Its own line, not the failure's: the download arrived, the archive is no manager.
+          logUpdateFailure(kFailureUpdateDownload, "the archive holds no copy of this manager");
+          enterUpdatePhase(SelfUpdate::Phase::idle);
           setManagerUpdateFailure(InstallError::unzip().line());
-          setError(ErrorKey::managerUpdate, shownError(kUpdateNotDownloaded, 0));
+          setError(ErrorKey::managerUpdate, shownError(kFailureUpdateDownload, 0));
           return;
         }
         startNewManager(*app);
@@ -112,33 +112,33 @@ void ManagerState::startNewManager(const QString& app) {
   const std::vector<std::string> arguments{replacesArgument, std::to_string(QCoreApplication::applicationPid())};
   const bool started = setup_.desktop && setup_.desktop->startDetached(utf8(desktopentry::ExecutableOf(app)), arguments);
   if (!started) {
-    failManagerUpdate(kUpdateNotVerified);
+    failManagerUpdate(kFailureUpdateSig, "the new copy could not be started");
     return;
   }
-  awaitingNewManager_ = true;
-  const std::int32_t attempt = ++newManagerAttempt_;
+  SelfUpdate next = selfUpdate_;
+  next.phase = SelfUpdate::Phase::startingCopy;
+  const std::int32_t attempt = ++next.attempt;
+  setSelfUpdate(next);
   QTimer::singleShot(setup_.clock->timerMs(newManagerWait), this, [this, attempt] {
-    if (!awaitingNewManager_ || attempt != newManagerAttempt_) return;
-    awaitingNewManager_ = false;
-    failManagerUpdate(kUpdateNotVerified);
+    if (selfUpdate_.phase != SelfUpdate::Phase::startingCopy || attempt != selfUpdate_.attempt) return;
+    failManagerUpdate(kFailureUpdateSig, "the new copy did not say it runs in time");
   });
 }
 
 void ManagerState::newManagerRuns() {
-  if (!awaitingNewManager_) {
+  if (selfUpdate_.phase != SelfUpdate::Phase::startingCopy) {
     if (doorHandOver_.decline) doorHandOver_.decline();
     return;
   }
-  awaitingNewManager_ = false;
-  handOverWaits_ = true;
+  enterUpdatePhase(SelfUpdate::Phase::handOverWaits);
   continueHandOver();
 }
 
 bool ManagerState::continueHandOver() {
-  if (!handOverWaits_ || installing() || busyWork() != 0) return false;
-  handOverWaits_ = false;
+  if (selfUpdate_.phase != SelfUpdate::Phase::handOverWaits || jobRuns(kPluginJobs)) return false;
+  enterUpdatePhase(SelfUpdate::Phase::handingOver);
   auto ended = [this] {
-    setManagerUpdating(false);
+    enterUpdatePhase(SelfUpdate::Phase::idle);
     // Nothing of this process waits for an answer any more.
     ServerClient::cancelInFlight();
     quitApplication();
@@ -151,7 +151,7 @@ bool ManagerState::continueHandOver() {
   doorHandOver_.give([self, ended](bool shown) {
     if (!self) return;
     if (!shown) {
-      self->failManagerUpdate(kUpdateNotVerified);
+      self->failManagerUpdate(kFailureUpdateSig, "the new copy did not show its window");
       return;
     }
     ended();
@@ -159,8 +159,20 @@ bool ManagerState::continueHandOver() {
   return true;
 }
 
-void ManagerState::failManagerUpdate(TWFailure failure) {
-  setManagerUpdating(false);
+void ManagerState::enterUpdatePhase(SelfUpdate::Phase phase) {
+  SelfUpdate next = selfUpdate_;
+  next.phase = phase;
+  setSelfUpdate(next);
+}
+
+void ManagerState::logUpdateFailure(TWFailure failure, const char* cause) const {
+  const TWErrorView view = TWManagerCore::errorViewForFailure(failure, core_->appVersion(), {}, 0);
+  qWarning("The manager's update failed with %s: %s.", view.code.c_str(), cause);
+}
+
+void ManagerState::failManagerUpdate(TWFailure failure, const char* cause) {
+  logUpdateFailure(failure, cause);
+  enterUpdatePhase(SelfUpdate::Phase::idle);
   setManagerUpdateFailure(fromUtf8(TWManagerCore::managerUpdateFailureLine(failure)));
   setError(ErrorKey::managerUpdate, shownError(failure, 0));
 }

@@ -62,8 +62,7 @@ void ManagerState::startAmong(const std::vector<ProcessTable::Running>& running)
   watchIllustrators(running);
   // A job started before the look came back (from a request, say) owns its temporary folder and
   // recovers its Illustrator before it places: neither is touched under it.
-  const bool jobUnderWay = installing() || busyWork() != 0 || managerUpdating_;
-  if (!jobUnderWay) {
+  if (!jobRuns(kAnyJob)) {
     // A replacement of the manager's copy cut off after the old copy was set aside: it goes back.
     Installer::restoreManager(managerPlace(), fromUtf8(setup_.settings.bundleId));
     // The Illustrators are looked for once: each recovery takes its backup folder from the same list.

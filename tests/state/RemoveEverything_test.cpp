@@ -7,8 +7,11 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include <unistd.h>
+
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/PrivateTemp.h"
+#include "main/platform/language/L.h"
 #include "state/JobWorld.h"
 #include "support/ScopedEnvironment.h"
 
@@ -80,6 +83,37 @@ TEST(RemoveEverything, ARefusedSignOutStopsThenLocalOnlyForgetsEverythingAndTras
 
   w.state->removalQuit();
   EXPECT_EQ(w.quits, 1);
+}
+
+TEST(RemoveEverything, ACopyFromAPackageIsLeftToThePackageManagerAndTheLastStepSaysHow) {
+  JobWorld w;
+  HomeFolders homes(w.world);
+  const QString manager = w.managerBundle();
+  w.world.packages->list(manager, "tarnwick-manager");
+  w.state = w.world.makeState([&](ManagerSetup& made) {
+    made.desktop = std::make_shared<LinuxDesktop>();  // the real Trash, under the test's data folder
+    made.managerBundle = manager;
+  });
+  trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
+
+  w.state->reloadRows();
+  w.state->removeFromThisMac();
+  w.state->removalChoiceConfirm();
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  // Everything else went; the copy stays for the package manager, with no failure to try again.
+  EXPECT_EQ(w.world.packages->asked(), QStringList{manager});
+  EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+  EXPECT_FALSE(w.state->signedIn());
+  EXPECT_TRUE(QFileInfo::exists(manager + "/Contents/Info.plist"));
+  EXPECT_FALSE(QFileInfo::exists(w.world.qpath("xdg/XDG_DATA_HOME/Trash/files/Tarnwick Manager.app")));
+  EXPECT_EQ(w.state->removal()->phase, 4);
+  EXPECT_TRUE(w.state->removal()->finished);
+  EXPECT_TRUE(w.state->removal()->primary.isEmpty());
+  EXPECT_FALSE(w.state->errors().contains(ErrorKey::removal));
+  const QString command = ::geteuid() == 0 ? "apt remove tarnwick-manager" : "sudo apt remove tarnwick-manager";
+  EXPECT_EQ(w.state->removal()->reason, command);
+  EXPECT_FALSE(w.state->removal()->note.isEmpty());
+  EXPECT_NE(w.state->removal()->line, QString::fromStdString(L("Tarnwick is removed from this computer.")));
 }
 
 TEST(RemoveEverything, TwoIllustratorsOfTheSameNameAreBothCleaned) {

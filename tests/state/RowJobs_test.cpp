@@ -82,7 +82,7 @@ TEST(RowJobs, ARunningIllustratorIsAskedToQuitAndTheJobRunsOnceItHas) {
   w.state->install(w.row());
   ASSERT_TRUE(w.state->holderPrompt().has_value());
   EXPECT_FALSE(w.state->installingRow().has_value());
-  EXPECT_TRUE(w.state->installing());
+  EXPECT_TRUE(w.state->jobRuns(kInstallJobs));
   w.state->install(w.row());  // a second job while one waits is dropped
 
   w.state->holderCloseAndContinue();  // the ordinary quit request ends the fake
@@ -281,7 +281,7 @@ TEST(RowJobs, DoneWithNothingToInstallPutsTheRunningCopyInPlaceBeforeItEnds) {
       // Nothing ends while the copy is not where it belongs; "Done" may be pressed again.
       EXPECT_EQ(w.quits, 0);
       EXPECT_EQ(w.state->screen(), Screen::setup);
-      EXPECT_EQ(w.state->setupLine(), InstallError::failed(true).line());
+      EXPECT_EQ(w.state->setupLine(), InstallError::cancelled().line());  // a dismissed prompt changed nothing
       continue;
     }
     if (!c.afterSelfUpdate || fromPlace) {

@@ -45,11 +45,31 @@ QStringList TemporaryFolders(JobWorld& w) {
 
 const QString kOwnId = "app.tarnwick.manager";
 
+// The warnings the process logs while it lives: one failure stands for several causes, and the
+// log says which.
+class LoggedWarnings {
+ public:
+  LoggedWarnings() : previous_(qInstallMessageHandler(&LoggedWarnings::take)) { lines().clear(); }
+  ~LoggedWarnings() { qInstallMessageHandler(previous_); }
+  QString all() const { return lines().join('\n'); }
+
+ private:
+  static QStringList& lines() {
+    static QStringList taken;
+    return taken;
+  }
+  static void take(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) lines().append(message);
+  }
+  QtMessageHandler previous_;
+};
+
 // Runs the update until the new copy was started; its program path.
 std::string StartedCopy(JobWorld& w) {
   w.state->updateManager();
-  EXPECT_TRUE(w.state->managerUpdating());
-  EXPECT_TRUE(waitUntil([&] { return !w.world.desktop->started().empty() || !w.state->managerUpdating(); }));
+  EXPECT_TRUE(w.state->selfUpdate().running());
+  EXPECT_TRUE(
+      waitUntil([&] { return !w.world.desktop->started().empty() || !w.state->selfUpdate().running(); }));
   if (w.world.desktop->started().size() != 1u) return {};
   return w.world.desktop->started()[0].program;
 }
@@ -67,10 +87,10 @@ TEST(SelfUpdate, StartsTheUnpackedCopyToReplaceThisProcessAndQuitsOnceItRuns) {
 
   // Until the new copy says it runs, this one stays and shows the update under way.
   statetest::spin(100);
-  EXPECT_TRUE(w.state->managerUpdating());
+  EXPECT_TRUE(w.state->selfUpdate().running());
   EXPECT_EQ(w.quits, 0);
   w.state->newManagerRuns();
-  EXPECT_FALSE(w.state->managerUpdating());
+  EXPECT_FALSE(w.state->selfUpdate().running());
   EXPECT_TRUE(w.state->managerUpdateFailure().isEmpty());
   EXPECT_EQ(w.quits, 1);
   w.state->newManagerRuns();  // said twice: ends once
@@ -116,7 +136,7 @@ TEST(SelfUpdate, ANewCopyThatNeverSaysItRunsFailsTheUpdateAndThisOneKeepsWorking
   JobWorld w;
   Offer(w, QString::fromStdString(w.world.settings().bundleId));
   ASSERT_FALSE(StartedCopy(w).empty());
-  ASSERT_TRUE(waitUntil([&] { return !w.state->managerUpdating(); }));
+  ASSERT_TRUE(waitUntil([&] { return !w.state->selfUpdate().running(); }));
   EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-SIG");
   EXPECT_FALSE(w.state->managerUpdateFailure().isEmpty());
   w.state->newManagerRuns();  // too late
@@ -140,11 +160,11 @@ TEST(SelfUpdate, AJobBegunDuringTheUpdateEndsBeforeTheDoorGoesOverAndTheUpdateGo
   silence.silent = true;
   w.world.service.setFault("/v1/download/", silence);
   w.state->install(w.row());
-  ASSERT_TRUE(w.state->installing());
+  ASSERT_TRUE(w.state->jobRuns(kInstallJobs));
   w.state->newManagerRuns();
   statetest::spin(100);
   EXPECT_EQ(given, 0);
-  EXPECT_TRUE(w.state->managerUpdating());
+  EXPECT_TRUE(w.state->selfUpdate().running());
   EXPECT_FALSE(w.state->errors().contains(ErrorKey::managerUpdate));
 
   w.world.service.clearFaults();  // the download ends unanswered and the job with it
@@ -154,7 +174,7 @@ TEST(SelfUpdate, AJobBegunDuringTheUpdateEndsBeforeTheDoorGoesOverAndTheUpdateGo
   EXPECT_EQ(w.idles, 0);  // the update goes on instead of an end when idle
   shown(true);
   EXPECT_EQ(w.quits, 1);
-  EXPECT_FALSE(w.state->managerUpdating());
+  EXPECT_FALSE(w.state->selfUpdate().running());
   EXPECT_FALSE(w.state->errors().contains(ErrorKey::managerUpdate));
   EXPECT_EQ(declined, 0);
   w.state->newManagerRuns();  // a later copy asking is turned away
@@ -163,12 +183,15 @@ TEST(SelfUpdate, AJobBegunDuringTheUpdateEndsBeforeTheDoorGoesOverAndTheUpdateGo
 
 TEST(SelfUpdate, ANewCopyThatNeverShowsItsWindowFailsTheUpdateAndThisOneKeepsWorking) {
   JobWorld w;
+  LoggedWarnings log;
   Offer(w, QString::fromStdString(w.world.settings().bundleId));
   w.state->setDoorHandOver({[](std::function<void(bool)> done) { done(false); }, [] {}});
   ASSERT_FALSE(StartedCopy(w).empty());
   w.state->newManagerRuns();
-  EXPECT_FALSE(w.state->managerUpdating());
+  EXPECT_FALSE(w.state->selfUpdate().running());
   EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-SIG");
+  EXPECT_TRUE(log.all().contains("TW-UPDATE-SIG: the new copy did not show its window"))
+      << log.all().toStdString();
   EXPECT_EQ(w.quits, 0);
   EXPECT_TRUE(w.state->managerUpdateStartable());
 }
@@ -180,7 +203,7 @@ TEST(SelfUpdate, NoUpdateStartsWhileAJobOnPluginsRuns) {
   w.state->setInstallingRow(QString("row"));
   EXPECT_FALSE(w.state->managerUpdateStartable());
   w.state->updateManager();
-  EXPECT_FALSE(w.state->managerUpdating());
+  EXPECT_FALSE(w.state->selfUpdate().running());
   statetest::spin(100);
   EXPECT_EQ(w.downloads(), 0);
   w.state->setInstallingRow(std::nullopt);
@@ -189,13 +212,15 @@ TEST(SelfUpdate, NoUpdateStartsWhileAJobOnPluginsRuns) {
 
 TEST(SelfUpdate, AWrongDigestFailsAsNotVerified) {
   JobWorld w;
+  LoggedWarnings log;
   Offer(w, QString::fromStdString(w.world.settings().bundleId));
   ManagerUpdateOffer offer = *w.state->managerUpdate();
   offer.sha256 = QString(64, QChar('0'));
   w.state->setManagerUpdate(offer);
   w.state->updateManager();
-  ASSERT_TRUE(waitUntil([&] { return !w.state->managerUpdating(); }));
+  ASSERT_TRUE(waitUntil([&] { return !w.state->selfUpdate().running(); }));
   EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-SIG");
+  EXPECT_TRUE(log.all().contains("TW-UPDATE-SIG: the download's digest")) << log.all().toStdString();
   EXPECT_TRUE(w.world.desktop->started().empty());
   EXPECT_EQ(w.quits, 0);
 }
@@ -204,7 +229,7 @@ TEST(SelfUpdate, AnotherApplicationInTheArchiveFailsToUnpackAndLeavesNoFolder) {
   JobWorld w;
   Offer(w, "com.example.other");
   w.state->updateManager();
-  ASSERT_TRUE(waitUntil([&] { return !w.state->managerUpdating(); }));
+  ASSERT_TRUE(waitUntil([&] { return !w.state->selfUpdate().running(); }));
   EXPECT_EQ(w.state->managerUpdateFailure(), InstallError::unzip().line());
   EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-DOWNLOAD");
   EXPECT_TRUE(TemporaryFolders(w).isEmpty()) << TemporaryFolders(w).join(", ").toStdString();
@@ -215,7 +240,7 @@ TEST(SelfUpdate, AnOfferFromAnotherHostDoesNothing) {
   JobWorld w;
   w.state->setManagerUpdate(ManagerUpdateOffer{"line", "Update", "https://elsewhere.example/m.zip", QString(64, 'a')});
   w.state->updateManager();
-  EXPECT_FALSE(w.state->managerUpdating());
+  EXPECT_FALSE(w.state->selfUpdate().running());
   EXPECT_FALSE(w.state->errors().contains(ErrorKey::managerUpdate));
 }
 

@@ -24,7 +24,7 @@ TEST(StateBasics, FreshStateWithoutSignInPublishesItsInitialValuesAndSendsNothin
   EXPECT_TRUE(state->removalEverything());
   for (bool flag : {state->busy(), state->codeProblem(), state->browserWaiting(), state->browserFinishing(),
                     state->switching(), state->updateNoticed(), state->checking(), state->releaseOffline(),
-                    state->managerUpdating(), state->installLineIsProblem(), state->closeWarned(),
+                    state->selfUpdate().running(), state->installLineIsProblem(), state->closeWarned(),
                     state->setupFinished(), state->setupInstalling(), state->supportAddressShown(),
                     state->supportCopied()}) {
     EXPECT_FALSE(flag);
@@ -129,7 +129,7 @@ TEST(StateBasics, BusyWorkFollowsTheRunningJobFirstMatchWins) {
     state->setInstallingRow(c.row ? std::optional<QString>("/a") : std::nullopt);
     state->setSetupInstalling(c.setup);
     EXPECT_EQ(state->busyWork(), c.work);
-    EXPECT_EQ(state->installing(), c.installing);
+    EXPECT_EQ(state->jobRuns(kInstallJobs), c.installing);
     EXPECT_EQ(state->closeAllowed(), c.work == 0);
   }
   // Nothing running: closing is allowed and a warning from before stays, yet shows no line.
@@ -140,6 +140,14 @@ TEST(StateBasics, BusyWorkFollowsTheRunningJobFirstMatchWins) {
   EXPECT_TRUE(state->closeAllowed());
   EXPECT_TRUE(state->closeWarned());
   EXPECT_TRUE(state->closeLine().isEmpty());
+
+  // The manager's own update is work of its own kind: no job on plug-ins, and no close refused.
+  SelfUpdate updating;
+  updating.phase = SelfUpdate::Phase::preparing;
+  state->setSelfUpdate(updating);
+  EXPECT_TRUE(state->jobRuns(kAnyJob));
+  EXPECT_FALSE(state->jobRuns(kPluginJobs));
+  EXPECT_EQ(state->busyWork(), kBusyNothing);
 }
 
 TEST(StateBasics, ReleaseQuietOnlyWithoutReleaseAndWithTheUpToDateLine) {

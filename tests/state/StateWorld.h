@@ -21,6 +21,7 @@
 
 #include "facade/TWSettings.h"
 #include "main/platform/discovery/ProcessTable.h"
+#include "main/platform/installer/testing/ListedPackageOwner.h"
 #include "main/platform/seams/testing/FakeClipboard.h"
 #include "main/platform/seams/testing/FakeDesktop.h"
 #include "main/platform/seams/testing/FakeNotifier.h"
@@ -126,6 +127,7 @@ class StateWorld {
     setup.defaults = defaults;
     setup.notifier = notifier;
     setup.processes = processes;
+    setup.packages = packages;
     setup.applications = qpath("Applications");
     setup.home = qpath("home");
     setup.runsAsSetup = false;
@@ -158,6 +160,8 @@ class StateWorld {
   std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
   std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
   std::shared_ptr<MemoryDefaults> defaults = std::make_shared<MemoryDefaults>();
+  // No package holds anything until a test lists it.
+  std::shared_ptr<ListedPackageOwner> packages = std::make_shared<ListedPackageOwner>();
   std::shared_ptr<FakeNotifier> notifier = std::make_shared<FakeNotifier>();
   std::shared_ptr<FakeProcesses> processes = std::make_shared<FakeProcesses>();
 };

@@ -52,21 +52,16 @@ void manyRows(ManagerState& state) {
   state.setRows(rows);
 }
 
-// Failures as the state shows them on their cards.
-constexpr TWFailure kSignInServer = 1;
-constexpr TWFailure kReleaseServer = 13;
-constexpr TWFailure kRemoveFailed = 19;
-constexpr TWFailure kRemoveManager = 20;
-constexpr TWFailure kUpdateSig = 23;
-
 // How a scene's remove-everything flow goes: the plug-in step of 2025 fails, the sign-out is not
-// confirmed, the manager stays, or the flow is left while the manager is being removed.
+// confirmed, the manager stays, the flow is left while the manager is being removed, or the
+// manager's copy came with a package.
 struct RemovalRun {
   bool everything = true;
   bool pluginFails = false;
   bool signOutUnconfirmed = false;
   bool managerFails = false;
   bool stopAtManager = false;
+  bool managerInPackage = false;
 };
 
 // Runs a flow over the two rows' Illustrators as the state does, with reasons from the same
@@ -86,6 +81,10 @@ RemovalScreen removalAfter(const RemovalRun& run, bool running) {
         flow.reportSignOutOutcome(0, std::string());
     } else if (step->kind == 3) {
       if (run.stopAtManager) break;
+      if (run.managerInPackage) {
+        flow.reportManagerInPackage("tarnwick-manager", false);
+        continue;
+      }
       flow.reportStep(step, !run.managerFails, run.managerFails ? L("it could not be moved to the Trash") : std::string());
     } else {
       flow.reportStep(step, true, std::string());
@@ -280,13 +279,15 @@ QList<Scene> allScenes() {
                    twoRows(s, "2.1.0", "2.1.0");
                    s.setManagerUpdate(managerOffer());
                    s.setManagerUpdateFailure(qs(L("Could not verify the update.")));
-                   s.setError(ErrorKey::managerUpdate, s.shownError(kUpdateSig, 0));
+                   s.setError(ErrorKey::managerUpdate, s.shownError(kFailureUpdateSig, 0));
                  }});
   scenes.append({"home-manager-updating", false, true, [](ManagerState& s) {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
                    s.setManagerUpdate(managerOffer());
-                   s.setManagerUpdating(true);
+                   SelfUpdate updating;
+                   updating.phase = SelfUpdate::Phase::preparing;
+                   s.setSelfUpdate(updating);
                  }});
   scenes.append({"home-host", false, true, [](ManagerState& s) {
                    s.setRelease(release());
@@ -307,7 +308,7 @@ QList<Scene> allScenes() {
                  }});
   scenes.append({"home-release-failure", false, true, [](ManagerState& s) {
                    twoRows(s);
-                   s.setReleaseFailure(s.shownError(kReleaseServer, 0));
+                   s.setReleaseFailure(s.shownError(kFailureReleaseServer, 0));
                  }});
   scenes.append({"home-signout-choice", false, true, [](ManagerState& s) {
                    twoRows(s);
@@ -397,13 +398,20 @@ QList<Scene> allScenes() {
   scenes.append({"setup-nothing-to-do-not-placed", true, true, [](ManagerState& s) {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
-                   s.setSetupLine(InstallError::failed(true).line());
+                   s.setSetupLine(InstallError::cancelled().line());
                  }});
   scenes.append({"setup-no-illustrator", true, true, [](ManagerState& s) { s.setRelease(release()); s.setRows({}); }});
   scenes.append({"setup-done", true, true, [](ManagerState& s) {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
                    s.setScreen(Screen::setupDone);
+                 }});
+  // "Done" on the done screen could not put the running copy in its place: the line says why.
+  scenes.append({"setup-done-not-placed", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   twoRows(s, "2.1.0", "2.1.0");
+                   s.setScreen(Screen::setupDone);
+                   s.setSetupLine(InstallError::failed(true).line());
                  }});
   scenes.append({"setup-quiet", true, true, [](ManagerState& s) {
                    twoRows(s);
@@ -477,8 +485,8 @@ QList<Scene> allScenes() {
                       }});
   RemovalRun pluginFails;
   pluginFails.pluginFails = true;
-  scenes.append(removal("removal-failed-card", pluginFails, false, kRemoveFailed));
-  scenes.append(removal("removal-failed-card-details", pluginFails, false, kRemoveFailed).then(openDetails));
+  scenes.append(removal("removal-failed-card", pluginFails, false, kFailureRemoveFailed));
+  scenes.append(removal("removal-failed-card-details", pluginFails, false, kFailureRemoveFailed).then(openDetails));
   RemovalRun unconfirmed;
   unconfirmed.signOutUnconfirmed = true;
   scenes.append(removal("removal-signout-unconfirmed", unconfirmed));
@@ -487,11 +495,14 @@ QList<Scene> allScenes() {
   scenes.append(removal("removal-running-line", atManager));
   RemovalRun managerFails;
   managerFails.managerFails = true;
-  scenes.append(removal("removal-manager-kept", managerFails, false, kRemoveManager));
+  scenes.append(removal("removal-manager-kept", managerFails, false, kFailureRemoveManager));
   RemovalRun some;
   some.everything = false;
   scenes.append(removal("removal-finished-some", some));
   scenes.append(removal("removal-finished", {}));
+  RemovalRun fromPackage;
+  fromPackage.managerInPackage = true;
+  scenes.append(removal("removal-finished-package", fromPackage));
   // ---- Menus and alerts, opened over the window they belong to
   scenes.append(Scene{"menu-account", false, true, [](ManagerState& s) {
                         s.setRelease(release());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
+
 // What became of one elevated run.
 struct ElevatedRun {
   enum class Outcome {
@@ -44,8 +46,8 @@ class PkexecElevator final : public Elevator {
 
   static constexpr char kPkexec[] = "/usr/bin/pkexec";
   static constexpr char kShell[] = "/bin/sh";
-  static constexpr char kInstallStarter[] = "/usr/libexec/tarnwick-manager/install-as-administrator";
-  static constexpr char kRemoveStarter[] = "/usr/libexec/tarnwick-manager/remove-as-administrator";
+  static constexpr char kInstallStarter[] = TW_SETTING_STARTERS "/install-as-administrator";
+  static constexpr char kRemoveStarter[] = TW_SETTING_STARTERS "/remove-as-administrator";
   static constexpr int kDismissed = 126;
   static constexpr int kNotAuthorised = 127;
 

@@ -97,9 +97,9 @@ class Installer {
   // when it went back.
   static bool restoreManager(const QString& place, const QString& bundleId);
   // Puts the running manager application at `place` (plainly, or behind at most one
-  // administrator prompt), as an install with the manager does; true when it is there now.
-  // Never throws.
-  bool placeManager(const QString& place);
+  // administrator prompt), as an install with the manager does; none when it is there now, else
+  // why not (`cancelled` for a dismissed prompt). Never throws.
+  std::optional<InstallError> placeManager(const QString& place);
   // Whether the running copy is a first-run setup copy: it runs from outside the manager's
   // place's folder ("/opt/tarnwick-manager/") and the home folder's "Applications/".
   static bool runsAsSetup();
@@ -113,6 +113,8 @@ class Installer {
   struct ManyResult {
     std::map<QString, Outcome> results;  // by IllustratorApp::id(), one for each Illustrator given
     bool managerPlaced = false;
+    // Why the manager was not placed when the prompt turned the whole job down.
+    std::optional<InstallError> managerError;
   };
   // Never throws; at most one administrator prompt, whatever the number of Illustrators.
   // Illustrators that take the same build file (same name and SHA-256) share one preparation: it

@@ -285,6 +285,7 @@ void Installer::runElevated(const std::vector<Batched>& plans, const std::option
     statuses = runAsAdministrator(scripts);
   } catch (const InstallError& error) {
     for (const Batched& batched : plans) result.results.insert_or_assign(batched.build.illustrator.id(), error);
+    if (manager) result.managerError = error;
     return;
   } catch (...) {
     for (const Batched& batched : plans) {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "BuildSettings.h"
 #include "core/install/InstallScript.h"
 #include "facade/PosixInstallFileSystem.h"
 #include "main/platform/discovery/PropertyList.h"
@@ -68,7 +69,7 @@ std::optional<QString> OnlyManagerIn(const QString& folder, const QString& manag
 
 }  // namespace
 
-QString Installer::managerPlace() { return QStringLiteral("/opt/tarnwick-manager/Tarnwick Manager.app"); }
+QString Installer::managerPlace() { return QStringLiteral(TW_SETTING_MANAGER_PLACE); }
 
 QString Installer::runningBundle() {
   const QString folder = ProgramFolder();
@@ -155,11 +156,13 @@ bool Installer::restoreManager(const QString& place, const QString& bundleId) {
   return ::rename(QFile::encodeName(old).constData(), QFile::encodeName(place).constData()) == 0;
 }
 
-bool Installer::placeManager(const QString& place) {
-  if (managerBundle.isEmpty()) return false;
+std::optional<InstallError> Installer::placeManager(const QString& place) {
+  if (managerBundle.isEmpty()) return InstallError::failed(true);
   if (QDir::cleanPath(QDir::current().absoluteFilePath(place)) == QDir::cleanPath(QDir::current().absoluteFilePath(managerBundle)))
-    return true;
-  return placeMany({}, place, {}).managerPlaced;
+    return std::nullopt;
+  const ManyResult result = placeMany({}, place, {});
+  if (result.managerPlaced) return std::nullopt;
+  return result.managerError.value_or(InstallError::failed(true));
 }
 
 std::string Installer::managerScript(const QString& from, const QString& place) {

@@ -165,7 +165,7 @@ ReleaseResult ServerClient::release(TWManagerCore& core) {
   if (!body) return {};
   const PostResult result = post(core, "/v1/release", *body);
   const bool offline = TWManagerCore::releaseStatusIsOffline(result.status);
-  const std::int32_t failure = TWManagerCore::failureOfReleaseStatus(result.status, result.data);
+  const TWFailure failure = TWManagerCore::failureOfReleaseStatus(result.status, result.data);
   std::string summary;
   const std::optional<std::string> text = core.releaseTextFromStatus(result.status, result.data, nullptr, &summary);
   if (text) {
@@ -178,6 +178,6 @@ ReleaseResult ServerClient::release(TWManagerCore& core) {
   ReleaseResult outcome;
   outcome.line = summary.empty() ? TWManagerCore::releaseNotYetLine() : summary;
   outcome.offline = offline;
-  if (failure >= 0) outcome.failure = failure;
+  if (failure != kNoFailure) outcome.failure = failure;
   return outcome;
 }

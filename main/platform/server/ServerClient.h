@@ -29,7 +29,7 @@ struct ReleaseResult {
   std::optional<TWRelease> release;     // the checked release
   std::string line;                     // for the screen; empty when the release came through
   bool offline = false;                 // no answer came from the service
-  std::optional<std::int32_t> failure;  // a row of the failure table
+  std::optional<TWFailure> failure;
 };
 
 class ServerClient {

@@ -150,7 +150,7 @@ bool AppDelegate::shouldTerminate() {
 bool AppDelegate::windowShouldClose() { return state_->closeAllowed(); }
 
 void AppDelegate::windowWillClose() {
-  if (state_->installing()) {
+  if (state_->jobRuns(kInstallJobs)) {
     endWhenIdle_ = true;
     return;
   }
@@ -260,6 +260,6 @@ void AppDelegate::handle(const ManagerRequest& request) {
 
 void AppDelegate::endBehindAtTheLatest() {
   after(behindLimit, [this] {
-    if (!windowVisible() && !state_->installing()) terminate();
+    if (!windowVisible() && !state_->jobRuns(kInstallJobs)) terminate();
   });
 }

@@ -164,8 +164,9 @@ void ManagerUpdateCard::refresh() {
   const QString& failure = state().managerUpdateFailure();
   const auto error = state().errors().constFind(ErrorKey::managerUpdate);
   const bool hasError = error != state().errors().constEnd();
+  const bool updating = state().selfUpdate().running();
   const QString key = offer->line + QChar(1) + offer->primary + QChar(1) + failure + QChar(1) +
-                      (hasError ? error->code : QString()) + QChar(1) + (state().managerUpdating() ? "1" : "0") +
+                      (hasError ? error->code : QString()) + QChar(1) + (updating ? "1" : "0") +
                       (state().managerUpdateStartable() ? "1" : "0");
   if (key == keyShown_ && body_->child()) return;
   keyShown_ = key;
@@ -183,7 +184,7 @@ void ManagerUpdateCard::refresh() {
   update_->setEnabled(state().managerUpdateStartable());
   connect(update_, &TWButton::clicked, this, [this] { state().updateManager(); });
   row->addWidget(update_);
-  if (state().managerUpdating()) row->addWidget(new Spinner(14));
+  if (updating) row->addWidget(new Spinner(14));
   row->addStretch(1);
   column->addWidget(buttons);
   body_->put(card);

@@ -50,7 +50,7 @@ QWidget* Tips::releaseError() const { return error_->child(); }
 TipsInput Tips::input() const {
   const ManagerState& s = state();
   return {s.releaseLine(), s.releaseOffline(), s.updateLine(), s.checkFailureLine(),
-          s.installing() || s.setupInstalling()};
+          s.jobRuns(kInstallJobs)};
 }
 
 void Tips::refresh() {

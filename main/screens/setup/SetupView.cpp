@@ -317,5 +317,22 @@ SetupDoneView::SetupDoneView(ManagerState& state, QWidget* parent) : StateView(s
   row->addWidget(padded(glyph(QStringLiteral("info.circle"), 12, &Palette::secondary, 13), pad(0, 1, 0, 0)), 0, Qt::AlignTop);
   row->addWidget(wrapped(qs(TWManagerCore::whereInIllustrator()), 12, false, &Palette::secondary), 1);
   column->addWidget(where);
-  column->addWidget(padded(makeDoneButton(state), pad(0, 14, 0, 0)));
+  line_ = new Slot(pad(0, 14, 0, 0));
+  column->addWidget(line_);
+  done_ = makeDoneButton(state);
+  column->addWidget(padded(done_, pad(0, 14, 0, 0)));
+  refresh();
+}
+
+NotePlate* SetupDoneView::failureLine() const { return line_->get<NotePlate>(); }
+
+void SetupDoneView::refresh() {
+  const QString& line = state().setupLine();
+  if (line.isEmpty()) {
+    line_->clear();
+  } else if (NotePlate* shown = failureLine()) {
+    if (shown->text() != line) shown->set(line, NoteTone::bad, false);
+  } else {
+    line_->put(new NotePlate(line, NoteTone::bad, false));
+  }
 }

@@ -81,9 +81,18 @@ class SetupView : public StateView {
   QList<SetupRow*> setupRows_;
 };
 
+// "Done" puts the running copy in its place first; when that fails, the line says why above
+// "Done", which tries again.
 class SetupDoneView : public StateView {
   Q_OBJECT
  public:
   explicit SetupDoneView(ManagerState& state, QWidget* parent = nullptr);
-  void refresh() override {}
+  void refresh() override;
+  TWButton* doneButton() const { return done_; }
+  // The plate with the line of the last failed "Done"; null while there is none.
+  class NotePlate* failureLine() const;
+
+ private:
+  Slot* line_;
+  TWButton* done_;
 };

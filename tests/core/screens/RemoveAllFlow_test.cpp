@@ -281,6 +281,33 @@ TEST(RemoveAllFlow, IllustratorsOfTheSameNameBothGetTheirTurn) {
   EXPECT_EQ(oneFails.Phase(), kRemovePhaseFailed);
 }
 
+TEST(RemoveAllFlow, AManagerFromAPackageEndsTheRunWithItsCommandAndNothingToRetry) {
+  RemoveAllFlow flow({"A"}, true, false, "");
+  flow.Report(Plugin("A"), true, "");
+  flow.Report(kSettings, true, "");
+  ASSERT_EQ(NextStep(flow), kManager);
+  flow.ReportManagerInPackage("sudo apt remove tarnwick-manager");
+  EXPECT_FALSE(HasNext(flow));
+  EXPECT_EQ(flow.Phase(), kRemovePhaseDone);
+  const RemoveAllView view = flow.View();
+  EXPECT_TRUE(view.finished);
+  EXPECT_TRUE(view.primary.empty());
+  EXPECT_EQ(view.reason, "sudo apt remove tarnwick-manager");
+  EXPECT_FALSE(view.note.empty());
+  RemoveAllFlow trashed({"A"}, true, false, "");
+  RunAllOk(trashed);
+  EXPECT_NE(view.line, trashed.View().line);
+  EXPECT_EQ(PackageRemoveCommand("tarnwick-manager", true), "apt remove tarnwick-manager");
+  EXPECT_EQ(PackageRemoveCommand("tarnwick-manager", false), "sudo apt remove tarnwick-manager");
+
+  // The command is kept in the flow's text; a flow without one writes no line for it.
+  RemoveAllFlow back;
+  ASSERT_TRUE(RemoveAllFlow::Parse(flow.Serialize(), back));
+  EXPECT_EQ(back.ManagerPackageCommand(), "sudo apt remove tarnwick-manager");
+  EXPECT_EQ(back, flow);
+  EXPECT_EQ(RemoveAllFlow({"A"}, true, false, "").Serialize().find("package"), std::string::npos);
+}
+
 TEST(RemoveAllFlowText, WritesTheStateLineByLine) {
   EXPECT_EQ(RemoveAllFlow({"X"}, false, false, "").Serialize(),
             "tarnwick.removeall.v1\neverything\t0\nsignedin\t0\nsignout\tnone\n"

@@ -197,7 +197,7 @@ TEST_F(InterruptedTest, AManagerCopyCutOffAtAnyStepLeavesAWholeManagerInItsPlace
       world.installer.managerBundle = MakeManagerCopy(Q(world.root / "new/Tarnwick Manager.app"), "2.0.0");
       if (elevated) world.access->lock(Q(world.root / "opt"));
 
-      const TracedRun run = RunKilledAt(step, [&] { return world.installer.placeManager(place); });
+      const TracedRun run = RunKilledAt(step, [&] { return !world.installer.placeManager(place); });
       Installer::restoreManager(place, "app.tarnwick.manager");
 
       const QString version = IllustratorApp::bundleVersion(place);

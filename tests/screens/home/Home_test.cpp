@@ -297,11 +297,13 @@ TEST(ManagerUpdateCard, AFailureReplacesTheOfferLineAndKeepsTheButtonUntilItOrAJ
   EXPECT_TRUE(card.showsFailure());
   ASSERT_NE(card.updateButton(), nullptr);
   EXPECT_TRUE(card.updateButton()->isEnabled());
-  state->setManagerUpdating(true);
+  SelfUpdate updating;
+  updating.phase = SelfUpdate::Phase::preparing;
+  state->setSelfUpdate(updating);
   card.refresh();
   EXPECT_FALSE(card.updateButton()->isEnabled());
   // No update starts while a job on plug-ins runs.
-  state->setManagerUpdating(false);
+  state->setSelfUpdate(SelfUpdate{});
   state->setInstallingRow(QString("row"));
   card.refresh();
   EXPECT_FALSE(card.updateButton()->isEnabled());

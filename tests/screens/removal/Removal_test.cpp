@@ -1,6 +1,10 @@
 // The removal screens: the choice with "everything" locking the rows, the remove button's rule,
-// and the removal's forms and second button by phase.
+// the removal's forms and second button by phase, and the last step of a copy from a package.
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include <unistd.h>
 
 #include "facade/TWManagerCore.h"
 #include "main/design/cards/CardParts.h"
@@ -9,6 +13,7 @@
 #include "main/platform/language/L.h"
 #include "main/screens/removal/RemovalViews.h"
 #include "screens/ScreenWorld.h"
+#include "state/JobWorld.h"
 
 using screentest::row;
 
@@ -168,6 +173,53 @@ TEST(RemovalView, TheFinishedCloseQuitsAfterEverythingAndReturnsAfterChosenPlugi
     EXPECT_EQ(quits, partial ? 0 : 1) << partial;
     EXPECT_EQ(state->screen() == Screen::removal, !partial) << partial;
   }
+}
+
+// Points the desktop's entries, caches and data into the test's root for the test's length.
+class OwnDesktopFolders {
+ public:
+  explicit OwnDesktopFolders(const statetest::StateWorld& world) {
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
+      saved_.push_back({variable, qgetenv(variable), qEnvironmentVariableIsSet(variable)});
+      qputenv(variable, world.qpath(std::string("xdg/") + variable).toLocal8Bit());
+    }
+  }
+  ~OwnDesktopFolders() {
+    for (const Saved& saved : saved_) {
+      if (saved.set) {
+        qputenv(saved.variable, saved.value);
+      } else {
+        qunsetenv(saved.variable);
+      }
+    }
+  }
+
+ private:
+  struct Saved {
+    const char* variable;
+    QByteArray value;
+    bool set;
+  };
+  std::vector<Saved> saved_;
+};
+
+TEST(RemovalView, ACopyFromAPackageEndsWithTheCommandThatRemovesItAndOnlyClose) {
+  statetest::JobWorld w;
+  OwnDesktopFolders folders(w.world);
+  w.world.packages->list(w.managerBundle(), "tarnwick-manager");
+  w.state->removeFromThisMac();
+  w.state->removalChoiceConfirm();
+  ASSERT_TRUE(statetest::waitUntil([&] { return w.state->removal() && !w.state->removal()->running; }));
+  RemovalView view(*w.state);
+  ASSERT_EQ(view.buttons().size(), 1);
+  EXPECT_EQ(view.buttons()[0]->words().text, QString::fromStdString(L("Close")));
+  QStringList texts;
+  for (const Wrapped* shown : view.findChildren<Wrapped*>()) texts.append(shown->text());
+  EXPECT_TRUE(texts.contains(::geteuid() == 0 ? "apt remove tarnwick-manager" : "sudo apt remove tarnwick-manager"))
+      << texts.join(" | ").toStdString();
+  view.buttons()[0]->click();
+  EXPECT_EQ(w.quits, 1);
+  EXPECT_TRUE(QFileInfo::exists(w.managerBundle() + "/Contents/Info.plist"));
 }
 
 }  // namespace

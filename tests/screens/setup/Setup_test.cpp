@@ -1,15 +1,18 @@
 // The first-run setup: each row's status, the install button's title and every reason it is off,
-// "Done" when nothing is left, and the release status with "Try again" while offline.
+// "Done" when nothing is left, the release status with "Try again" while offline, and the done
+// screen's "Done" when the running copy cannot be put in its place.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 
 #include "main/design/controls/AppIcon.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/notes/NotePlate.h"
 #include "main/design/text/Wrapped.h"
 #include "main/platform/language/L.h"
 #include "main/screens/setup/SetupView.h"
 #include "screens/ScreenWorld.h"
+#include "state/JobWorld.h"
 
 using screentest::row;
 
@@ -120,6 +123,45 @@ TEST(SetupView, OfflineOffersTryAgainAndNothingToDoOffersDone) {
   EXPECT_EQ(view.installButton(), nullptr);
   ASSERT_NE(view.doneButton(), nullptr);
   EXPECT_EQ(view.doneButton()->words().text, qs(L("Done")));
+}
+
+TEST(SetupDoneView, DoneThatCannotPlaceTheCopySaysWhyAndStaysToTryAgain) {
+  struct Case {
+    const char* name;
+    ElevatedRun::Outcome prompt;
+    QString line;
+  };
+  const Case cases[] = {
+      {"the prompt was dismissed", ElevatedRun::Outcome::cancelled, InstallError::cancelled().line()},
+      {"the prompt refused", ElevatedRun::Outcome::failed, InstallError::failed(true).line()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    statetest::JobWorld w(true, 20, "home/Applications/Tarnwick Manager.app");
+    w.access->lock(w.world.qpath("home"));
+    w.elevator->answer = c.prompt;
+    w.state->setScreen(Screen::setupDone);
+    SetupDoneView view(*w.state);
+    ASSERT_EQ(view.failureLine(), nullptr);
+
+    view.doneButton()->click();
+    ASSERT_TRUE(statetest::waitUntil([&] {
+      view.refresh();
+      return view.failureLine() != nullptr;
+    }, 60000));
+    EXPECT_EQ(view.failureLine()->text(), c.line);
+    EXPECT_EQ(w.quits, 0);
+    EXPECT_TRUE(view.doneButton()->isVisibleTo(&view));
+    EXPECT_TRUE(view.doneButton()->isEnabled());
+
+    // "Done" tries again: the line goes while it does, and the copy goes in once the prompt allows.
+    w.elevator->answer = ElevatedRun::Outcome::ran;
+    view.doneButton()->click();
+    view.refresh();
+    EXPECT_EQ(view.failureLine(), nullptr);
+    ASSERT_TRUE(statetest::waitUntil([&] { return w.quits > 0; }, 60000));
+    EXPECT_EQ(w.elevator->requests().size(), 2u);
+  }
 }
 
 }  // namespace
