@@ -35,6 +35,7 @@
 #include "facade/TWSignInAttempt.h"
 #include "facade/TWSupportAddressView.h"
 #include "main/platform/installer/Installer.h"
+#include "main/platform/instance/LaunchArguments.h"
 #include "main/state/ManagerSetup.h"
 #include "main/state/ManagerValues.h"
 #include "main/state/Published.h"
@@ -370,7 +371,7 @@ class ManagerState : public QObject {
   // How long the new copy has to say it runs before the update fails.
   static constexpr std::chrono::seconds newManagerWait{30};
   // The launch argument that tells the new copy which process it replaces: "--replaces <pid>".
-  static constexpr const char* replacesArgument = "--replaces";
+  static constexpr const char* replacesArgument = LaunchArguments::replacesArgument;
 
   // ---- Local data -----------------------------------------------------------------------------------
   // Everything the manager leaves behind besides its preferences, in the order it is trashed.
