@@ -19,6 +19,7 @@
 #include "main/design/row/IllustratorRowView.h"
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/home/HomeCards.h"
+#include "main/screens/root/RootView.h"
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
 #include "support/trees/IllustratorTrees.h"
