@@ -112,7 +112,13 @@ void RowsScroll::setShortBy(int pixels) {
   // The bar is there exactly while rows are given up: the rows' width is known before they are
   // laid out, and no bar that comes later makes them narrower and taller than measured.
   setVerticalScrollBarPolicy(shortBy_ > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  updateGeometry();
+  remeasure();
+}
+
+void RowsScroll::remeasure() {
+  // Every layout above keeps the heights it measured for its children: each one up to the window
+  // measures again, in this turn, not one a turn as the layouts would tell each other.
+  for (QWidget* at = this; at != nullptr && !at->isWindow(); at = at->parentWidget()) at->updateGeometry();
 }
 
 int RowsScroll::givenUp() const { return measuredWidth_ < 0 ? 0 : wholeHeight(measuredWidth_) - heightAt(measuredWidth_); }
@@ -135,7 +141,7 @@ QSize RowsScroll::minimumSizeHint() const { return {widget()->minimumSizeHint().
 
 bool RowsScroll::eventFilter(QObject* watched, QEvent* event) {
   // Rows added, removed or laid out anew change the height the rows ask for.
-  if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+  if (watched == widget() && event->type() == QEvent::LayoutRequest) remeasure();
   return QScrollArea::eventFilter(watched, event);
 }
 

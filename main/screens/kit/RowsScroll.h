@@ -40,6 +40,8 @@ class RowsScroll : public QScrollArea {
  private:
   // The height it asks for at that width.
   int heightAt(int width) const;
+  // Drops the heights kept for it and for every widget above it.
+  void remeasure();
   // Scrolls the control that has the focus, when it is a row's, into view a turn later.
   void keepFocusInView();
 
