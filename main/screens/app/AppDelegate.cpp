@@ -143,6 +143,7 @@ bool AppDelegate::shouldTerminate() {
 bool AppDelegate::windowShouldClose() { return state_->closeAllowed(); }
 
 void AppDelegate::windowWillClose() {
+  showsWithRows_ = false;
   if (state_->installing()) {
     endWhenIdle_ = true;
     return;
@@ -205,6 +206,8 @@ void AppDelegate::showWindow() {
       if (state_->rowsPending()) return;
       disconnect(*waiting);
       QTimer::singleShot(0, this, [this] {
+        // A window closed meanwhile stays closed.
+        if (!showsWithRows_) return;
         showsWithRows_ = false;
         if (window_) showMadeWindow();
       });

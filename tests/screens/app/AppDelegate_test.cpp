@@ -346,6 +346,7 @@ TEST(AppDelegate, ClosingTheWindowEndsTheApplicationUnlessAnInstallRuns) {
   {
     Frame frame;
     frame.delegate->applicationDidFinishLaunching({}, true);
+    ASSERT_TRUE(waitUntil([&] { return frame.delegate->window()->isVisible(); }, 5000));
     frame.delegate->window()->close();
     EXPECT_FALSE(frame.windowShown());
     EXPECT_EQ(frame.terminations, 0);  // not inside the close
