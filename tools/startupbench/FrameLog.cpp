@@ -21,9 +21,10 @@ bool FrameLog::read(const QByteArray& line) {
   }
   if (window != window_) return kind == "size" || kind == "drawn";
   if (kind == "size") {
+    // What was drawn stays on the screen; a window grown has its new part still to draw, and
+    // the frame it settles in is the next one drawn either way.
     size_ = size(words[3]);
     sizes_.append(size_);
-    drawn_ = QRegion();
     covered_ = false;
     return true;
   }

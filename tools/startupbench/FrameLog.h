@@ -1,6 +1,6 @@
 // What framewatch saw of a program's window (its first mapped top-level window), read line by
-// line: the sizes it took and its frames, a frame being the moment the areas drawn since the
-// window last changed its size cover it whole.
+// line: the sizes it took and its frames, a frame being the first drawing after the window was
+// mapped or changed its size by which everything drawn since it was mapped covers it whole.
 #pragma once
 
 #include <QByteArray>

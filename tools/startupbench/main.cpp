@@ -252,6 +252,11 @@ std::optional<Run> measure(const QString& program, int run) {
   process.setStandardOutputFile(QProcess::nullDevice());
   const long long started = monotonicNs();
   process.start(program, QStringList());
+  if (!process.waitForStarted(10000)) {
+    std::fprintf(stderr, "startupbench: %s does not start\n", qPrintable(program));
+    end(watch);
+    return std::nullopt;
+  }
   FrameLog log;
   std::optional<FrameLog::Frame> settled;
   long long settledAt = 0;
@@ -281,8 +286,12 @@ std::optional<Run> measure(const QString& program, int run) {
     measured.frames = static_cast<int>(log.frames().size());
     result = measured;
   } else {
-    std::fprintf(stderr, "startupbench: %s did not show a window that settled (%s)\n", qPrintable(program),
-                 log.mapped() ? qPrintable("sizes " + sizesText(log.sizes())) : "no window");
+    const QString ended = process.state() == QProcess::NotRunning
+                              ? QString(", ended with %1%2").arg(process.exitStatus() == QProcess::CrashExit ? "a crash, " : "")
+                                    .arg(process.exitCode())
+                              : QString();
+    std::fprintf(stderr, "startupbench: %s did not show a window that settled (%s%s)\n", qPrintable(program),
+                 log.mapped() ? qPrintable("sizes " + sizesText(log.sizes())) : "no window", qPrintable(ended));
   }
   end(process);
   end(watch);
