@@ -142,6 +142,7 @@ BENCHMARK(BM_ReloadRows20)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 constexpr int kSettleMs = 2000;
 
 struct Run {
+  double firstMs = 0;  // from the start to the window's first frame
   double frameMs = 0;  // from the start to the frame the window settles in
   double rssMiB = 0;
   double privateDirtyMiB = 0;
@@ -279,6 +280,7 @@ std::optional<Run> measure(const QString& program, int run) {
   if (settled && process.state() == QProcess::Running) {
     Run measured;
     measured.frameMs = static_cast<double>(settled->ns - started) / 1e6;
+    measured.firstMs = static_cast<double>(log.frames().first().ns - started) / 1e6;
     measured.rssMiB = procMiB(process.processId(), "status", "VmRSS:");
     // The process's own written pages, summed over its mappings.
     measured.privateDirtyMiB = procMiB(process.processId(), "smaps_rollup", "Private_Dirty:");
@@ -344,7 +346,7 @@ int startupBench(int runs, const QString& program) {
   }
   display = &made;
   const QStringList programs = {manager, folder + "/startupbench-floor", folder + "/startupbench-bare"};
-  std::vector<double> frame[3], rss[3], dirty[3];
+  std::vector<double> first[3], frame[3], rss[3], dirty[3];
   for (int run = 0; run < runs; ++run) {
     std::optional<Run> measured[3];
     // Turned order: each program goes first, second and third in turn.
@@ -354,14 +356,15 @@ int startupBench(int runs, const QString& program) {
       if (!measured[which]) return 1;
     }
     for (int which = 0; which < 3; ++which) {
+      first[which].push_back(measured[which]->firstMs);
       frame[which].push_back(measured[which]->frameMs);
       rss[which].push_back(measured[which]->rssMiB);
       dirty[which].push_back(measured[which]->privateDirtyMiB);
     }
     std::printf("run %d: settled frame %.1f ms (floor %.1f ms, bare %.1f ms), private dirty %.1f MiB (bare %.1f MiB), "
-                "resident %.1f MiB (bare %.1f MiB); the manager's window: %d frame(s), sizes %s\n",
+                "resident %.1f MiB (bare %.1f MiB); the manager's window: first frame %.1f ms, %d frame(s), sizes %s\n",
                 run + 1, measured[0]->frameMs, measured[1]->frameMs, measured[2]->frameMs, measured[0]->privateDirtyMiB,
-                measured[2]->privateDirtyMiB, measured[0]->rssMiB, measured[2]->rssMiB, measured[0]->frames,
+                measured[2]->privateDirtyMiB, measured[0]->rssMiB, measured[2]->rssMiB, measured[0]->firstMs, measured[0]->frames,
                 qPrintable(sizesText(measured[0]->sizes)));
   }
   const double floorRatio = median(frame[0]) / median(frame[1]);
@@ -370,6 +373,8 @@ int startupBench(int runs, const QString& program) {
   std::printf("\nmedians over %d runs            manager     floor window  compared       goal\n", runs);
   std::printf("frame with the rows, settled %8.1f ms  %8.1f ms   %5.2fx         <= 1.25x   %s\n", median(frame[0]),
               median(frame[1]), floorRatio, floorRatio <= 1.25 ? "met" : "NOT MET");
+  std::printf("first frame (its size kept?)  %8.1f ms  %8.1f ms   %5.2fx         (no goal)\n", median(first[0]),
+              median(first[1]), median(first[0]) / median(first[1]));
   std::printf("\n                                 manager     bare window   compared       goal\n");
   std::printf("frame with the rows, settled %8.1f ms  %8.1f ms   %5.2fx         (no goal)\n", median(frame[0]),
               median(frame[2]), bareRatio);
