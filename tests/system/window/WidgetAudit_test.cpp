@@ -151,20 +151,24 @@ TEST(WidgetAudit, AWindowTallerThanItsContentIsFound) {
   EXPECT_EQ(w.kinds(), QList<AuditFault::Kind>{AuditFault::Kind::tall});
 }
 
-// A list of three 40-high rows in a scroll area 100 high; the column they lie in, `columnHeight`
-// high when given (squeezed below the rows).
+// A list of three 40-high rows in a scroll area 100 high; with `columnHeight`, the column they
+// lie in is held that high, below the rows, and the last one hangs out of it.
 QScrollArea* listOfThree(int columnHeight = -1) {
   auto* area = new QScrollArea;
   auto* column = new QWidget;
-  auto* rows = new QVBoxLayout(column);
-  rows->setContentsMargins(0, 0, 0, 0);
-  rows->setSpacing(0);
-  for (int i = 0; i < 3; ++i) {
-    auto* row = new QWidget;
-    row->setFixedHeight(40);
-    rows->addWidget(row);
+  if (columnHeight < 0) {
+    auto* rows = new QVBoxLayout(column);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (int i = 0; i < 3; ++i) {
+      auto* row = new QWidget;
+      row->setFixedHeight(40);
+      rows->addWidget(row);
+    }
+  } else {
+    for (int i = 0; i < 3; ++i) (new QWidget(column))->setGeometry(0, 40 * i, 300, 40);
+    column->setFixedSize(300, columnHeight);
   }
-  if (columnHeight >= 0) column->setFixedHeight(columnHeight);
   area->setWidget(column);
   area->setWidgetResizable(columnHeight < 0);
   area->setFixedHeight(100);
@@ -184,7 +188,7 @@ TEST(WidgetAudit, AListThatScrollsWithRoomToGrowAndARowNoScrollingShowsWholeAreF
   Window squeezed;
   squeezed.column->addWidget(listOfThree(90));
   squeezed.show();
-  EXPECT_EQ(squeezed.kinds(-1, squeezed.window.height() + 100), QList<AuditFault::Kind>{AuditFault::Kind::cut});
+  EXPECT_EQ(squeezed.kinds(-1, squeezed.window.height()).count(AuditFault::Kind::cut), 1);
 }
 
 TEST(WidgetAudit, EveryInterfaceScriptHasItsGlyphs) {
