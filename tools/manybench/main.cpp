@@ -1,19 +1,29 @@
-// manybench: the start-up's work on the Illustrators before the first frame (one look at the
-// running programs, every Illustrator's recovery, the rows), timed through ManagerState::started()
-// with 1, 5, 20 and 50 Illustrators, half of them holding a plug-in. Prints the median time and
-// the time per Illustrator for each count, and the ratio of the per-Illustrator time at 50 to
-// that at 5 (goal: about 1, the cost of an added Illustrator constant).
+// manybench: what each Illustrator adds to the start-up, measured to the frame a user waits for:
+// from the launch (AppDelegate::applicationDidFinishLaunching, which looks at the running
+// programs, recovers every Illustrator and reads the rows) to the first frame of the window that
+// shows every row, offscreen, with 1, 5, 20 and 50 Illustrators (half of them holding a plug-in),
+// the counts in an order turned every run. Prints the median time for each count and the cost of
+// an Illustrator past the first, (t(n) - t(1)) / (n - 1), and the ratio of that cost at 50 to the
+// one at 5 (goal: at most 1.2, an added Illustrator costing as much among many as among few).
 //
-//   manybench [runs]      (7 runs of each count by default)
-#include <QCoreApplication>
+//   manybench [runs]      (9 runs of each count by default)
+//
+// Fails when a launch does not draw its rows, or the figures cannot be had.
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "main/design/row/IllustratorRowView.h"
+#include "main/screens/app/AppDelegate.h"
+#include "main/screens/app/MainWindow.h"
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
 #include "support/trees/IllustratorTrees.h"
@@ -26,39 +36,102 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// Notes the first paint of the window that shows `rows` row views.
+class RowsFrame : public QObject {
+ public:
+  explicit RowsFrame(qsizetype rows) : rows_(rows) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<MainWindow*>(watched);
+    if (window == nullptr || event->type() != QEvent::Paint || drawn_) return false;
+    qsizetype shown = 0;
+    for (const QWidget* row : window->findChildren<IllustratorRowView*>()) shown += row->isVisibleTo(window) ? 1 : 0;
+    drawn_ = shown == rows_;
+    return false;
+  }
+  bool drawn() const { return drawn_; }
+
+ private:
+  qsizetype rows_;
+  bool drawn_ = false;
+};
+
+// One launch: the time to the frame with every row, none when it never came.
+std::optional<double> launch(const statetest::StateWorld& world, int count) {
+  AppDelegate delegate(world.setup(), false);
+  delegate.setTerminator([] {});
+  RowsFrame frame(count);
+  QElapsedTimer timer;
+  timer.start();
+  delegate.applicationDidFinishLaunching({}, true);
+  bool watching = false;
+  while (!frame.drawn() && timer.elapsed() < 30000) {
+    if (!watching && delegate.window() != nullptr) {
+      // Installed as soon as the window exists, before it can be drawn.
+      delegate.window()->installEventFilter(&frame);
+      watching = true;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  if (!frame.drawn()) return std::nullopt;
+  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  // Whatever the launch sent to the pool ends before its state goes.
+  statetest::spin(20);
+  return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   const std::vector<int> counts{1, 5, 20, 50};
-  std::map<int, double> perIllustrator;
+  std::map<int, std::unique_ptr<statetest::StateWorld>> worlds;
   for (int count : counts) {
-    statetest::StateWorld world;
+    auto world = std::make_unique<statetest::StateWorld>(1);
+    world->storeSignIn();
     for (int i = 0; i < count; ++i) {
-      const QString app = trees::MakeIllustrator(world.qpath("Applications"), QString::number(1980 + i),
+      const QString app = trees::MakeIllustrator(world->qpath("Applications"), QString::number(1980 + i),
                                                  trees::kIllustratorId, "29.0");
       if (i % 2 == 0) trees::MakePluginBundle(QFileInfo(app).path() + "/Plug-ins.localized/Tarnwick.aip", "2.0.0");
     }
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-      const auto state = world.makeState();
-      QElapsedTimer timer;
-      timer.start();
-      state->started();
-      times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-      if (state->rows().size() != count) {
-        std::fprintf(stderr, "manybench: %lld rows for %d Illustrators\n", static_cast<long long>(state->rows().size()),
-                     count);
+    worlds[count] = std::move(world);
+  }
+  // A first launch loads what every later one finds loaded.
+  if (!launch(*worlds[1], 1)) {
+    std::fprintf(stderr, "manybench: a launch with 1 Illustrator did not draw its row\n");
+    return 1;
+  }
+  std::map<int, std::vector<double>> times;
+  for (int run = 0; run < runs; ++run) {
+    for (size_t step = 0; step < counts.size(); ++step) {
+      const int count = counts[(run + step) % counts.size()];
+      const std::optional<double> ms = launch(*worlds[count], count);
+      if (!ms) {
+        std::fprintf(stderr, "manybench: a launch with %d Illustrators did not draw its %d rows\n", count, count);
         return 1;
       }
+      times[count].push_back(*ms);
     }
-    const double median = Median(times);
-    perIllustrator[count] = median / count;
-    std::printf("%2d Illustrator(s): start-up look %7.2f ms, %.3f ms per Illustrator\n", count, median,
-                median / count);
-    std::fflush(stdout);
   }
-  std::printf("per-Illustrator time at 50 against at 5: %.2fx (goal: about 1)\n", perIllustrator[50] / perIllustrator[5]);
+  std::map<int, double> median;
+  for (int count : counts) median[count] = Median(times[count]);
+  std::map<int, double> added;
+  for (int count : counts) {
+    std::printf("%2d Illustrator(s): launch to the frame with the rows %7.2f ms", count, median[count]);
+    if (count > 1) {
+      added[count] = (median[count] - median[1]) / (count - 1);
+      std::printf(", %.3f ms per Illustrator past the first", added[count]);
+    }
+    std::printf("\n");
+  }
+  if (!(added[5] > 0) || !(added[50] > 0)) {
+    std::fprintf(stderr, "manybench: the cost per Illustrator cannot be told from the noise (%.3f ms at 5, %.3f at 50)\n",
+                 added[5], added[50]);
+    return 1;
+  }
+  const double ratio = added[50] / added[5];
+  std::printf("cost per Illustrator at 50 against at 5: %.2fx (goal: at most 1.2x) %s\n", ratio,
+              ratio <= 1.2 ? "met" : "NOT MET");
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollBar>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
@@ -230,6 +231,7 @@ QString AuditFault::kindName(Kind kind) {
     case Kind::single: return QStringLiteral("single");
     case Kind::split: return QStringLiteral("split");
     case Kind::faint: return QStringLiteral("faint");
+    case Kind::scrolls: return QStringLiteral("scrolls");
   }
   return {};
 }
@@ -270,7 +272,43 @@ bool InScrollView(const QWidget& widget, const QWidget& window) {
   return false;
 }
 
-QList<AuditFault> auditWindow(const QWidget& window, int contentHeight) {
+namespace {
+
+// The scroll areas' faults: a list that scrolls while the window is lower than it may be, and a
+// row (a child of the scrolled content) that no scroll position shows whole.
+QList<AuditFault> scrollFaults(const QWidget& window, int heightLimit) {
+  QList<AuditFault> faults;
+  for (const QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
+    if (!visibleIn(*area, window)) continue;
+    const QWidget* view = area->viewport();
+    const QList<QWidget*> contents = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (contents.isEmpty()) continue;
+    const QWidget& content = *contents.first();
+    const int hidden = area->verticalScrollBar()->maximum();
+    const QString where = pathOf(*area, window);
+    if (hidden > 0 && heightLimit > 0 && window.height() + kSlack < heightLimit) {
+      faults.append({AuditFault::Kind::scrolls, where,
+                     QString("scrolls %1 px out of sight in a window %2 px high that may be %3")
+                         .arg(hidden).arg(window.height()).arg(heightLimit)});
+    }
+    // The most of the content any scroll position shows: from its top down to the view's
+    // height below the furthest the bar goes.
+    const int reach = std::min(content.height(), hidden + view->height());
+    for (const QWidget* row : content.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!visibleIn(*row, window)) continue;
+      const QRect box = row->geometry();
+      if (box.top() >= -kSlack && box.bottom() + 1 <= reach + kSlack && box.height() <= view->height() + kSlack) continue;
+      faults.append({AuditFault::Kind::cut, pathOf(*row, window),
+                     QString("a row at %1..%2 of a list its scroll area shows down to %3 of")
+                         .arg(box.top()).arg(box.bottom() + 1).arg(reach)});
+    }
+  }
+  return faults;
+}
+
+}  // namespace
+
+QList<AuditFault> auditWindow(const QWidget& window, int contentHeight, int heightLimit) {
   QList<AuditFault> faults;
   const QRect windowRect = window.rect();
   std::optional<QImage> drawn;  // the window as drawn, taken when a disabled control is met
@@ -326,6 +364,7 @@ QList<AuditFault> auditWindow(const QWidget& window, int contentHeight) {
     }
   };
   visit(window);
+  faults.append(scrollFaults(window, heightLimit));
   const QString name = QString::fromLatin1(window.metaObject()->className());
   if (contentHeight >= 0 && window.height() > contentHeight + kSlack) {
     faults.append({AuditFault::Kind::tall, name,

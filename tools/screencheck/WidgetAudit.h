@@ -4,7 +4,8 @@
 // view aside, where rows scroll out of sight), visible siblings lying over each other, a character
 // the chosen fonts cannot draw (a fallback box), a window taller than its content, a line ended
 // after a one-letter word where the language holds it, a version or menu path split over two
-// lines, and a disabled control fainter than 1.5:1 against its ground.
+// lines, a disabled control fainter than 1.5:1 against its ground, a list that scrolls while
+// the window could still grow, and a row its scroll area can never show whole.
 #pragma once
 
 #include <QList>
@@ -13,7 +14,7 @@
 class QWidget;
 
 struct AuditFault {
-  enum class Kind { cut, outside, overlap, glyph, tall, single, split, faint };
+  enum class Kind { cut, outside, overlap, glyph, tall, single, split, faint, scrolls };
   Kind kind;
   QString where;  // the widget's class path from the window, e.g. "RootView/Slot/OneLine"
   QString what;   // the text concerned and the measure that failed
@@ -25,8 +26,9 @@ struct AuditFault {
 inline constexpr double kFaintestControl = 1.5;
 
 // Checks a laid-out, shown window. `contentHeight`: the height its content asks for at its width
-// (none: not checked).
-QList<AuditFault> auditWindow(const QWidget& window, int contentHeight = -1);
+// (none: not checked). `heightLimit`: the most the window may be high on its screen; a list that
+// scrolls in a window lower than that is a fault (none: not checked).
+QList<AuditFault> auditWindow(const QWidget& window, int contentHeight = -1, int heightLimit = -1);
 
 // The characters of `text` that no face of the font's families can draw (controls and
 // formatting characters aside).

@@ -1,13 +1,17 @@
 // screencheck: draws every scene of every screen (the scenes of screenrender) in every interface
 // language, light and dark, in the real window at its fixed width, and checks the drawn widgets
-// for what a reader would see wrong (see WidgetAudit.h). Prints a table of scenes by languages
-// with the faults found, lists each fault, writes a contact sheet per language, and fails on any
-// fault.
-//   screencheck [--out FOLDER] [--languages en,de,...] [NAME...]
-// A NAME picks the scenes whose name starts with it.
+// for what a reader would see wrong (see WidgetAudit.h). Each window is drawn twice: fitted to its
+// content on the small screen, and shown as the application shows it, left to settle by itself,
+// on a screen of a desktop's height (1280x1000), where a list may scroll only once the window is
+// as high as that screen lets it be. Prints a table of scenes by languages with the faults found,
+// lists each fault, writes a contact sheet per language, and fails on any fault.
+//   screencheck [--out FOLDER] [--languages en,de,...] [--pictures FOLDER] [NAME...]
+// A NAME picks the scenes whose name starts with it. --pictures keeps each window as shown on the
+// tall screen there, as <scene>-<language>-<light|dark>.png.
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -52,6 +56,57 @@ Checked check(const Scene& scene, bool dark) {
   return checked;
 }
 
+// The screen of a desktop's height; none when the platform has only the one it draws on.
+QScreen* tallScreen() {
+  QScreen* tallest = nullptr;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (tallest == nullptr || screen->availableGeometry().height() > tallest->availableGeometry().height())
+      tallest = screen;
+  }
+  return tallest;
+}
+
+// Turns of the event loop a shown window has to settle in: a layout that needs more moves after
+// the user saw it.
+constexpr int kSettlingTurns = 10;
+
+// The window as the application shows it (made on the state, shown, left to the event loop, never
+// fitted again by hand) on the tall screen. The image is kept for the scenes' pictures.
+Checked checkAsShown(const Scene& scene, bool dark, QScreen* screen) {
+  const SceneDesktop desktop(scene);
+  QTemporaryDir root;
+  ManagerState state(sceneSetup(root, scene));
+  scene.set(state);
+  MainWindow window(state, dark);
+  window.setScreen(screen);
+  window.move(screen->availableGeometry().topLeft());
+  if (scene.heightLimit > 0) window.setHeightLimit(scene.heightLimit);
+  window.show();
+  for (int turn = 0; turn < kSettlingTurns; ++turn) QApplication::processEvents();
+  if (scene.after) {
+    scene.after(window);
+    for (int turn = 0; turn < kSettlingTurns; ++turn) QApplication::processEvents();
+  }
+  Checked checked;
+  checked.faults = auditWindow(window, window.root()->contentHeight(), window.heightLimit());
+  checked.image = window.grab().toImage();
+  return checked;
+}
+
+// The offscreen platform's screens: the small one every scene is fitted on first, and one of a
+// desktop's height beside it. Written for the platform to read at its start.
+bool offscreenScreens(const QTemporaryDir& folder) {
+  QFile file(folder.filePath(QStringLiteral("screens.json")));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(R"({"screens": [
+    {"name": "small", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "desktop", "x": 800, "y": 0, "width": 1280, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+  ]})");
+  file.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
+  return true;
+}
+
 // One sheet per language: a row per scene, light then dark, at half size, captioned.
 class ContactSheet {
  public:
@@ -89,22 +144,31 @@ class ContactSheet {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir platformFolder;
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if ((platform.isEmpty() || platform == "offscreen") && !offscreenScreens(platformFolder)) {
+    std::fprintf(stderr, "screencheck: cannot write the offscreen screens\n");
+    return 1;
+  }
   QApplication application(argc, argv);
+  QScreen* tall = tallScreen();
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   QString folder = QStringLiteral(TW_SCREENCHECK_FOLDER);
   QStringList languages;
   for (const std::string& code : TWManagerCore::languageCodes()) languages.append(QString::fromStdString(code));
   QStringList names;
+  QString pictures;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const bool hasValue = i + 1 < arguments.size();
     if (arguments[i] == "--out" && hasValue) {
       folder = arguments[++i];
+    } else if (arguments[i] == "--pictures" && hasValue) {
+      pictures = arguments[++i];
     } else if (arguments[i] == "--languages" && hasValue) {
       languages = arguments[++i].split(',', Qt::SkipEmptyParts);
     } else if (arguments[i].startsWith("--")) {
-      std::fprintf(stderr, "usage: screencheck [--out FOLDER] [--languages en,de,...] [NAME...]\n");
+      std::fprintf(stderr, "usage: screencheck [--out FOLDER] [--languages en,de,...] [--pictures FOLDER] [NAME...]\n");
       return 2;
     } else {
       names.append(arguments[i]);
@@ -116,6 +180,7 @@ int main(int argc, char** argv) {
       scenes.append(scene);
   }
   QDir().mkpath(folder);
+  if (!pictures.isEmpty()) QDir().mkpath(pictures);
 
   // faults[scene][language]
   std::map<QString, std::map<QString, QList<AuditFault>>> found;
@@ -128,8 +193,18 @@ int main(int argc, char** argv) {
       const Checked dark = check(scene, true);
       QList<AuditFault>& list = found[scene.name][language];
       list = light.faults;
-      // Dark draws the same widgets in other colours; only what differs is added.
-      for (const AuditFault& fault : dark.faults) {
+      QList<AuditFault> more = dark.faults;
+      if (!scene.popup) {
+        const Checked lightShown = checkAsShown(scene, false, tall);
+        const Checked darkShown = checkAsShown(scene, true, tall);
+        more << lightShown.faults << darkShown.faults;
+        if (!pictures.isEmpty()) {
+          lightShown.image.save(QStringLiteral("%1/%2-%3-light.png").arg(pictures, scene.name, language));
+          darkShown.image.save(QStringLiteral("%1/%2-%3-dark.png").arg(pictures, scene.name, language));
+        }
+      }
+      // Dark and the tall screen draw the same widgets again; only what differs is added.
+      for (const AuditFault& fault : more) {
         const bool same = std::any_of(list.begin(), list.end(), [&](const AuditFault& f) {
           return f.kind == fault.kind && f.where == fault.where && f.what == fault.what;
         });

@@ -2,6 +2,7 @@
 // in the manager's fonts (the interface face, regular and semibold, and the symbol face) chosen
 // the way the manager chooses them: what any window of this program would pay before its first
 // frame.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,12 +11,10 @@
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
 #include "main/screens/app/InstalledFonts.h"
-#include "tools/startupbench/PaintProbe.h"
 
 int main(int argc, char** argv) {
   InstalledFonts::chooseBeforeStart();
-  // Its memory is not compared: it reports as soon as it has drawn.
-  PaintProbe application(argc, argv, {}, std::chrono::milliseconds(0));
+  QApplication application(argc, argv);
   InstalledFonts::readInBackground();
   InstalledFonts::restoreEnvironment();
   QWidget window;

@@ -1,26 +1,33 @@
-// startupbench: what starting the manager costs, against a bare Qt Widgets window measured in the
-// same run, and how long rebuilding the Illustrator rows takes.
+// startupbench: what starting the manager costs a user, against a bare Qt Widgets window measured
+// in the same run, and how long rebuilding the Illustrator rows takes.
 //
-//   startupbench [--runs N] [--skip-startup] [benchmark flags]
+//   startupbench [--runs N] [--skip-startup] [--program PATH] [benchmark flags]
 //
 // 1. Rows: a Google Benchmark of ManagerState::reloadRows over 20 Illustrators (half of them
 //    holding the plug-in) with a release in hand. Goal: under 20 ms.
-// 2. Start-up: N runs each (interleaved) of startupbench-manager, the manager's test build
-//    start-up signed in against the local test service with two Illustrators, of
-//    startupbench-floor, the bare window linked to the manager's libraries and drawing in its
-//    fonts, and of startupbench-bare. Per run: the time from starting the process to its first
-//    painted frame, and, once settled (home screen for the manager), its private dirty memory
-//    (what the process alone costs the machine) and its resident memory. Prints the medians;
-//    goals: first paint at most 1.1 times the floor's (the ratio to the bare window's is printed
-//    too), private dirty memory at most 6 MiB above the bare window's. Resident memory is
-//    printed, not a goal: it counts library pages the whole desktop shares.
-// Fails only when a program does not start, paint and settle as expected (never on the times).
+// 2. Start-up: N runs each of three programs, in an order turned by one every run: the manager as
+//    it ships (the stripped program, or --program, with its Info.plist, laid out as a copy the
+//    user installed under ~/Applications), signed in with two Illustrators; startupbench-floor,
+//    the bare window linked to the manager's libraries and drawing in its fonts; and
+//    startupbench-bare. Each is drawn on a private X server (Xvfb, 1280x1024) and timed from its
+//    start to the first frame the server reports drawn (DAMAGE, watched by framewatch from outside
+//    the program) that covers its window at the size the window keeps: for the manager the window
+//    with its rows, however many frames and sizes came before. Two seconds later its private
+//    dirty memory (what the process alone costs the machine, from smaps_rollup) and its resident
+//    memory are read. Prints the medians; goals: that frame within 1.25 times the floor's, and
+//    private dirty memory at most 6 MiB above the bare window's. Resident memory is printed, not a
+//    goal: it counts library pages the whole desktop shares.
+// Fails when a program does not start, draw and settle, or the display cannot be had; never on
+// the times.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -37,11 +44,11 @@
 #include "main/platform/seams/testing/FakeDesktop.h"
 #include "main/platform/seams/testing/FakeNotifier.h"
 #include "main/platform/seams/testing/MemoryDefaults.h"
-#include "main/platform/settings/testing/TestSettingsFile.h"
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
 #include "support/trees/IllustratorTrees.h"
 #include "support/trees/PluginBundles.h"
+#include "tools/startupbench/FrameLog.h"
 
 namespace {
 
@@ -131,11 +138,16 @@ BENCHMARK(BM_ReloadRows20)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // ---- Start-up ------------------------------------------------------------------------------------
 
+// How long after its settled frame a program's memory is read.
+constexpr int kSettleMs = 2000;
+
 struct Run {
-  double firstPaintMs = 0;
+  double firstMs = 0;  // from the start to the window's first frame
+  double frameMs = 0;  // from the start to the frame the window settles in
   double rssMiB = 0;
   double privateDirtyMiB = 0;
-  QString idle;  // what the program said once settled
+  QList<QSize> sizes;  // every size the window had
+  int frames = 0;      // frames that covered the window, the settled one included
 };
 
 long long monotonicNs() {
@@ -165,8 +177,42 @@ QString runtimeFolders() {
   return memory ? memory->path() : world->path("runtime");
 }
 
-// Starts the program, reads its first paint and, once it settled, its memory.
-std::optional<Run> measure(const QString& program, const QStringList& arguments, int run) {
+QString sizesText(const QList<QSize>& sizes) {
+  QStringList words;
+  for (const QSize& size : sizes) words.append(QString("%1x%2").arg(size.width()).arg(size.height()));
+  return words.join(QStringLiteral(" -> "));
+}
+
+// A private X server for the runs, ended with the bench.
+class Display {
+ public:
+  bool start() {
+    // The server writes its display number once it listens; no TCP, the local socket only.
+    server_.setProcessChannelMode(QProcess::SeparateChannels);
+    server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    if (!server_.waitForStarted(10000)) return false;
+    for (int waited = 0; waited < 10000 && !server_.canReadLine(); waited += 50) server_.waitForReadyRead(50);
+    const QByteArray number = server_.readLine().trimmed();
+    if (number.isEmpty()) return false;
+    name_ = ":" + QString::fromLatin1(number);
+    return true;
+  }
+  ~Display() {
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) server_.kill();
+  }
+  const QString& name() const { return name_; }
+
+ private:
+  QProcess server_;
+  QString name_;
+};
+
+Display* display = nullptr;
+
+// The environment of every measured program: the world's home and folders, its own runtime
+// folder, the private display.
+QProcessEnvironment runEnvironment(int run) {
   const QString runtime = runtimeFolders() + QString("/runtime-%1").arg(run);
   QDir().mkpath(runtime);
   QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -177,37 +223,80 @@ std::optional<Run> measure(const QString& program, const QStringList& arguments,
   environment.insert("XDG_DATA_HOME", home + "/data");
   environment.insert("XDG_CACHE_HOME", home + "/cache");
   environment.insert("XDG_RUNTIME_DIR", runtime);
-  if (!environment.contains("QT_QPA_PLATFORM") && !environment.contains("DISPLAY")) {
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("DISPLAY", display->name());
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  for (const char* name : {"XAUTHORITY", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) environment.remove(name);
+  return environment;
+}
+
+void end(QProcess& process) {
+  process.kill();
+  process.waitForFinished(5000);
+}
+
+// Starts the program with framewatch watching the display, reads the frame its window settles
+// in and, a while later, its memory.
+std::optional<Run> measure(const QString& program, int run) {
+  const QProcessEnvironment environment = runEnvironment(run);
+  QProcess watch;
+  watch.setProcessEnvironment(environment);
+  watch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  watch.start(QCoreApplication::applicationDirPath() + "/framewatch", QStringList());
+  if (!watch.waitForStarted(5000) || !watch.waitForReadyRead(5000) || watch.readLine().trimmed() != "ready") {
+    std::fprintf(stderr, "startupbench: framewatch does not watch the display %s\n", qPrintable(display->name()));
+    end(watch);
+    return std::nullopt;
   }
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.setStandardOutputFile(QProcess::nullDevice());
   const long long started = monotonicNs();
-  process.start(program, arguments);
-  std::optional<Run> result;
-  Run measured;
-  bool painted = false;
-  for (int waited = 0; waited < 60000 && process.state() != QProcess::NotRunning; waited += 10) {
-    process.waitForReadyRead(10);
-    while (process.canReadLine()) {
-      const QString line = QString::fromUtf8(process.readLine()).trimmed();
-      if (line.startsWith("painted ")) {
-        painted = true;
-        measured.firstPaintMs = static_cast<double>(line.mid(8).toLongLong() - started) / 1e6;
-      } else if (painted && line.startsWith("idle")) {
-        measured.rssMiB = procMiB(process.processId(), "status", "VmRSS:");
-        // The process's own written pages, summed over its mappings.
-        measured.privateDirtyMiB = procMiB(process.processId(), "smaps_rollup", "Private_Dirty:");
-        measured.idle = line.mid(4).trimmed();
-        result = measured;
-      }
-    }
-    if (result) break;
+  process.start(program, QStringList());
+  if (!process.waitForStarted(10000)) {
+    std::fprintf(stderr, "startupbench: %s does not start\n", qPrintable(program));
+    end(watch);
+    return std::nullopt;
   }
-  process.kill();
-  process.waitForFinished(5000);
-  if (!result) std::fprintf(stderr, "startupbench: %s did not paint and settle\n", qPrintable(program));
+  FrameLog log;
+  std::optional<FrameLog::Frame> settled;
+  long long settledAt = 0;
+  // Reads until the window kept one size, covered, for the settling time.
+  for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && process.state() != QProcess::NotRunning;) {
+    watch.waitForReadyRead(20);
+    while (watch.canReadLine()) log.read(watch.readLine());
+    const std::optional<FrameLog::Frame> now = log.settledFrame();
+    if (!now) {
+      settled.reset();
+      continue;
+    }
+    if (!settled || settled->ns != now->ns) {
+      settled = now;
+      settledAt = monotonicNs();
+    }
+    if (monotonicNs() - settledAt >= kSettleMs * 1000000LL) break;
+  }
+  std::optional<Run> result;
+  if (settled && process.state() == QProcess::Running) {
+    Run measured;
+    measured.frameMs = static_cast<double>(settled->ns - started) / 1e6;
+    measured.firstMs = static_cast<double>(log.frames().first().ns - started) / 1e6;
+    measured.rssMiB = procMiB(process.processId(), "status", "VmRSS:");
+    // The process's own written pages, summed over its mappings.
+    measured.privateDirtyMiB = procMiB(process.processId(), "smaps_rollup", "Private_Dirty:");
+    measured.sizes = log.sizes();
+    measured.frames = static_cast<int>(log.frames().size());
+    result = measured;
+  } else {
+    const QString ended = process.state() == QProcess::NotRunning
+                              ? QString(", ended with %1%2").arg(process.exitStatus() == QProcess::CrashExit ? "a crash, " : "")
+                                    .arg(process.exitCode())
+                              : QString();
+    std::fprintf(stderr, "startupbench: %s did not show a window that settled (%s%s)\n", qPrintable(program),
+                 log.mapped() ? qPrintable("sizes " + sizesText(log.sizes())) : "no window", qPrintable(ended));
+  }
+  end(process);
+  end(watch);
   return result;
 }
 
@@ -217,55 +306,82 @@ double median(std::vector<double> values) {
   return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
-int startupBench(int runs) {
+// The shipped program laid out as the user's own installed copy, signed in, with two chosen
+// Illustrators: what the manager shows at an ordinary start. The copy's path.
+QString layOutInstalledCopy(const QString& program) {
+  const QString app = world->path("home") + "/Applications/Tarnwick Manager.app";
+  const QString placed = app + "/Contents/MacOS/Tarnwick Manager";
+  QDir().mkpath(app + "/Contents/MacOS");
+  QFile::remove(placed);
+  QFile::remove(app + "/Contents/Info.plist");
+  if (!QFile::copy(program, placed) || !QFile::copy(QStringLiteral(TW_SHIPPED_INFO), app + "/Contents/Info.plist")) return {};
+  QFile::setPermissions(placed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  // The sign-in and the preferences where the program as shipped finds them.
+  const QString data = world->path("home") + "/data/Tarnwick";
+  QDir().mkpath(data);
+  if (!QFile::copy(world->path("Tarnwick/license.json"), data + "/license.json")) return {};
+  QJsonArray chosen;
+  for (const QFileInfo& folder : QDir(world->path("startup")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    chosen.append(folder.filePath() + "/Adobe Illustrator.app");
+  const QString config = world->path("home") + "/config";
+  QDir().mkpath(config);
+  QFile defaults(config + "/" + QString::fromStdString(world->settings().bundleId) + ".json");
+  if (!defaults.open(QIODevice::WriteOnly) ||
+      defaults.write(QJsonDocument(QJsonObject{{"chosenIllustratorApps", chosen}}).toJson()) < 0)
+    return {};
+  return placed;
+}
+
+int startupBench(int runs, const QString& program) {
   const QString folder = QCoreApplication::applicationDirPath();
-  const QString settingsFile = world->path("settings.json");
-  QFile file(settingsFile);
-  if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(testSettingsText(world->settings()))) < 0) {
-    std::fprintf(stderr, "startupbench: cannot write the settings file\n");
+  const QString manager = layOutInstalledCopy(program);
+  if (manager.isEmpty()) {
+    std::fprintf(stderr, "startupbench: cannot lay out %s as an installed copy\n", qPrintable(program));
     return 1;
   }
-  file.close();
-  const QString home = QString::number(static_cast<int>(Screen::home));
-  const QString expected = QString("screen=%1 rows=%2").arg(home).arg(kStartupIllustrators);
-  std::vector<double> paintManager, paintFloor, paintBare, rssManager, rssBare, dirtyManager, dirtyBare;
-  for (int run = 0; run < runs; ++run) {
-    const std::optional<Run> bare = measure(folder + "/startupbench-bare", {}, 3 * run);
-    const std::optional<Run> floor = measure(folder + "/startupbench-floor", {}, 3 * run + 1);
-    const std::optional<Run> manager = measure(
-        folder + "/startupbench-manager", {"--settings", settingsFile, "--applications", world->path("startup")},
-        3 * run + 2);
-    if (!bare || !floor || !manager) return 1;
-    if (manager->idle != expected) {
-      std::fprintf(stderr, "startupbench: the manager settled on \"%s\", not \"%s\" (home with two rows)\n",
-                   qPrintable(manager->idle), qPrintable(expected));
-      return 1;
-    }
-    std::printf("run %d: first paint %.1f ms (floor %.1f ms, bare %.1f ms), private dirty %.1f MiB (bare %.1f MiB), "
-                "resident %.1f MiB (bare %.1f MiB)\n",
-                run + 1, manager->firstPaintMs, floor->firstPaintMs, bare->firstPaintMs, manager->privateDirtyMiB,
-                bare->privateDirtyMiB, manager->rssMiB, bare->rssMiB);
-    paintManager.push_back(manager->firstPaintMs);
-    paintFloor.push_back(floor->firstPaintMs);
-    paintBare.push_back(bare->firstPaintMs);
-    rssManager.push_back(manager->rssMiB);
-    rssBare.push_back(bare->rssMiB);
-    dirtyManager.push_back(manager->privateDirtyMiB);
-    dirtyBare.push_back(bare->privateDirtyMiB);
+  Display made;
+  if (!made.start()) {
+    std::fprintf(stderr, "startupbench: cannot start a private X server (Xvfb)\n");
+    return 1;
   }
-  const double floorRatio = median(paintManager) / median(paintFloor);
-  const double bareRatio = median(paintManager) / median(paintBare);
-  const double dirtyAbove = median(dirtyManager) - median(dirtyBare);
-  std::printf("\nmedians over %d runs        manager     floor window  compared       goal\n", runs);
-  std::printf("first painted frame     %8.1f ms  %8.1f ms   %5.2fx         <= 1.1x    %s\n", median(paintManager),
-              median(paintFloor), floorRatio, floorRatio <= 1.1 ? "met" : "NOT MET");
-  std::printf("\n                            manager     bare window   compared       goal\n");
-  std::printf("first painted frame     %8.1f ms  %8.1f ms   %5.2fx         (no goal)\n", median(paintManager),
-              median(paintBare), bareRatio);
-  std::printf("private dirty, idle     %8.1f MiB %8.1f MiB  %+5.1f MiB      <= +6 MiB  %s\n", median(dirtyManager),
-              median(dirtyBare), dirtyAbove, dirtyAbove <= 6.0 ? "met" : "NOT MET");
-  std::printf("resident memory, idle   %8.1f MiB %8.1f MiB  %5.2fx         (no goal)\n", median(rssManager),
-              median(rssBare), median(rssManager) / median(rssBare));
+  display = &made;
+  const QStringList programs = {manager, folder + "/startupbench-floor", folder + "/startupbench-bare"};
+  std::vector<double> first[3], frame[3], rss[3], dirty[3];
+  for (int run = 0; run < runs; ++run) {
+    std::optional<Run> measured[3];
+    // Turned order: each program goes first, second and third in turn.
+    for (int step = 0; step < 3; ++step) {
+      const int which = (run + step) % 3;
+      measured[which] = measure(programs[which], 3 * run + step);
+      if (!measured[which]) return 1;
+    }
+    for (int which = 0; which < 3; ++which) {
+      first[which].push_back(measured[which]->firstMs);
+      frame[which].push_back(measured[which]->frameMs);
+      rss[which].push_back(measured[which]->rssMiB);
+      dirty[which].push_back(measured[which]->privateDirtyMiB);
+    }
+    std::printf("run %d: settled frame %.1f ms (floor %.1f ms, bare %.1f ms), private dirty %.1f MiB (bare %.1f MiB), "
+                "resident %.1f MiB (bare %.1f MiB); the manager's window: first frame %.1f ms, %d frame(s), sizes %s\n",
+                run + 1, measured[0]->frameMs, measured[1]->frameMs, measured[2]->frameMs, measured[0]->privateDirtyMiB,
+                measured[2]->privateDirtyMiB, measured[0]->rssMiB, measured[2]->rssMiB, measured[0]->firstMs, measured[0]->frames,
+                qPrintable(sizesText(measured[0]->sizes)));
+  }
+  const double floorRatio = median(frame[0]) / median(frame[1]);
+  const double bareRatio = median(frame[0]) / median(frame[2]);
+  const double dirtyAbove = median(dirty[0]) - median(dirty[2]);
+  std::printf("\nmedians over %d runs            manager     floor window  compared       goal\n", runs);
+  std::printf("frame with the rows, settled %8.1f ms  %8.1f ms   %5.2fx         <= 1.25x   %s\n", median(frame[0]),
+              median(frame[1]), floorRatio, floorRatio <= 1.25 ? "met" : "NOT MET");
+  std::printf("first frame (its size kept?)  %8.1f ms  %8.1f ms   %5.2fx         (no goal)\n", median(first[0]),
+              median(first[1]), median(first[0]) / median(first[1]));
+  std::printf("\n                                 manager     bare window   compared       goal\n");
+  std::printf("frame with the rows, settled %8.1f ms  %8.1f ms   %5.2fx         (no goal)\n", median(frame[0]),
+              median(frame[2]), bareRatio);
+  std::printf("private dirty, idle          %8.1f MiB %8.1f MiB  %+5.1f MiB      <= +6 MiB  %s\n", median(dirty[0]),
+              median(dirty[2]), dirtyAbove, dirtyAbove <= 6.0 ? "met" : "NOT MET");
+  std::printf("resident memory, idle        %8.1f MiB %8.1f MiB  %5.2fx         (no goal)\n", median(rss[0]),
+              median(rss[2]), median(rss[0]) / median(rss[2]));
   return 0;
 }
 
@@ -275,11 +391,14 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   int runs = 5;
   bool startup = true;
+  QString program = QStringLiteral(TW_SHIPPED_PROGRAM);
   std::vector<char*> rest = {argv[0]};
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--runs" && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
+    } else if (option == "--program" && i + 1 < argc) {
+      program = QString::fromLocal8Bit(argv[++i]);
     } else if (option == "--skip-startup") {
       startup = false;
     } else {
@@ -303,10 +422,11 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->waitForDone(20000);
     return 0;
   }
-  std::printf("\nStart-up: the manager signed in with %d Illustrators against the floor window (a bare Qt Widgets "
-              "window with the manager's libraries and fonts) and a bare Qt Widgets window\n",
-              kStartupIllustrators);
-  const int status = startupBench(runs);
+  std::printf("\nStart-up on a private X server: the manager as shipped (%s), signed in with %d Illustrators, against "
+              "the floor window (a bare Qt Widgets window with the manager's libraries and fonts) and a bare Qt Widgets "
+              "window\n",
+              qPrintable(program), kStartupIllustrators);
+  const int status = startupBench(runs, program);
   // Requests the benchmarks started may still run on the pool: they end before the world does.
   QThreadPool::globalInstance()->waitForDone(20000);
   return status;

@@ -47,7 +47,7 @@ AppDelegate::~AppDelegate() {
 
 MainWindow* AppDelegate::window() const { return window_.data(); }
 
-bool AppDelegate::windowVisible() const { return window_ && window_->isVisible(); }
+bool AppDelegate::windowVisible() const { return window_ && (window_->isVisible() || showsWithRows_); }
 
 void AppDelegate::after(std::chrono::milliseconds span, std::function<void()> work) {
   QTimer::singleShot(clock_->timerMs(span), this, std::move(work));
@@ -150,6 +150,7 @@ bool AppDelegate::shouldTerminate() {
 bool AppDelegate::windowShouldClose() { return state_->closeAllowed(); }
 
 void AppDelegate::windowWillClose() {
+  showsWithRows_ = false;
   if (state_->jobRuns(kInstallJobs)) {
     endWhenIdle_ = true;
     return;
@@ -202,9 +203,39 @@ void AppDelegate::showWindow() {
     connect(appearance_.get(), &Appearance::changed, window_->root(), &RootView::setDark);
     if (menu_)
       for (QMenu* menu : menu_->findChildren<QMenu*>()) window_->addActions(menu->actions());
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
+  }
+  if (showsWithRows_) return;
+  if (!window_->isVisible() && state_->rowsPending()) {
+    // The window is made meanwhile; it shows in the turn after the rows came, once they are all in.
+    showsWithRows_ = true;
+    auto waiting = std::make_shared<QMetaObject::Connection>();
+    *waiting = connect(state_.get(), &ManagerState::changed, this, [this, waiting] {
+      if (state_->rowsPending()) return;
+      disconnect(*waiting);
+      QTimer::singleShot(0, this, [this] {
+        // A window closed meanwhile stays closed.
+        if (!showsWithRows_) return;
+        showsWithRows_ = false;
+        if (window_) showMadeWindow();
+      });
+    });
+    return;
+  }
+  showMadeWindow();
+  state_->cameToFront();
+}
+
+void AppDelegate::showMadeWindow() {
+  if (!window_->isVisible()) {
+    // What the state holds now, measured at the window's width: the first frame is the final one.
+    window_->root()->refreshNow();
+    window_->fit();
+    if (!placed_) {
+      placed_ = true;
+      if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
+      }
     }
   }
   // A minimised window comes back as it was before; the window manager is asked to activate it
@@ -213,7 +244,6 @@ void AppDelegate::showWindow() {
   window_->show();
   window_->raise();
   window_->activateWindow();
-  state_->cameToFront();
 }
 
 void AppDelegate::cameActive() {

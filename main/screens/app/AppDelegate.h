@@ -39,7 +39,7 @@ class AppDelegate : public QObject {
   const std::optional<ManagerRequest>& pending() const { return pending_; }
   bool endWhenIdle() const { return endWhenIdle_; }
   QMenuBar* mainMenu() const { return menu_.get(); }
-  // The window exists and shows.
+  // The window exists and shows, or shows as soon as the launch has read the rows.
   bool windowVisible() const;
 
   // ---- What the system asks -------------------------------------------------------------------
@@ -85,11 +85,18 @@ class AppDelegate : public QObject {
   void launch(const QStringList& arguments, bool defaultLaunch);
   void after(std::chrono::milliseconds span, std::function<void()> work);
   void cameActive();
+  // Shows the window made by showWindow(): the first time only with the rows the launch reads
+  // (or the note that there are none), at the height they need, so that it neither shows an
+  // empty list nor grows once shown.
+  void showMadeWindow();
 
   std::shared_ptr<const Clock> clock_;
   std::unique_ptr<ManagerState> state_;
   std::unique_ptr<Appearance> appearance_;
   QPointer<MainWindow> window_;
+  // The window was asked for while the launch still reads the rows: it shows once they are read.
+  bool showsWithRows_ = false;
+  bool placed_ = false;
   bool launched_ = false;
   std::optional<ManagerRequest> pending_;
   bool endWhenIdle_ = false;

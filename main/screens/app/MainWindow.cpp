@@ -43,18 +43,18 @@ MainWindow::MainWindow(ManagerState& state, bool dark, QWidget* parent) : QWidge
 }
 
 void MainWindow::fit() {
-  // The content as it is laid out now, then as high as it would be with every row shown.
+  // The content as it is measured now, then as high as it would be with every row shown. Every
+  // height follows from the window's width, not from sizes the layout handed out before.
   int height = root_->contentHeight();
   const QList<RowsScroll*> scrolls = root_->findChildren<RowsScroll*>();
   for (const RowsScroll* rows : scrolls) {
-    if (!rows->isHidden()) height += rows->wholeHeight() - rows->height();
+    if (rows->isVisibleTo(root_)) height += rows->givenUp();
   }
   // Past the limit the rows give up room, down to a few rows each.
   int over = height - heightLimit();
   for (RowsScroll* rows : scrolls) {
-    const int whole = rows->wholeHeight();
-    const int given = rows->isHidden() ? 0 : std::clamp(over, 0, whole - rows->leastHeight());
-    rows->setRoom(given > 0 ? whole - given : QWIDGETSIZE_MAX);
+    const int given = !rows->isVisibleTo(root_) ? 0 : std::clamp(over, 0, rows->mostToGive());
+    rows->setShortBy(given);
     over -= given;
     height -= given;
   }

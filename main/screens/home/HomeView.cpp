@@ -34,7 +34,9 @@ QWidget* RowsCard::noIllustrator() const { return none_->child(); }
 void RowsCard::refresh() {
   // Until the launch has read the rows there is nothing to show, not even that there are none.
   const bool pending = state().rowsPending();
-  setVisible(!pending);
+  // Until it has its place it only hides: shown without a parent it would open as a window of its
+  // own, and come to its place hidden and without height.
+  if (pending || parentWidget() != nullptr) setVisible(!pending);
   const bool done = form_ == Form::done;
   const QList<RowState> rows = done ? state().rows() : state().orderedRows();
   none_->ensure<NoIllustrator>(form_ == Form::home && !pending && state().rows().isEmpty(),

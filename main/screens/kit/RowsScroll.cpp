@@ -46,18 +46,30 @@ class ThinBar : public QScrollBar {
   }
 };
 
+// The column the rows lie in. Never squeezed below the rows' heights: rows whose height follows
+// their width are measured at it (the scroll area asks heightForWidth), the others keep their
+// hinted heights; never held to the taller height one-line hints of wrapping rows add up to
+// either. The bar scrolls only what does not fit.
+class RowsColumn : public QWidget {
+ public:
+  QSize minimumSizeHint() const override {
+    QSize least = QWidget::minimumSizeHint();
+    if (!hasHeightForWidth()) least.setHeight(sizeHint().height());
+    return least;
+  }
+};
+
 }  // namespace
 
-RowsScroll::RowsScroll(QWidget* parent) : QScrollArea(parent), room_(QWIDGETSIZE_MAX) {
+RowsScroll::RowsScroll(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBar(new ThinBar);
   setWidgetResizable(true);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  auto* content = new QWidget;
-  // Never squeezed below the rows' own heights: the bar scrolls instead.
-  content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  auto* content = new RowsColumn;
   column_ = new QVBoxLayout(content);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(0);
@@ -77,42 +89,64 @@ void RowsScroll::keepFocusInView() {
       this,
       [this] {
         // Below the least room the rows are still being laid out.
-        if (viewport()->height() < leastHeight()) return;
+        if (viewport()->height() < leastHeight(width())) return;
         QWidget* focused = QApplication::focusWidget();
         if (focused != nullptr && widget()->isAncestorOf(focused)) ensureWidgetVisible(focused, 0, 0);
       },
       Qt::QueuedConnection);
 }
 
-int RowsScroll::wholeHeight() const {
+int RowsScroll::wholeHeight(int width) const {
   const QWidget* content = widget();
-  const int width = std::max(this->width(), content->minimumSizeHint().width());
-  const int fitted = content->hasHeightForWidth() ? content->heightForWidth(width) : -1;
+  const int at = std::max(width, content->minimumSizeHint().width());
+  const int fitted = content->hasHeightForWidth() ? content->heightForWidth(at) : -1;
   return fitted > 0 ? fitted : content->sizeHint().height();
 }
 
-int RowsScroll::leastHeight() const { return std::min(wholeHeight(), kLeastHeight); }
+int RowsScroll::leastHeight(int width) const { return std::min(wholeHeight(width), kLeastHeight); }
 
-void RowsScroll::setRoom(int height) {
-  if (height == room_) return;
-  room_ = height;
-  updateGeometry();
+void RowsScroll::setShortBy(int pixels) {
+  pixels = std::max(pixels, 0);
+  if (pixels == shortBy_) return;
+  shortBy_ = pixels;
+  // The bar is there exactly while rows are given up: the rows' width is known before they are
+  // laid out, and no bar that comes later makes them narrower and taller than measured.
+  setVerticalScrollBarPolicy(shortBy_ > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  remeasure();
 }
 
-QSize RowsScroll::sizeHint() const { return {widget()->sizeHint().width(), std::min(wholeHeight(), room_)}; }
+void RowsScroll::remeasure() {
+  // Every layout above keeps the heights it measured for its children: each one up to the window
+  // measures again, in this turn, not one a turn as the layouts would tell each other.
+  for (QWidget* at = this; at != nullptr && !at->isWindow(); at = at->parentWidget()) at->updateGeometry();
+}
+
+int RowsScroll::givenUp() const { return measuredWidth_ < 0 ? 0 : wholeHeight(measuredWidth_) - heightAt(measuredWidth_); }
+
+int RowsScroll::mostToGive() const { return measuredWidth_ < 0 ? 0 : wholeHeight(measuredWidth_) - leastHeight(measuredWidth_); }
+
+int RowsScroll::heightAt(int width) const {
+  const int whole = wholeHeight(width);
+  return std::max(whole - shortBy_, std::min(whole, kLeastHeight));
+}
+
+int RowsScroll::heightForWidth(int width) const {
+  measuredWidth_ = width;
+  return heightAt(width);
+}
+
+QSize RowsScroll::sizeHint() const { return {widget()->sizeHint().width(), heightAt(width())}; }
 
 QSize RowsScroll::minimumSizeHint() const { return {widget()->minimumSizeHint().width(), sizeHint().height()}; }
 
 bool RowsScroll::eventFilter(QObject* watched, QEvent* event) {
   // Rows added, removed or laid out anew change the height the rows ask for.
-  if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+  if (watched == widget() && event->type() == QEvent::LayoutRequest) remeasure();
   return QScrollArea::eventFilter(watched, event);
 }
 
 void RowsScroll::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
-  // Rows whose text wraps are higher when narrower.
-  if (widget()->hasHeightForWidth()) updateGeometry();
   // Less room keeps the row that has the focus in view.
   keepFocusInView();
 }

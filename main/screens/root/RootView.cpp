@@ -103,7 +103,10 @@ void RootView::refreshNow() {
   }
   orderTabStops(content_);
   if (placed) focusFirstControl();
-  // Children shown or hidden in this pass have not told their layouts yet: measure afresh.
+  // Children made, shown, hidden or given other words in this pass have not told the layouts
+  // above them yet (a visible window hears it over the next turns, a hidden one never): every
+  // measure kept is dropped, so that the window fits itself to the content as it is now.
+  for (QWidget* child : findChildren<QWidget*>()) child->updateGeometry();
   for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
   layout()->invalidate();
   emit laidOut();

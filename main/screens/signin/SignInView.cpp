@@ -209,7 +209,10 @@ SignedOutRows::SignedOutRows(ManagerState& state, QWidget* parent) : StateView(s
 }
 
 void SignedOutRows::refresh() {
-  setVisible(!state().orderedRows().isEmpty() || state().holderPrompt().has_value());
+  // Until it has its place it only hides: shown without a parent it would open as a window of its
+  // own, and come to its place hidden and without height.
+  const bool shown = !state().orderedRows().isEmpty() || state().holderPrompt().has_value();
+  if (!shown || parentWidget() != nullptr) setVisible(shown);
   // Under the close-Illustrator card the header keeps the room it has under the cards at home.
   headerBox_->layout()->setContentsMargins(0, state().holderPrompt() ? kHeaderRoomUnderCard : 0, 0, 6);
   const QString host = qs(state().plan().hostLine);

@@ -4,17 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
 #include "main/design/palette/Appearance.h"
 #include "main/screens/app/AppDelegate.h"
+#include "main/design/row/IllustratorRowView.h"
 #include "main/screens/app/MainWindow.h"
+#include "main/screens/home/HomeCards.h"
+#include "main/screens/root/RootView.h"
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
 #include "support/ScopedEnvironment.h"
+#include "support/trees/IllustratorTrees.h"
 
 using statetest::StateWorld;
 using statetest::spin;
@@ -113,6 +122,80 @@ TEST(AppDelegate, LaunchShowsTheWindowAtOnceOrAfterTheFallbackWhenStartedToOpenN
     frame.delegate->applicationDidFinishLaunching({"--illustrator", "/X/Ai.app", "--signin"}, true);
     EXPECT_EQ(frame.hosts, QStringList({"/X/Ai.app"}));
     EXPECT_TRUE(frame.windowShown());
+  }
+}
+
+// A process table whose first look waits until the test opens it, as a slow look would.
+class GatedProcesses final : public ProcessTable {
+ public:
+  std::vector<Running> running() const override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    opened_.wait(lock, [this] { return open_; });
+    return {};
+  }
+  bool terminate(long long) const override { return false; }
+  void open() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    open_ = true;
+    opened_.notify_all();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::condition_variable opened_;
+  bool open_ = false;
+};
+
+// What the window showed each time it was drawn, and every size it took once drawn.
+struct Frames : QObject {
+  explicit Frames(MainWindow& watched) : window(watched) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      int shown = 0;
+      for (const QWidget* row : window.findChildren<IllustratorRowView*>()) shown += row->isVisibleTo(&window) ? 1 : 0;
+      const NoIllustrator* none = window.findChild<NoIllustrator*>();
+      rows.append(none != nullptr && none->isVisibleTo(&window) ? -1 : shown);
+      sizes.append(window.size());
+    } else if (event->type() == QEvent::Resize && !sizes.isEmpty()) {
+      sizes.append(window.size());
+    }
+    return false;
+  }
+  MainWindow& window;
+  QList<int> rows;  // per frame: the rows drawn, -1 for the no-Illustrator note
+  QList<QSize> sizes;
+};
+
+TEST(AppDelegate, TheWindowShowsOnceWithItsRowsAtTheSizeItKeeps) {
+  // Three Illustrators, one with a name long enough to wrap; and none (the note says so).
+  for (const int illustrators : {3, 0}) {
+    SCOPED_TRACE(illustrators);
+    StateWorld world(1000);
+    ConfigHome configHome(world);
+    world.storeSignIn();
+    for (int i = 0; i < illustrators; ++i) {
+      const QString year = i == 0 ? QStringLiteral("2025 with a name long enough to wrap over two lines") : QString::number(2023 + i);
+      trees::MakeIllustrator(world.qpath("Applications"), year, trees::kIllustratorId, "29.0");
+    }
+    auto processes = std::make_shared<GatedProcesses>();
+    ManagerSetup setup = world.setup();
+    setup.processes = processes;
+    AppDelegate delegate(std::move(setup), false);
+    delegate.setTerminator([] {});
+    delegate.applicationDidFinishLaunching({}, true);
+    spin(100);
+    MainWindow* window = delegate.window();
+    const bool waited = window != nullptr && !window->isVisible();
+    std::optional<Frames> frames;
+    if (window != nullptr) frames.emplace(*window);
+    processes->open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(waited) << "shown before the rows were read";
+    ASSERT_TRUE(waitUntil([&] { return !frames->rows.isEmpty(); }, 5000));
+    spin(300);
+    EXPECT_EQ(frames->rows.first(), illustrators == 0 ? -1 : illustrators) << "the first frame shows every row";
+    for (const QSize& size : frames->sizes) EXPECT_EQ(size, frames->sizes.first()) << "the window changed its size once drawn";
+    EXPECT_EQ(window->height(), window->root()->contentHeight());
   }
 }
 
@@ -255,6 +338,7 @@ TEST(AppDelegate, ClosingTheWindowEndsTheApplicationUnlessAnInstallRuns) {
   {
     Frame frame;
     frame.delegate->applicationDidFinishLaunching({}, true);
+    ASSERT_TRUE(waitUntil([&] { return frame.delegate->window()->isVisible(); }, 5000));
     frame.delegate->window()->close();
     EXPECT_FALSE(frame.windowShown());
     EXPECT_EQ(frame.terminations, 0);  // not inside the close
@@ -300,6 +384,7 @@ TEST(AppDelegate, ALaterLaunchBringsAMinimisedWindowBackRaisedAndActive) {
     frame.delegate->applicationDidFinishLaunching({}, true);
     MainWindow* window = frame.delegate->window();
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000));
     window->showMinimized();
     spin(50);
     ASSERT_TRUE(window->isMinimized());

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "facade/TWManagerCore.h"
 #include "main/design/brand/Symbols.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/notes/Titles.h"
@@ -85,6 +86,58 @@ TEST(RootView, PastTheScreensHeightTheRowsScrollAndAFocusedRowComesIntoView) {
     EXPECT_GT(bar->value(), 0);
     const QRect shown(last->mapTo(scrolls.first()->viewport(), QPoint()), last->size());
     EXPECT_TRUE(scrolls.first()->viewport()->rect().contains(shown));
+  }
+}
+
+TEST(RootView, AShortListIsWholeInTheFirstFrameAndStaysSo) {
+  // Rows whose words wrap: a warning about another copy of the plug-in, notes under setup rows.
+  struct Case {
+    const char* name;
+    bool setup;
+  };
+  for (const Case& c : {Case{"home with a warning", false}, Case{"setup with notes", true}}) {
+    SCOPED_TRACE(c.name);
+    statetest::StateWorld world;
+    world.storeSignIn();
+    auto state = world.makeState([&c](ManagerSetup& made) { made.runsAsSetup = c.setup; });
+    state->setRelease(screentest::release());
+    state->setRows({screentest::row(*state, "2024", "28.0", "1.9.0"), screentest::row(*state, "2025", "29.0", "2.0.0"),
+                    screentest::row(*state, "2026", "30.0", "")});
+    if (c.setup) {
+      state->setSetupTicked({state->rows()[2].id()});
+      state->setSetupLine(QStringLiteral("Not installed in Adobe Illustrator 2026: the download stopped before it was "
+                                         "whole. Check the connection and try again."));
+      state->setRowNote(state->rows()[0].id(), RowNote{QStringLiteral("Installed: Tarnwick 2.1.0 in every folder "
+                                                                      "Illustrator loads plug-ins from")});
+      state->setRowNote(state->rows()[2].id(), RowNote{QStringLiteral("Download stopped"), true});
+    } else {
+      const std::string name = state->rows()[1].row.name;
+      const std::string plugins = "/Applications/Adobe Illustrator 2025/Plug-ins";
+      const std::vector<TWExtraCopy> copies = TWManagerCore::extraCopiesForIllustrators(
+          {name, name}, {plugins + "/Tarnwick", plugins + "/Tarnwick old"}, {"Tarnwick.aip", "Tarnwick.aip"},
+          {true, false});
+      ASSERT_FALSE(copies.empty());
+      ExtraCopyWarnings warnings;
+      warnings.insert(state->rows()[1].id(), copies.front());
+      state->setExtraCopyWarnings(warnings);
+    }
+    MainWindow window(*state, false);
+    window.show();
+    // The height it shows at is the one it keeps.
+    const QSize shown = window.size();
+    EXPECT_EQ(window.height(), window.root()->contentHeight());
+    EXPECT_LT(window.height(), window.heightLimit());
+    screentest::settle();
+    EXPECT_EQ(window.size(), shown) << "the window changed its size once shown";
+    const QList<QAbstractScrollArea*> scrolls = window.findChildren<QAbstractScrollArea*>();
+    ASSERT_EQ(scrolls.size(), 1);
+    EXPECT_EQ(scrolls.first()->verticalScrollBar()->maximum(), 0) << "a short list scrolls";
+    const QWidget* viewport = scrolls.first()->viewport();
+    for (const QWidget* row : viewport->findChildren<QWidget*>()) {
+      if (!row->isVisibleTo(&window)) continue;
+      EXPECT_TRUE(viewport->rect().contains(QRect(row->mapTo(viewport, QPoint()), row->size())))
+          << row->metaObject()->className() << " cut by the list's edge";
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "facade/TWManagerCore.h"
@@ -24,9 +25,9 @@ struct Window {
     window.show();
     QApplication::processEvents();
   }
-  QList<AuditFault::Kind> kinds(int contentHeight = -1) const {
+  QList<AuditFault::Kind> kinds(int contentHeight = -1, int heightLimit = -1) const {
     QList<AuditFault::Kind> found;
-    for (const AuditFault& fault : auditWindow(window, contentHeight)) found.append(fault.kind);
+    for (const AuditFault& fault : auditWindow(window, contentHeight, heightLimit)) found.append(fault.kind);
     return found;
   }
 };
@@ -148,6 +149,46 @@ TEST(WidgetAudit, AWindowTallerThanItsContentIsFound) {
   // Against the height the content asks for, and from the empty room under its lowest text.
   EXPECT_EQ(w.kinds(100), (QList<AuditFault::Kind>{AuditFault::Kind::tall, AuditFault::Kind::tall}));
   EXPECT_EQ(w.kinds(), QList<AuditFault::Kind>{AuditFault::Kind::tall});
+}
+
+// A list of three 40-high rows in a scroll area 100 high; with `columnHeight`, the column they
+// lie in is held that high, below the rows, and the last one hangs out of it.
+QScrollArea* listOfThree(int columnHeight = -1) {
+  auto* area = new QScrollArea;
+  auto* column = new QWidget;
+  if (columnHeight < 0) {
+    auto* rows = new QVBoxLayout(column);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (int i = 0; i < 3; ++i) {
+      auto* row = new QWidget;
+      row->setFixedHeight(40);
+      rows->addWidget(row);
+    }
+  } else {
+    for (int i = 0; i < 3; ++i) (new QWidget(column))->setGeometry(0, 40 * i, 300, 40);
+    column->setFixedSize(300, columnHeight);
+  }
+  area->setWidget(column);
+  area->setWidgetResizable(columnHeight < 0);
+  area->setFixedHeight(100);
+  area->setFrameShape(QFrame::NoFrame);
+  return area;
+}
+
+TEST(WidgetAudit, AListThatScrollsWithRoomToGrowAndARowNoScrollingShowsWholeAreFound) {
+  Window scrolling;
+  scrolling.column->addWidget(listOfThree());
+  scrolling.show();
+  const int height = scrolling.window.height();
+  EXPECT_EQ(scrolling.kinds(-1, height + 100), QList<AuditFault::Kind>{AuditFault::Kind::scrolls});
+  // At the most the screen lets the window be, the list scrolls as it should.
+  EXPECT_TRUE(scrolling.kinds(-1, height).isEmpty());
+
+  Window squeezed;
+  squeezed.column->addWidget(listOfThree(90));
+  squeezed.show();
+  EXPECT_EQ(squeezed.kinds(-1, squeezed.window.height()).count(AuditFault::Kind::cut), 1);
 }
 
 TEST(WidgetAudit, EveryInterfaceScriptHasItsGlyphs) {
