@@ -11,6 +11,7 @@
 #include "main/screens/kit/StateView.h"
 #include "main/state/ManagerValues.h"
 
+class IllustratorRowView;
 class NotePlate;
 class Slot;
 class TWButton;
@@ -27,6 +28,9 @@ class HolderPromptCard : public StateView {
   TWButton* cancelButton() const { return cancel_; }
 
  private:
+  static IllustratorRowView* rowOf(QWidget* widget);
+  void focusWaitingRow();
+
   Slot* body_;
   std::optional<HolderPrompt> shown_;
   TWButton* close_ = nullptr;
