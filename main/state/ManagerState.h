@@ -325,8 +325,6 @@ class ManagerState : public QObject {
   void showHolderPrompt();
   void holderCloseAndContinue();
   void holderCancel();
-  // The ids of the rows whose job waits for the prompt.
-  const QStringList& holderRows() const { return holderAffected_; }
 
   // ---- Remove everything ------------------------------------------------------------------------
   // Ticks every Illustrator with the plug-in and "everything", and shows the choice.

@@ -80,7 +80,7 @@ class RowErrorText : public QAbstractButton {
       setAccessibleName(text());
       makeOneElement(this);
       setExpanded(this, false);
-      connect(this, &QAbstractButton::clicked, this, [flip = std::move(flip)] { flip(); });
+      connect(this, &QAbstractButton::clicked, this, [run = std::move(flip)] { run(); });
     } else {
       setFocusPolicy(Qt::NoFocus);
       readAs(this, ReadAs::text);
@@ -145,7 +145,7 @@ class RowErrorText : public QAbstractButton {
     QTextDocument document;
     prepare(document, html);
     if (wrap) document.setTextWidth(label.width());
-    document.documentLayout();
+    document.size();  // lays the text out
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
       for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
         const QTextFragment piece = fragment.fragment();

@@ -75,6 +75,7 @@ void HolderPromptCard::refresh() {
   // the focus.
   QWidget* focus = window()->focusWidget();
   const bool fromRow = focus == nullptr || !focus->isVisible() || rowOf(focus) != nullptr;
+  if (asking) askedFrom_ = focus ? rowOf(focus) : nullptr;
   body_->put(card);
   if (asking && fromRow)
     QMetaObject::invokeMethod(this, [button = QPointer<TWButton>(close_)] {
@@ -88,16 +89,17 @@ IllustratorRowView* HolderPromptCard::rowOf(QWidget* widget) {
   return nullptr;
 }
 
-// After "Close and continue" the focus waits on the row whose job runs; the row gives it to its
-// main action when the job is done.
+// After "Close and continue" the focus waits on the row whose job runs (the one the user asked
+// from, else the first Illustrator that has to quit); the row gives it to its main action when
+// the job is done.
 void HolderPromptCard::focusWaitingRow() {
-  const QStringList& ids = state().holderRows();
-  for (IllustratorRowView* row : window()->findChildren<IllustratorRowView*>()) {
-    if (row->isVisible() && ids.contains(row->row().id())) {
-      row->setFocus(Qt::OtherFocusReason);
-      return;
-    }
+  IllustratorRowView* row = askedFrom_;
+  if (!row || !row->isVisible()) {
+    row = nullptr;
+    for (IllustratorRowView* view : window()->findChildren<IllustratorRowView*>())
+      if (!row && view->isVisible() && view->row().running) row = view;
   }
+  if (row) row->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- NoIllustrator -----------------------------------------------------------------------------------------

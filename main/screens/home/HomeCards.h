@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <QPointer>
 #include <optional>
 
 #include "facade/TWNoIllustratorView.h"
@@ -35,6 +36,8 @@ class HolderPromptCard : public StateView {
   std::optional<HolderPrompt> shown_;
   TWButton* close_ = nullptr;
   TWButton* cancel_ = nullptr;
+  // The row whose button the user pressed when the question came.
+  QPointer<IllustratorRowView> askedFrom_;
 };
 
 // The no-Illustrator tile: the view the state holds when it says "none found", else the core's

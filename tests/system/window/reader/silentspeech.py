@@ -1,6 +1,18 @@
 # A speech server for the screen reader that says nothing: the reader still logs every utterance
-# ("SPEECH OUTPUT" in its debug file), and with no sound device a real synthesiser would hang it.
+# ("SPEECH OUTPUT" in its debug file, written out late), and with no sound device a real
+# synthesiser would hang it. Each utterance is also written at once, a line each, to the file
+# TW_ORCA_SPEECH names, so a test can follow what is said while it runs.
+import os
+
 from orca import speechserver
+
+
+def _record(text):
+    path = os.environ.get("TW_ORCA_SPEECH")
+    if not path or not text:
+        return
+    with open(path, "a", encoding="utf-8") as said:
+        said.write(" ".join(str(text).split()) + "\n")
 
 
 class SpeechServer(speechserver.SpeechServer):
@@ -29,3 +41,6 @@ class SpeechServer(speechserver.SpeechServer):
 
     def getVoiceFamilies(self):
         return []
+
+    def speak(self, text=None, acss=None, interrupt=True):
+        _record(text)
