@@ -19,6 +19,7 @@
 #include "main/design/brand/Symbols.h"
 #include "main/design/cards/CardParts.h"
 #include "main/design/cards/CardText.h"
+#include "main/design/controls/Announce.h"
 #include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/OneElement.h"
@@ -350,6 +351,11 @@ void StateCard::toggle() {
   if (!model_.hasDetails()) return;
   open_ = !open_;
   refresh();
+  // A reader does not speak the open state changing: it hears what opened.
+  if (!open_) return;
+  QStringList words = model_.detailLines();
+  if (model_.error && !model_.error->codeLine.isEmpty()) words.append(model_.error->codeLine);
+  announce(this, words.join(QLatin1Char(' ')));
 }
 
 void StateCard::refresh() {

@@ -233,12 +233,11 @@ void IllustratorRowView::refresh() {
 void IllustratorRowView::describe(const QString& status) {
   const QString name = QString::fromStdString(row_.row.name);
   if (accessibleName() != name) setAccessibleName(name);
-  // A reader speaks the change of a row's status while the row holds the focus; elsewhere it
-  // hears the status of a job that starts as a notification.
+  // A reader hears a job that starts as a notification, wherever the focus is: it does not
+  // speak a change of the row's description.
   if (accessibleDescription() != status) {
     setAccessibleDescription(status);
-    QWidget* focus = window()->focusWidget();
-    if (state_.installingRow() == row_.id() && focus != this && !isAncestorOf(focus)) announce(this, name + ": " + status);
+    if (state_.installingRow() == row_.id()) announce(this, name + ": " + status);
   }
   for (QAbstractButton* button : findChildren<QAbstractButton*>())
     if (button->accessibleDescription() != name) button->setAccessibleDescription(name);
