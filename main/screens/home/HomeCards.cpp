@@ -74,7 +74,7 @@ void HolderPromptCard::refresh() {
   // The user who just pressed a row's button answers the question there; one elsewhere keeps
   // the focus.
   QWidget* focus = window()->focusWidget();
-  const bool fromRow = focus == nullptr || !focus->isVisible() || rowOf(focus) != nullptr;
+  const bool fromRow = focus != nullptr && focus->isVisible() && rowOf(focus) != nullptr;
   if (asking) askedFrom_ = focus ? rowOf(focus) : nullptr;
   body_->put(card);
   if (asking && fromRow)
