@@ -2,6 +2,7 @@
 // the copied code, and the row form's text.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
 #include <QTextDocument>
@@ -169,18 +170,18 @@ TEST(StateCardRowForm, TextRuns) {
   EXPECT_EQ(plain(StateCard::errorWords(m, false, false, false, Palette::light)), "");
 }
 
-TEST(StateCardRowForm, TheDetailsLinkFlipsTheOpenFlag) {
+TEST(StateCardRowForm, TheDetailsButtonFlipsTheOpenFlag) {
   DesignState world;
   StateCardModel m = model({"Safety check failed."}, sampleError());
   StateCard card(*world.state, m, [] {}, [] {}, true, RowErrorLayout::line);
   EXPECT_TRUE(card.rowForm());
   EXPECT_EQ(child<QWidget>(card, "card.primary"), nullptr);
-  auto* label = card.findChild<QLabel*>("card.rowText");
-  ASSERT_NE(label, nullptr);
-  emit label->linkActivated("tarnwick-ui://details");
+  auto* details = card.findChild<QAbstractButton*>("card.toggle");
+  ASSERT_NE(details, nullptr);
+  details->click();
   EXPECT_TRUE(card.isOpen());
   EXPECT_NE(child<QWidget>(card, "card.details"), nullptr);
-  emit label->linkActivated("tarnwick-ui://details");
+  details->click();
   EXPECT_FALSE(card.isOpen());
 }
 

@@ -1,12 +1,14 @@
 #include "main/design/cards/CardParts.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <cmath>
 
 #include "main/design/brand/Brand.h"
 #include "main/design/brand/Symbols.h"
+#include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/OneElement.h"
 #include "main/design/controls/IconButton.h"
@@ -64,6 +66,11 @@ void DetailsToggle::paintEvent(QPaintEvent*) {
   const double side = Symbols::side(9);
   Symbols::paint(painter, open_ ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"), 9, colour,
                  QRectF(words + 3, (height() - side) / 2, side, side));
+  if (hasFocus()) paintFocusRing(painter, QRectF(rect()), 3, focusRingColour(paletteOf(this)));
+}
+
+void DetailsToggle::keyPressEvent(QKeyEvent* event) {
+  if (!pressOnReturn(this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 CardButtons::CardButtons(const QString& primary, const QString& primarySymbol, const QString& secondary,

@@ -23,6 +23,7 @@ class DetailsToggle : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool open_ = false;

@@ -4,6 +4,10 @@
 #include <QAccessible>
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +19,8 @@
 #include "main/design/brand/Symbols.h"
 #include "main/design/cards/CardParts.h"
 #include "main/design/cards/CardText.h"
+#include "main/design/controls/Announce.h"
+#include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/OneElement.h"
 #include "main/design/layout/Layouts.h"
@@ -48,8 +54,10 @@ QString span(const QString& text, std::uint32_t colour, bool bold) {
 }
 
 // The row form's text in up to three arrangements: one line, title and rest on a line each, or
-// both wrapping.
-class RowErrorText : public QWidget {
+// both wrapping. The whole text is one control, the "Details" button: one Tab stop that Return
+// and Space press, read as a button that says whether the details are open; a click on the
+// "Details" words presses it too. Its ring goes round those words.
+class RowErrorText : public QAbstractButton {
  public:
   RowErrorText(const StateCardModel& model, std::function<void()> flip) : model_(model) {
     for (QLabel** label : {&whole_, &title_, &rest_}) {
@@ -57,24 +65,34 @@ class RowErrorText : public QWidget {
       (*label)->setTextFormat(Qt::RichText);
       (*label)->setFont(Brand::font(12));
       (*label)->setOpenExternalLinks(false);
-      (*label)->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-      connect(*label, &QLabel::linkActivated, this, [flip](const QString&) { flip(); });
+      (*label)->setTextInteractionFlags(Qt::NoTextInteraction);
+      (*label)->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    // The title alone holds no link: it is no Tab stop.
-    title_->setTextInteractionFlags(Qt::NoTextInteraction);
     whole_->setObjectName(QStringLiteral("card.rowText"));
     rest_->setObjectName(QStringLiteral("card.rowRest"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    if (model_.hasDetails()) {
+      setObjectName(QStringLiteral("card.toggle"));
+      setFocusPolicy(Qt::TabFocus);
+      setCursor(Qt::PointingHandCursor);
+      setText(lookedUp("Details"));
+      setAccessibleName(text());
+      makeOneElement(this);
+      setExpanded(this, false);
+      connect(this, &QAbstractButton::clicked, this, [run = std::move(flip)] { run(); });
+    } else {
+      setFocusPolicy(Qt::NoFocus);
+      readAs(this, ReadAs::text);
+    }
   }
 
   void setOpen(bool open) {
     open_ = open;
+    if (model_.hasDetails()) setExpanded(this, open_);
     relayout(width());
   }
-  QString plainText() const { return whole_->isVisible() ? QTextDocument().toPlainText() : QString(); }
-  const QLabel* whole() const { return whole_; }
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override {
@@ -93,25 +111,58 @@ class RowErrorText : public QWidget {
  protected:
   void resizeEvent(QResizeEvent*) override { relayout(width()); }
   void showEvent(QShowEvent*) override { relayout(width()); }
+  void paintEvent(QPaintEvent*) override {
+    if (!hasFocus() || link_.isEmpty()) return;
+    QPainter painter(this);
+    paintFocusRing(painter, link_, 3, focusRingColour(paletteOf(this)));
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!pressOnReturn(this, event)) QAbstractButton::keyPressEvent(event);
+  }
+  bool hitButton(const QPoint& position) const override { return link_.contains(position); }
 
  private:
   QString html(bool title, bool rest) const {
     return StateCard::errorWords(model_, title, rest, open_, paletteOf(this));
   }
-  static double widthOf(const QString& html) {
-    QTextDocument document;
+  static void prepare(QTextDocument& document, const QString& html) {
     document.setDefaultFont(Brand::font(12));
     document.setDocumentMargin(0);
     document.setHtml(html);
+  }
+  static double widthOf(const QString& html) {
+    QTextDocument document;
+    prepare(document, html);
     return document.idealWidth();
   }
   static int heightOf(const QString& html, int width) {
     QTextDocument document;
-    document.setDefaultFont(Brand::font(12));
-    document.setDocumentMargin(0);
-    document.setHtml(html);
+    prepare(document, html);
     document.setTextWidth(width);
     return static_cast<int>(std::ceil(document.size().height()));
+  }
+  // Where the "Details" words lie in a label showing `html`, padded for the ring; empty without.
+  static QRectF linkIn(const QLabel& label, const QString& html, bool wrap) {
+    QTextDocument document;
+    prepare(document, html);
+    if (wrap) document.setTextWidth(label.width());
+    document.size();  // lays the text out
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        const QTextFragment piece = fragment.fragment();
+        if (!piece.isValid() || !piece.charFormat().isAnchor()) continue;
+        const QTextLayout* layout = block.layout();
+        const int from = piece.position() - block.position();
+        const QTextLine line = layout->lineForTextPosition(from);
+        if (!line.isValid()) continue;
+        const double left = line.cursorToX(from);
+        const double right = line.cursorToX(from + piece.length());
+        const QPointF at = layout->position() + QPointF(left, line.y());
+        const double top = std::max(0.0, label.y() + at.y() - 1);
+        return QRectF(label.x() + at.x() - 4, top, right - left + 8, line.height() + 2);
+      }
+    }
+    return {};
   }
   int lineHeight() const { return heightOf(QStringLiteral("X"), 1000); }
   int arrangementAt(int width) const {
@@ -121,7 +172,6 @@ class RowErrorText : public QWidget {
   }
   void relayout(int width) {
     const int arrangement = arrangementAt(width);
-    spoken();
     whole_->setVisible(arrangement == 1);
     title_->setVisible(arrangement != 1);
     rest_->setVisible(arrangement != 1);
@@ -129,9 +179,10 @@ class RowErrorText : public QWidget {
       whole_->setWordWrap(false);
       whole_->setText(html(true, true));
       whole_->setGeometry(0, 0, width, lineHeight());
+      link_ = model_.hasDetails() ? linkIn(*whole_, whole_->text(), false) : QRectF();
+      update();
       return;
     }
-    spoken();
     const bool wrap = arrangement == 3;
     title_->setWordWrap(wrap);
     rest_->setWordWrap(wrap);
@@ -140,28 +191,13 @@ class RowErrorText : public QWidget {
     const int titleHeight = wrap ? heightOf(html(true, false), width) : lineHeight();
     title_->setGeometry(0, 0, width, titleHeight);
     rest_->setGeometry(0, titleHeight + 2, width, wrap ? heightOf(html(false, true), width) : lineHeight());
-  }
-
-  // What a reader hears of the labels: their words without the chevron, and on those holding the
-  // "Details" link, whether the details are open.
-  void spoken() {
-    whole_->setAccessibleName(wordsOf(html(true, true)));
-    title_->setAccessibleName(wordsOf(html(true, false)));
-    rest_->setAccessibleName(wordsOf(html(false, true)));
-    if (!model_.hasDetails()) return;
-    setExpanded(whole_, open_);
-    setExpanded(rest_, open_);
-  }
-  static QString wordsOf(const QString& html) {
-    QTextDocument document;
-    document.setHtml(html);
-    QString words = document.toPlainText();
-    words.removeIf([](QChar c) { return c.category() == QChar::Other_PrivateUse; });
-    return words.simplified();
+    link_ = model_.hasDetails() ? linkIn(*rest_, rest_->text(), wrap) : QRectF();
+    update();
   }
 
   const StateCardModel& model_;
   bool open_ = false;
+  QRectF link_;
   QLabel* whole_;
   QLabel* title_;
   QLabel* rest_;
@@ -220,22 +256,17 @@ StateCard::StateCard(ManagerState& state, StateCardModel model, std::function<vo
   } else {
     buildBanner();
   }
-  readAs(this, model_.tone == StateCardModel::Tone::error ? ReadAs::alert : ReadAs::notification);
+  // A reader speaks a notification that appears wherever the focus is (an alert only while it
+  // holds the focus): the title, then the line.
+  readAs(this, ReadAs::notification);
   setAccessibleName(model_.title);
+  setAccessibleDescription(model_.line);
   describeButtons();
 }
 
 void StateCard::describeButtons() {
   const QString about = model_.about.isEmpty() ? model_.title : model_.about;
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->setAccessibleDescription(about);
-}
-
-void StateCard::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (announced_ || model_.tone != StateCardModel::Tone::error) return;
-  announced_ = true;
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
 }
 
 void StateCard::buildBanner() {
@@ -320,6 +351,11 @@ void StateCard::toggle() {
   if (!model_.hasDetails()) return;
   open_ = !open_;
   refresh();
+  // A reader does not speak the open state changing: it hears what opened.
+  if (!open_) return;
+  QStringList words = model_.detailLines();
+  if (model_.error && !model_.error->codeLine.isEmpty()) words.append(model_.error->codeLine);
+  announce(this, words.join(QLatin1Char(' ')));
 }
 
 void StateCard::refresh() {

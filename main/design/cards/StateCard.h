@@ -57,7 +57,6 @@ class StateCard : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void buildBanner();
@@ -73,9 +72,7 @@ class StateCard : public QWidget {
   bool inRow_;
   RowErrorLayout rowLayout_;
   bool open_ = false;
-  bool announced_ = false;
   QVBoxLayout* column_ = nullptr;
   QWidget* details_ = nullptr;
   QWidget* toggle_ = nullptr;
-  QLabel* rowText_ = nullptr;
 };

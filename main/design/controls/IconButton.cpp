@@ -1,9 +1,11 @@
 #include "main/design/controls/IconButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "main/design/brand/Brand.h"
 #include "main/design/brand/Symbols.h"
+#include "main/design/controls/FocusRing.h"
 #include "main/design/text/LineBreaker.h"
 
 IconButton::IconButton(const QString& symbol, Look look, const QString& help, QWidget* parent)
@@ -42,6 +44,11 @@ void IconButton::paintEvent(QPaintEvent*) {
   }
   // The symbol greys while disabled, as a disabled button's words do.
   Symbols::paint(painter, symbol_, look_.size, symbolColour(p), bounds);
+  if (hasFocus()) paintFocusRing(painter, bounds, bounds.height() / 2, focusRingColour(p));
+}
+
+void IconButton::keyPressEvent(QKeyEvent* event) {
+  if (!pressOnReturn(this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 void IconButton::enterEvent(QEnterEvent* event) {
@@ -85,6 +92,11 @@ void LinkWords::paintEvent(QPaintEvent*) {
   // A link that cannot be followed takes the words colour of a disabled button.
   painter.setPen(Palette::c(isEnabled() ? p.link : p.disabledWords));
   painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+  if (hasFocus()) paintFocusRing(painter, QRectF(rect()), 3, focusRingColour(p));
+}
+
+void LinkWords::keyPressEvent(QKeyEvent* event) {
+  if (!pressOnReturn(this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 void LinkWords::enterEvent(QEnterEvent* event) {

@@ -1,5 +1,6 @@
 // A round button showing one symbol; ghost-styled, so its hover and pressed fill is a circle.
-// Its tool tip and accessible name are its help text.
+// Its tool tip and accessible name are its help text. Both it and the text link draw the focus
+// ring and take Return as Space.
 #pragma once
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@ class IconButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QString symbol_;
@@ -48,6 +50,7 @@ class LinkWords : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   double size_;

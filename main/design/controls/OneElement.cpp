@@ -15,8 +15,6 @@ QAccessible::Role roleFor(ReadAs as) {
       return QAccessible::Heading;
     case ReadAs::group:
       return QAccessible::Grouping;
-    case ReadAs::alert:
-      return QAccessible::AlertMessage;
     case ReadAs::notification:
       return QAccessible::Notification;
     case ReadAs::text:

@@ -2,7 +2,7 @@
 // single thing: its own name, role and actions, and none of the children that draw its words and
 // symbols; a button stays a button that can be pressed, a checkable one is a check box, anything
 // else is a text. Other widgets can be given the role a reader announces them in (a heading, a
-// group read with its name and description, an alert, a notification) while their children stay
+// group read with its name and description, a notification, which a reader speaks when it appears) while their children stay
 // elements of their own. A control that opens and closes something is read as expandable.
 #pragma once
 
@@ -11,7 +11,7 @@ class QWidget;
 // Call while making the widget.
 void makeOneElement(QWidget* widget);
 
-enum class ReadAs { text, heading, group, alert, notification };
+enum class ReadAs { text, heading, group, notification };
 void readAs(QWidget* widget, ReadAs role);
 
 // Reads the widget as expandable, expanded or collapsed; a change is announced.

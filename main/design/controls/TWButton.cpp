@@ -3,11 +3,13 @@
 #include <QEasingCurve>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
 
 #include "main/design/brand/Brand.h"
 #include "main/design/brand/Symbols.h"
+#include "main/design/controls/FocusRing.h"
 #include "main/design/controls/LiftEffect.h"
 #include "main/design/controls/Motion.h"
 #include "main/design/palette/Palette.h"
@@ -121,6 +123,15 @@ void TWButton::paintEvent(QPaintEvent*) {
   painter.drawText(QRectF(x, 0, textWidth + 1, bounds.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
   x += textWidth + gap;
   if (words_.symbol && words_.symbolAfter) Symbols::paint(painter, *words_.symbol, words_.symbolSize(), colour, symbolBox(x));
+  if (!hasFocus()) return;
+  // Inside the fill's edge: on a filled look in its words colour, else in the accent.
+  const bool filled = style_.look == ButtonLook::primary || style_.look == ButtonLook::dark;
+  paintFocusRing(painter, bounds.adjusted(2, 2, -2, -2), shape.insetBy(2).corner(bounds),
+                 filled ? style_.wordsColour(p, true) : focusRingColour(p));
+}
+
+void TWButton::keyPressEvent(QKeyEvent* event) {
+  if (!pressOnReturn(this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 void TWButton::enterEvent(QEnterEvent* event) {
@@ -140,11 +151,13 @@ void TWButton::leaveEvent(QEvent* event) {
 void TWButton::focusInEvent(QFocusEvent* event) {
   QAbstractButton::focusInEvent(event);
   followLift(true);
+  update();
 }
 
 void TWButton::focusOutEvent(QFocusEvent* event) {
   QAbstractButton::focusOutEvent(event);
   followLift(true);
+  update();
 }
 
 void TWButton::changeEvent(QEvent* event) {

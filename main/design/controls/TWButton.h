@@ -1,5 +1,5 @@
-// A styled button: its words (and symbol) on the look's fill, the secondary look's border, and the
-// lift on hover or keyboard focus.
+// A styled button: its words (and symbol) on the look's fill, the secondary look's border, the
+// lift on hover or keyboard focus and the focus ring; Return presses it as Space does.
 #pragma once
 
 #include <QAbstractButton>
@@ -55,6 +55,7 @@ class TWButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "main/design/brand/Symbols.h"
+#include "main/design/controls/FocusRing.h"
 #include "main/design/palette/Palette.h"
 
 class RoundMenuButtonAccessible : public QAccessibleWidget {
@@ -77,6 +78,9 @@ void RoundMenuButton::paintEvent(QPaintEvent*) {
   }
   if (look_.symbol)
     Symbols::paint(painter, *look_.symbol, look_.pointSize, Palette::c(look_.color ? *look_.color : p.ink), bounds);
+  if (hasFocus())
+    paintFocusRing(painter, bounds, look_.radius ? *look_.radius : std::min(bounds.width(), bounds.height()) * 0.5,
+                   focusRingColour(p));
 }
 
 void RoundMenuButton::enterEvent(QEnterEvent* event) {
@@ -97,7 +101,9 @@ void RoundMenuButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void RoundMenuButton::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Down) return open();
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+      event->key() == Qt::Key_Down)
+    return open();
   QWidget::keyPressEvent(event);
 }
 

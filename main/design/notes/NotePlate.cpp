@@ -50,7 +50,7 @@ QString NotePlate::text() const { return words_->text(); }
 void NotePlate::set(const QString& text, NoteTone tone, bool spinning) {
   tone_ = tone;
   makeOneElement(this);
-  readAs(this, tone == NoteTone::bad ? ReadAs::alert : ReadAs::notification);
+  readAs(this, ReadAs::notification);
   setAccessibleName(text);
   const NoteToneStyle style = noteToneStyle(tone);
   glyph_->setName(style.symbol);

@@ -12,6 +12,7 @@
 #include "main/design/cards/CardText.h"
 #include "main/design/cards/StateCard.h"
 #include "main/design/controls/AppIcon.h"
+#include "main/design/controls/Announce.h"
 #include "main/design/controls/FirstFocus.h"
 #include "main/design/controls/OneElement.h"
 #include "main/design/controls/Glyph.h"
@@ -232,19 +233,24 @@ void IllustratorRowView::refresh() {
 void IllustratorRowView::describe(const QString& status) {
   const QString name = QString::fromStdString(row_.row.name);
   if (accessibleName() != name) setAccessibleName(name);
-  // A reader announces the change of a row's status.
-  if (accessibleDescription() != status) setAccessibleDescription(status);
+  // A reader hears a job that starts as a notification, wherever the focus is: it does not
+  // speak a change of the row's description.
+  if (accessibleDescription() != status) {
+    setAccessibleDescription(status);
+    if (state_.installingRow() == row_.id()) announce(this, name + ": " + status);
+  }
   for (QAbstractButton* button : findChildren<QAbstractButton*>())
     if (button->accessibleDescription() != name) button->setAccessibleDescription(name);
 }
 
 // The buttons go while the row's job runs: the focus waits on the row instead of moving on to
 // another row's or the foot's control.
+// A row given the focus for its job (after the close prompt) gets it back on its main action.
 void IllustratorRowView::parkFocus() {
   QWidget* focus = window()->focusWidget();
-  if (!focus || focus == this || !isAncestorOf(focus)) return;
-  focusBeforeJob_ = focus;
-  setFocus(Qt::OtherFocusReason);
+  if (focusBeforeJob_ || !focus || (focus != this && !isAncestorOf(focus))) return;
+  focusBeforeJob_ = focus == this ? primary_ : focus;
+  if (focus != this) setFocus(Qt::OtherFocusReason);
 }
 
 // After the job the focus goes back to the button it left, unless the user moved it or the button

@@ -1,12 +1,15 @@
 #include "main/screens/home/HomeCards.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/NotePlate.h"
+#include "main/design/row/IllustratorRowView.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/Wrapped.h"
 #include "main/screens/kit/Boxes.h"
@@ -34,6 +37,8 @@ void HolderPromptCard::refresh() {
   if (shown_ == prompt && body_->child()) return;
   shown_ = prompt;
   auto* card = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius);
+  // Read as it appears, wherever the focus is: its words are its texts.
+  readAs(card, ReadAs::notification);
   QVBoxLayout* column = columnOn(card, pad(14, 14, 14, 14), 10);
   const bool asking = prompt->state == 1;
   if (asking) {
@@ -49,17 +54,52 @@ void HolderPromptCard::refresh() {
   auto* buttons = new QWidget;
   QHBoxLayout* row = rowOn(buttons, {}, 8);
   close_ = nullptr;
+  // The buttons say what they act on: the question, or what is awaited.
+  const QString about = asking ? prompt->title : prompt->waiting;
   if (asking) {
     close_ = new TWButton(ButtonWords(prompt->primary, 13, true), TWButtonStyle(ButtonLook::primary, 32));
-    connect(close_, &TWButton::clicked, this, [this] { state().holderCloseAndContinue(); });
+    close_->setAccessibleDescription(about);
+    connect(close_, &TWButton::clicked, this, [this] {
+      state().holderCloseAndContinue();
+      focusWaitingRow();
+    });
     row->addWidget(close_);
   }
   cancel_ = new TWButton(ButtonWords(prompt->cancel, 13, false), TWButtonStyle(ButtonLook::secondary, 32));
+  cancel_->setAccessibleDescription(about);
   connect(cancel_, &TWButton::clicked, this, [this] { state().holderCancel(); });
   row->addWidget(cancel_);
   row->addStretch(1);
   column->addWidget(buttons);
+  // The user who just pressed a row's button answers the question there; one elsewhere keeps
+  // the focus.
+  QWidget* focus = window()->focusWidget();
+  const bool fromRow = focus != nullptr && focus->isVisible() && rowOf(focus) != nullptr;
+  if (asking) askedFrom_ = focus ? rowOf(focus) : nullptr;
   body_->put(card);
+  if (asking && fromRow)
+    QMetaObject::invokeMethod(this, [button = QPointer<TWButton>(close_)] {
+      if (button) button->setFocus(Qt::OtherFocusReason);
+    }, Qt::QueuedConnection);
+}
+
+IllustratorRowView* HolderPromptCard::rowOf(QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget())
+    if (auto* row = qobject_cast<IllustratorRowView*>(widget)) return row;
+  return nullptr;
+}
+
+// After "Close and continue" the focus waits on the row whose job runs (the one the user asked
+// from, else the first Illustrator that has to quit); the row gives it to its main action when
+// the job is done.
+void HolderPromptCard::focusWaitingRow() {
+  IllustratorRowView* row = askedFrom_;
+  if (!row || !row->isVisible()) {
+    row = nullptr;
+    for (IllustratorRowView* view : window()->findChildren<IllustratorRowView*>())
+      if (!row && view->isVisible() && view->row().running) row = view;
+  }
+  if (row) row->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- NoIllustrator -----------------------------------------------------------------------------------------

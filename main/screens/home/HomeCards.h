@@ -5,12 +5,14 @@
 
 #include <QString>
 
+#include <QPointer>
 #include <optional>
 
 #include "facade/TWNoIllustratorView.h"
 #include "main/screens/kit/StateView.h"
 #include "main/state/ManagerValues.h"
 
+class IllustratorRowView;
 class NotePlate;
 class Slot;
 class TWButton;
@@ -27,10 +29,15 @@ class HolderPromptCard : public StateView {
   TWButton* cancelButton() const { return cancel_; }
 
  private:
+  static IllustratorRowView* rowOf(QWidget* widget);
+  void focusWaitingRow();
+
   Slot* body_;
   std::optional<HolderPrompt> shown_;
   TWButton* close_ = nullptr;
   TWButton* cancel_ = nullptr;
+  // The row whose button the user pressed when the question came.
+  QPointer<IllustratorRowView> askedFrom_;
 };
 
 // The no-Illustrator tile: the view the state holds when it says "none found", else the core's

@@ -1,5 +1,6 @@
 #include "main/screens/kit/TabStops.h"
 
+#include <QAccessible>
 #include <QLayout>
 #include <QWidget>
 
@@ -38,6 +39,20 @@ void collect(const QWidget* parent, bool reachable, QList<QWidget*>& stops) {
   }
 }
 
+QWidget* firstTextUnder(const QWidget* parent) {
+  for (QWidget* widget : childrenInOrder(parent)) {
+    if (widget->isHidden()) continue;
+    if (QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget)) {
+      const QAccessible::Role role = element->role();
+      if ((role == QAccessible::Heading || role == QAccessible::StaticText) &&
+          !element->text(QAccessible::Name).trimmed().isEmpty())
+        return widget;
+    }
+    if (QWidget* inner = firstTextUnder(widget)) return inner;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 QList<QWidget*> tabStops(const QWidget* root, bool reachable) {
@@ -59,3 +74,5 @@ void cycleFocus(const QWidget* root, bool next) {
   const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
   stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
+
+QWidget* firstText(const QWidget* root) { return firstTextUnder(root); }

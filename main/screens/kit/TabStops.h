@@ -14,3 +14,6 @@ void orderTabStops(const QWidget* root);
 // Moves the focus from the focused control under `root` to the next (or previous) reachable one,
 // round from the last to the first; to the first when none under `root` has it.
 void cycleFocus(const QWidget* root, bool next);
+// The first text shown under `root` a reader reads (a heading or a text with words), in layout
+// order; a screen without controls starts on it. None when there is none.
+QWidget* firstText(const QWidget* root);

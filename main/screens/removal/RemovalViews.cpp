@@ -2,9 +2,11 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QPainter>
 
 #include "main/design/brand/Brand.h"
 #include "main/design/cards/CardParts.h"
+#include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/OneElement.h"
 #include "main/design/controls/TWButton.h"
@@ -39,6 +41,12 @@ CheckRow::CheckRow(bool on, bool enabled, std::function<void()> action, QWidget*
   setSizePolicy(policy);
   setGraphicsEffect(new QGraphicsOpacityEffect(this));
   set(on, enabled);
+}
+
+void CheckRow::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  paintFocusRing(painter, QRectF(rect()), 4, focusRingColour(paletteOf(this)));
 }
 
 void CheckRow::set(bool on, bool enabled) {
@@ -197,6 +205,10 @@ void RemovalView::refresh() {
       QHBoxLayout* layout = rowOn(row, {}, 10);
       layout->addWidget(new Spinner(16), 0, Qt::AlignTop);
       layout->addWidget(wrapped(line, 13, false, &Palette::ink), 1);
+      // Each step's line appears anew, and a reader speaks it wherever the focus is.
+      makeOneElement(row);
+      readAs(row, ReadAs::notification);
+      row->setAccessibleName(line);
       column->addWidget(row);
       break;
     }

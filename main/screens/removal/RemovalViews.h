@@ -28,7 +28,7 @@ class CheckRow : public QAbstractButton {
   int heightForWidth(int width) const override;
 
  protected:
-  void paintEvent(QPaintEvent*) override {}
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool on_;

@@ -1,5 +1,6 @@
 #include "main/screens/root/RootView.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QPainter>
 #include <QTimer>
@@ -21,6 +22,10 @@ RootView::RootView(ManagerState& state, bool dark, QWidget* parent) : QWidget(pa
   carryPalette(this, dark_);
   columnOn(this);
   connect(&state_, &ManagerState::changed, this, &RootView::schedule);
+  // A control that goes with the focus (a card made anew) leaves it on nothing.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+    if (now == nullptr && before != nullptr && isAncestorOf(before)) QTimer::singleShot(0, this, &RootView::keepFocus);
+  });
   // Views made before they joined this tree read their colours again here.
   refreshNow();
 }
@@ -102,7 +107,10 @@ void RootView::refreshNow() {
     overlay_->setGeometry(rect());
   }
   orderTabStops(content_);
-  if (placed) focusFirstControl();
+  if (placed)
+    focusFirstControl();
+  else
+    keepFocus();
   // Children made, shown, hidden or given other words in this pass have not told the layouts
   // above them yet (a visible window hears it over the next turns, a hidden one never): every
   // measure kept is dropped, so that the window fits itself to the content as it is now.
@@ -115,12 +123,23 @@ void RootView::refreshNow() {
 void RootView::focusFirstControl() {
   QList<QWidget*> stops = screenView() ? tabStops(screenView(), true) : QList<QWidget*>();
   if (stops.isEmpty()) stops = tabStops(content_, true);
-  if (stops.isEmpty()) return;
-  QWidget* first = firstFocus(stops);
+  QWidget* first = stops.isEmpty() ? (screenView() ? firstText(screenView()) : nullptr) : firstFocus(stops);
+  if (!first) return;
+  startedOn_ = first;
   if (overlay_ && overlay_->up())
     overlay_->returnFocusTo(first);
   else
     first->setFocus(Qt::OtherFocusReason);
+}
+
+void RootView::keepFocus() {
+  if (!content_ || (overlay_ && overlay_->up())) return;
+  QWidget* focus = window()->focusWidget();
+  if (focus == nullptr || !focus->isVisible()) return focusFirstControl();
+  if (focus != startedOn_ || !screenView()) return;
+  const QList<QWidget*> stops = tabStops(screenView(), true);
+  QWidget* first = stops.isEmpty() ? nullptr : firstFocus(stops);
+  if (first && first != focus && isMainAction(first)) focusFirstControl();
 }
 
 bool RootView::focusNextPrevChild(bool next) {

@@ -3,9 +3,11 @@
 // Brand::windowWidth wide and as high as this content. A language change rebuilds all of it; a
 // screen change replaces the screen view; any other change refreshes the views in place, once
 // per event-loop turn. Tab follows the window from top to bottom, and a screen put in place
-// starts on its main action, never on a control that removes or signs out.
+// starts on its main action (its first text when it has no control), never on a control that
+// removes or signs out.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "main/screens/root/ScreenPlan.h"
@@ -51,6 +53,10 @@ class RootView : public QWidget {
   // Gives the focus to the screen's main action, else its first control that destroys nothing
   // (the window's when the screen has none).
   void focusFirstControl();
+  // The focus never rests on nothing: when the control that had it went, it goes where the
+  // screen starts; and a main action that comes after the screen (the rows come after the
+  // first frame) takes it from where the screen started, unless the user moved it meanwhile.
+  void keepFocus();
 
   ManagerState& state_;
   bool dark_;
@@ -64,4 +70,5 @@ class RootView : public QWidget {
   Slot* screen_ = nullptr;
   Slot* foot_ = nullptr;
   SupportAddressOverlay* overlay_ = nullptr;
+  QPointer<QWidget> startedOn_;
 };

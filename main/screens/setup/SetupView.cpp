@@ -6,6 +6,7 @@
 #include "main/design/controls/AppIcon.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/TickBox.h"
+#include "main/design/controls/FirstFocus.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/controls/OneElement.h"
@@ -44,6 +45,7 @@ TWButton* makeDoneButton(ManagerState& state) {
   auto* button = new TWButton(ButtonWords(qs(L("Done")), 14, false, std::nullopt, false, true),
                               TWButtonStyle(ButtonLook::secondary, 40));
   QObject::connect(button, &TWButton::clicked, &state, [&state] { state.finishSetup(); });
+  markMainAction(button);
   return button;
 }
 
@@ -286,6 +288,7 @@ void SetupView::refresh() {
                                               std::nullopt, false, true),
                                   TWButtonStyle(ButtonLook::primary, 40));
       connect(button, &TWButton::clicked, this, [this] { state().runSetup(); });
+      markMainAction(button);
       // The spinner drawn over it while installing is no element of its own.
       makeOneElement(button);
       QHBoxLayout* stack = rowOn(holder);

@@ -4,8 +4,10 @@
 #include <QPainter>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/Announce.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
+#include "main/design/controls/OneElement.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/NotePlate.h"
@@ -76,6 +78,10 @@ BrowserWait::BrowserWait(ManagerState& state, QWidget* parent) : StateView(state
   column->addWidget(content);
 
   auto* card = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius);
+  // What is happening is read as it appears and each time it changes, wherever the focus is.
+  card_ = card;
+  makeOneElement(card_);
+  readAs(card_, ReadAs::notification);
   QHBoxLayout* cardRow = rowOn(card, pad(14, 14, 14, 14), 12);
   cardRow->addWidget(new SpinnerTile, 0, Qt::AlignVCenter);
   line_ = wrapped({}, 13, true, &Palette::ink);
@@ -110,7 +116,12 @@ QWidget* BrowserWait::codeUnder() const { return under_->child(); }
 
 void BrowserWait::refresh() {
   ManagerState& s = state();
-  line_->setText(waitingLine(s.browserFinishing(), s.browserOpened(), s.switching(), s.browserName()));
+  const QString line = waitingLine(s.browserFinishing(), s.browserOpened(), s.switching(), s.browserName());
+  if (line != card_->accessibleName()) {
+    line_->setText(line);
+    card_->setAccessibleName(line);
+    if (isVisible()) announce(this, line);
+  }
 
   const QString& problem = s.signInLine();
   if (problem.isEmpty()) {

@@ -33,6 +33,7 @@ class BrowserWait : public StateView {
   QWidget* codeUnder() const;
 
  private:
+  QWidget* card_;
   Wrapped* line_;
   Slot* problem_;
   Slot* links_;

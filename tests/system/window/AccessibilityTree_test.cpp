@@ -120,10 +120,11 @@ void readElement(QAccessibleInterface& element, Reading& reading, const QString&
   if (element.role() == QAccessible::Client && !name.trimmed().isEmpty() && element.childCount() == 0)
     faults.append(describe(element) + ": a text read as a nameless filler");
   const QObject* object = element.object();
-  // The "Details" control: the banner's toggle, or the row form's words that hold the link.
-  const QStringList rowForm{QStringLiteral("card.rowText"), QStringLiteral("card.rowRest")};
-  if (object && (object->objectName() == QStringLiteral("card.toggle") ||
-                 (rowForm.contains(object->objectName()) && cardOf(object) && cardOf(object)->model().hasDetails()))) {
+  // A reader speaks an open or closed state only on a button.
+  const bool pressable = element.role() == QAccessible::PushButton || element.role() == QAccessible::ButtonMenu;
+  if (state.expandable && !pressable) faults.append(describe(element) + ": says whether it is open as a text, which a reader does not speak");
+  // The "Details" control: the banner's toggle, or the row form's.
+  if (object && object->objectName() == QStringLiteral("card.toggle")) {
     const StateCard* card = cardOf(object);
     if (!state.expandable)
       faults.append(describe(element) + ": does not say whether its details are open");
@@ -380,6 +381,13 @@ TEST(AccessibilityTree, FindsWhatAReaderWouldMeetWrong) {
          p.column->addWidget(title);
        },
        "a Tab stop with nothing to do"},
+      {"a text that says it is closed", "en",
+       [](Planted& p) {
+         auto* words = new QLabel(QStringLiteral("Couldn't update. Details"));
+         setExpanded(words, false);
+         p.column->addWidget(words);
+       },
+       "which a reader does not speak"},
       {"details that do not say whether they are open", "en",
        [](Planted& p) {
          auto* toggle = new TWButton(ButtonWords(QStringLiteral("Details")), TWButtonStyle(ButtonLook::ghost, 20));
@@ -525,6 +533,7 @@ struct Heard {
   QString objectName;
   bool expandedChanged = false;
   bool expanded = false;
+  bool focused = false;
 };
 QList<Heard>* announced = nullptr;
 
@@ -534,6 +543,7 @@ void hear(QAccessibleEvent* event) {
   Heard heard{event->type(), element ? element->role() : QAccessible::NoRole, element ? element->text(QAccessible::Name) : QString(),
               element ? element->text(QAccessible::Description) : QString(),
               event->object() ? event->object()->objectName() : QString()};
+  heard.focused = element && element->state().focused;
   if (event->type() == QAccessible::StateChanged) {
     heard.expandedChanged = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().expanded;
     heard.expanded = element && element->state().expanded;
@@ -573,16 +583,26 @@ TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
   const QList<IllustratorRowView*> rows = rowsIn(shown.window);
   ASSERT_EQ(rows.size(), 2);
   const QString rowId = rows[0]->row().id();
+  shown.window.activateWindow();
+  QTest::qWaitForWindowActive(&shown.window);
   const auto says = [](const Heard& h, const QString& words) { return h.name.contains(words) || h.description.contains(words); };
-  {
-    SCOPED_TRACE("a status that changes");
+  // What a reader speaks: a change on the control that holds the focus, or a notification that
+  // appears; not a change elsewhere, nor an alert that appears without the focus.
+  const auto spoken = [&](const Listening& listening, const QString& words) {
+    return listening.any([&](const Heard& h) {
+      const bool focusedChange = (h.type == QAccessible::NameChanged || h.type == QAccessible::DescriptionChanged) && h.focused;
+      const bool notification = h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification;
+      return (focusedChange || notification || (h.type == QAccessible::Focus && h.focused)) && says(h, words);
+    });
+  };
+  for (const int at : {0, 1}) {
+    SCOPED_TRACE(at == 0 ? "a status that changes on the focused row" : "a status that changes on another row");
     Listening listening;
-    shown.state.setInstallingRow(rowId);
+    const QString id = rows[at]->row().id();
+    shown.state.setInstallingRow(id);
     settle(shown);
-    const QString installing = lookedUp(rows[0]->row().row.primary == 2 ? "Updating..." : "Installing...");
-    EXPECT_TRUE(listening.any([&](const Heard& h) {
-      return (h.type == QAccessible::NameChanged || h.type == QAccessible::DescriptionChanged) && says(h, installing);
-    })) << listening.list().toStdString();
+    const QString installing = lookedUp(rows[at]->row().row.primary == 2 ? "Updating..." : "Installing...");
+    EXPECT_TRUE(spoken(listening, installing)) << listening.list().toStdString();
     shown.state.setInstallingRow(std::nullopt);
     settle(shown);
   }
@@ -592,9 +612,7 @@ TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
     const QString note = lookedUp("Reinstalled.");
     shown.state.setRowNote(rowId, RowNote{note});
     settle(shown);
-    EXPECT_TRUE(listening.any([&](const Heard& h) {
-      return (h.type == QAccessible::ObjectShow || h.type == QAccessible::NameChanged) && h.role == QAccessible::Notification && says(h, note);
-    })) << listening.list().toStdString();
+    EXPECT_TRUE(spoken(listening, note)) << listening.list().toStdString();
   }
   {
     SCOPED_TRACE("an error card that appears");
@@ -602,17 +620,17 @@ TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
     ShownError error;
     error.code = QStringLiteral("TW-INSTALL-SIG");
     error.codeLine = QStringLiteral("TW-INSTALL-SIG");
-    shown.state.setRowNote(rowId, RowNote{lookedUp("Safety check failed. Nothing was changed."), true});
+    const QString title = lookedUp("Safety check failed. Nothing was changed.");
+    shown.state.setRowNote(rowId, RowNote{title, true});
     shown.state.setError(rowId, error);
     settle(shown);
-    EXPECT_TRUE(listening.any([&](const Heard& h) { return h.type == QAccessible::Alert && h.role == QAccessible::AlertMessage; }))
-        << listening.list().toStdString();
+    EXPECT_TRUE(spoken(listening, BoardWords::of(title).title)) << listening.list().toStdString();
   }
 }
 
 // The shown control that opens a card's details: the banner's toggle or the row form's words.
 QWidget* detailsControlOf(StateCard& card) {
-  for (const char* name : {"card.toggle", "card.rowText", "card.rowRest"})
+  for (const char* name : {"card.toggle"})
     for (QWidget* control : card.findChildren<QWidget*>(QString::fromUtf8(name)))
       if (control->isVisible()) return control;
   return nullptr;
@@ -631,6 +649,9 @@ TEST(AccessibilityTree, DetailsSayWhetherTheyAreOpenAndAnnounceTheChange) {
     QAccessibleInterface* element = QAccessible::queryAccessibleInterface(control);
     EXPECT_TRUE(element->state().expandable);
     EXPECT_FALSE(element->state().expanded);
+    shown.window.activateWindow();
+    QTest::qWaitForWindowActive(&shown.window);
+    control->setFocus(Qt::TabFocusReason);
     Listening listening;
     (*withDetails)->toggle();
     settle(shown);
@@ -638,7 +659,7 @@ TEST(AccessibilityTree, DetailsSayWhetherTheyAreOpenAndAnnounceTheChange) {
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(control)->state().expanded);
     if (!listens) continue;
-    EXPECT_TRUE(listening.any([](const Heard& h) { return h.type == QAccessible::StateChanged && h.expandedChanged && h.expanded; }))
+    EXPECT_TRUE(listening.any([](const Heard& h) { return h.type == QAccessible::StateChanged && h.expandedChanged && h.expanded && h.focused; }))
         << listening.list().toStdString();
   }
 }
