@@ -16,7 +16,7 @@
 #include "main/design/cards/CardParts.h"
 #include "main/design/cards/CardText.h"
 #include "main/design/controls/Glyph.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/layout/Layouts.h"
 #include "main/design/text/PrettyWrap.h"
 #include "main/design/text/Wrapped.h"

@@ -79,6 +79,31 @@ TEST(SceneTexts, EverySceneDrawnInALanguageShowsNoEnglishTextOfTheTables) {
   TWManagerCore::setLanguageFromPreferred({"en"});
 }
 
+// Sentences: texts of four words or more that end as a sentence does.
+QSet<QString> sentencesIn(const QStringList& texts) {
+  QSet<QString> sentences;
+  for (const QString& text : texts) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.count(QLatin1Char(' ')) >= 3 && (trimmed.endsWith('.') || trimmed.endsWith('?') || trimmed.endsWith('!')))
+      sentences.insert(trimmed);
+  }
+  return sentences;
+}
+
+TEST(SceneTexts, EverySceneShowsTheProductsOwnSentencesNotOnesOfItsOwn) {
+  // A sentence shown alike in English and in German is in no table: the product never shows it.
+  for (const Scene& scene : allScenes()) {
+    SCOPED_TRACE(scene.name.toStdString());
+    Drawn english;
+    draw(english, scene, "en");
+    Drawn german;
+    draw(german, scene, "de");
+    const QSet<QString> both = sentencesIn(english.texts) & sentencesIn(german.texts);
+    EXPECT_TRUE(both.isEmpty()) << QStringList(both.values()).join(" | ").toStdString();
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
+}
+
 TEST(SceneTexts, TheProfileNamesTheDesktopsLanguageAsTheOneItIsDrawnIn) {
   const QList<Scene> scenes = allScenes();
   const auto profile = std::find_if(scenes.begin(), scenes.end(), [](const Scene& s) { return s.name == "profile"; });
