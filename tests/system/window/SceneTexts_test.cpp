@@ -79,15 +79,31 @@ TEST(SceneTexts, EverySceneDrawnInALanguageShowsNoEnglishTextOfTheTables) {
   TWManagerCore::setLanguageFromPreferred({"en"});
 }
 
+// The text as read: without the invisible marks that hold line ends, its spaces plain.
+QString asRead(QString text) {
+  text.remove(QChar(0x2060));
+  text.remove(QChar(0x200B));
+  text.replace(QChar(0x00A0), QLatin1Char(' '));
+  return text.trimmed();
+}
+
 // Sentences: texts of four words or more that end as a sentence does.
 QSet<QString> sentencesIn(const QStringList& texts) {
   QSet<QString> sentences;
   for (const QString& text : texts) {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = asRead(text);
     if (trimmed.count(QLatin1Char(' ')) >= 3 && (trimmed.endsWith('.') || trimmed.endsWith('?') || trimmed.endsWith('!')))
       sentences.insert(trimmed);
   }
   return sentences;
+}
+
+// The lines of the cards' details: the service's own words, which it gives in English.
+QSet<QString> detailLines(const Drawn& drawn) {
+  QSet<QString> lines;
+  for (const StateCard* card : drawn.window->findChildren<StateCard*>())
+    for (const QString& line : card->model().details) lines.insert(asRead(line));
+  return lines;
 }
 
 TEST(SceneTexts, EverySceneShowsTheProductsOwnSentencesNotOnesOfItsOwn) {
@@ -98,7 +114,7 @@ TEST(SceneTexts, EverySceneShowsTheProductsOwnSentencesNotOnesOfItsOwn) {
     draw(english, scene, "en");
     Drawn german;
     draw(german, scene, "de");
-    const QSet<QString> both = sentencesIn(english.texts) & sentencesIn(german.texts);
+    const QSet<QString> both = (sentencesIn(english.texts) & sentencesIn(german.texts)) - detailLines(german);
     EXPECT_TRUE(both.isEmpty()) << QStringList(both.values()).join(" | ").toStdString();
   }
   TWManagerCore::setLanguageFromPreferred({"en"});
