@@ -15,6 +15,15 @@ namespace {
 
 QPoint leftTop(const QWidget* widget, const QWidget* top) { return widget->mapTo(top, QPoint(0, 0)); }
 
+// The leftmost column of the area where anything is drawn on the image's ground.
+int drawnLeft(const QImage& image, const QRect& area) {
+  const QRgb ground = image.pixel(1, 1);
+  for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      if (image.pixel(x, y) != ground) return x;
+  return -1;
+}
+
 TEST(DestructiveAlert, TheQuestionLeadsAndWordsAndHouseButtonsShareOneLeftEdge) {
   DesignState world;
   for (const bool dark : {false, true}) {
@@ -22,6 +31,7 @@ TEST(DestructiveAlert, TheQuestionLeadsAndWordsAndHouseButtonsShareOneLeftEdge) 
     const Palette& p = dark ? Palette::darkTheme : Palette::light;
     QWidget window;
     carryPalette(&window, dark);
+    window.show();
     const std::unique_ptr<QMessageBox> box =
         destructiveAlert({"Remove Tarnwick from Illustrator 2026?", "It is moved to the backup folder, not deleted.", "Remove"}, &window);
     box->show();
@@ -39,6 +49,11 @@ TEST(DestructiveAlert, TheQuestionLeadsAndWordsAndHouseButtonsShareOneLeftEdge) 
     EXPECT_EQ(leftTop(detail, box.get()).x(), edge);
     EXPECT_EQ(leftTop(buttons[0], box.get()).x(), edge);
     EXPECT_LT(leftTop(buttons[0], box.get()).x(), leftTop(buttons[1], box.get()).x());
+    // As drawn: the question's first letters start where the first button's outline does.
+    const QImage drawn = box->grab().toImage();
+    const QRect questionArea(QPoint(0, leftTop(question, box.get()).y()), QSize(box->width(), question->height()));
+    const QRect buttonArea(QPoint(0, leftTop(buttons[0], box.get()).y()), QSize(box->width(), buttons[0]->height()));
+    EXPECT_NEAR(drawnLeft(drawn, questionArea), drawnLeft(drawn, buttonArea), 2);
     // Rounded: the corner shows the alert's ground, the middle the house's button fill.
     for (QAbstractButton* button : buttons) {
       const QImage image = button->grab().toImage();

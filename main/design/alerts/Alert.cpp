@@ -1,12 +1,12 @@
 #include "main/design/alerts/Alert.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "main/design/brand/Brand.h"
@@ -94,21 +94,32 @@ class HouseAlert : public QMessageBox {
 
  private:
   // The box indents its words past an icon it does not have and sets its buttons at the right:
-  // no indent, and the buttons start where the words do.
+  // one column instead, the words and the buttons on its left edge.
   void alignLeft() {
-    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
-      grid->setHorizontalSpacing(0);
-      for (int i = 0; i < grid->count(); ++i)
-        if (QSpacerItem* spacer = grid->itemAt(i)->spacerItem()) spacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-      grid->invalidate();
-    }
+    auto* question = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* detail = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
     auto* buttons = findChild<QDialogButtonBox*>();
-    auto* row = buttons ? qobject_cast<QBoxLayout*>(buttons->layout()) : nullptr;
-    if (!row) return;
-    for (int i = row->count() - 1; i >= 0; --i) {
-      if (row->itemAt(i)->spacerItem()) delete row->takeAt(i);
+    if (!question || !buttons) return;
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins(12, 12, 12, 12);
+    delete layout();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(margins);
+    column->setSpacing(6);
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    for (QLabel* label : {question, detail}) {
+      if (!label) continue;
+      label->setIndent(0);
+      label->setContentsMargins(0, 0, 0, 0);
+      column->addWidget(label);
     }
-    row->addStretch(1);
+    column->addSpacing(10);
+    column->addWidget(buttons);
+    if (auto* row = qobject_cast<QBoxLayout*>(buttons->layout())) {
+      for (int i = row->count() - 1; i >= 0; --i) {
+        if (row->itemAt(i)->spacerItem()) delete row->takeAt(i);
+      }
+      row->addStretch(1);
+    }
   }
 };
 
