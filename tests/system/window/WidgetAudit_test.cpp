@@ -50,9 +50,12 @@ TEST(WidgetAudit, ASoundWindowHasNoFaults) {
   auto* within = new Wrapped(capped, look);
   within->setToolTip(capped);
   within->setAccessibleDescription(capped);
+  within->setFixedHeight(static_cast<int>(2 * within->lineHeight()));
   w.column->addWidget(within);
   w.show();
-  EXPECT_TRUE(w.kinds(w.window.height()).isEmpty());
+  QStringList found;
+  for (const AuditFault& fault : auditWindow(w.window, w.window.height())) found.append(fault.what);
+  EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }
 
 TEST(WidgetAudit, FindsEachKindOfFault) {
