@@ -23,6 +23,7 @@
 #include "main/platform/language/L.h"
 #include "main/platform/server/NetworkStart.h"
 #include "main/screens/app/AppDelegate.h"
+#include "main/screens/app/CommandLine.h"
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/ManagerApplication.h"
@@ -64,7 +65,7 @@ void pressDoneWhenShown(AppDelegate& delegate) {
 int main(int argc, char** argv) {
   keepOpenSslUntilExit();
   InstalledFonts::chooseBeforeStart();
-  QApplication application(argc, argv);
+  const std::unique_ptr<QApplication> application = openOnDisplay(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

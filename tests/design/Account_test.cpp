@@ -6,6 +6,7 @@
 #include "design/DesignState.h"
 #include "facade/TWManagerCore.h"
 #include "main/design/account/AccountViews.h"
+#include "main/design/text/OneLine.h"
 
 namespace {
 
@@ -32,6 +33,21 @@ TEST(MenuPathChips, OneElementNamedByTheWhereSentence) {
   ASSERT_NE(element, nullptr);
   EXPECT_EQ(element->text(QAccessible::Name), chips.accessibleName());
   EXPECT_EQ(element->childCount(), 0);
+}
+
+TEST(MenuPathChips, NameTheMenuAsTheSentenceUnderSetupDoesInEveryLanguage) {
+  for (const std::string& language : TWManagerCore::languageCodes()) {
+    SCOPED_TRACE(language);
+    TWManagerCore::setLanguageFromPreferred({language});
+    const QString where = QString::fromStdString(TWManagerCore::whereInIllustrator());
+    MenuPathChips chips;
+    QStringList shown;
+    for (const OneLine* line : chips.findChildren<OneLine*>()) shown.append(line->text());
+    // "Illustrator", then the menu, then Tarnwick twice; the sentence names the same menu.
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_TRUE(where.contains(shown[1] + QString::fromUtf8(" › Tarnwick › Tarnwick"))) << shown[1].toStdString();
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST(HeldBreaks, AWrappedTextNeverEndsALineWhereItsWordsHoldTogether) {
       {"en", "In Illustrator, Tarnwick is under Window \u203a Tarnwick \u203a Tarnwick once it is installed."},
       {"pl", "Tarnwick jest w Illustratorze i działa z każdym plikiem, a o tym, co z nim zrobić, decydujesz ty u siebie."},
       {"uk", "Tarnwick працює у Illustrator і з кожним файлом, а в меню з панеллю й інструментами все є."},
+      {"en", "Another copy of Tarnwick is in /home/ada/Applications/Adobe Illustrator 2026/Plug-ins. Illustrator would load both."},
+      {"de", "Eine weitere Kopie von Tarnwick liegt in /opt/Adobe/Illustrator/Plug-ins. Illustrator würde beide laden."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -82,6 +84,8 @@ TEST(HeldBreaks, FindsEachBrokenLineEnd) {
       {"en", "Tarnwick 2.1.0 is ", "installed.", false, false},
       {"en", "under Window \u203a", "Tarnwick", true, false},
       {"en", "under Window", "\u203a Tarnwick", true, false},
+      {"en", "Another copy is in /", "home/ada/Plug-ins", true, false},
+      {"en", "Another copy is in /home/ada/", "Plug-ins", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.line) + "|" + c.next);

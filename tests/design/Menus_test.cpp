@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QHash>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 
@@ -66,6 +68,39 @@ TEST(MenuEntry, AMenuTakesTheHouseFontAndTheWindowsPalette) {
     EXPECT_EQ(menu->font().pointSizeF(), Brand::font(13).pointSizeF());
     EXPECT_EQ(menu->palette().color(QPalette::Window).rgb(), Palette::c(p.ground).rgb());
     EXPECT_EQ(menu->palette().color(QPalette::WindowText).rgb(), Palette::c(p.ink).rgb());
+  }
+}
+
+// The most contrast any pixel of the area has with the area's most common colour (its ground).
+double mostContrast(const QImage& image, const QRect& area) {
+  QHash<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  QRgb ground = 0;
+  for (auto it = counts.begin(); it != counts.end(); ++it)
+    if (it.value() > counts.value(ground)) ground = it.key();
+  double most = 1;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      most = std::max(most, Palette::contrast(image.pixelColor(x, y), QColor::fromRgb(ground)));
+  return most;
+}
+
+TEST(MenuEntry, AHeadingIsInformationThatReadsAtFourAndAHalfToOneOrMore) {
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    QWidget window;
+    carryPalette(&window, dark);
+    std::unique_ptr<QMenu> menu(MenuEntry::menu(
+        {MenuEntry::heading("Signed in as ada@example.com"), MenuEntry::item("Account", [] {}), MenuEntry::item("Off", [] {}, false)},
+        &window));
+    menu->adjustSize();
+    const QImage image = menu->grab().toImage();
+    const QList<QAction*> actions = menu->actions();
+    EXPECT_FALSE(actions[0]->isEnabled());
+    EXPECT_GE(mostContrast(image, menu->actionGeometry(actions[0])), 4.5);
+    // An item that cannot be used now stays fainter than the heading.
+    EXPECT_LT(mostContrast(image, menu->actionGeometry(actions[2])), mostContrast(image, menu->actionGeometry(actions[0])));
   }
 }
 

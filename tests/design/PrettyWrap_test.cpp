@@ -5,6 +5,7 @@
 
 #include "design/FakeLineBreaker.h"
 #include "main/design/brand/Brand.h"
+#include "main/design/text/HeldBreaks.h"
 #include "main/design/text/LineBreaker.h"
 #include "main/design/text/PrettyWrap.h"
 #include "main/design/text/Wrapped.h"
@@ -39,6 +40,9 @@ TEST(PrettyWrap, WordsSpacingAndVersionLines) {
   EXPECT_FALSE(PrettyWrap::versionLine("Tarnwick 2.4b"));
   EXPECT_FALSE(PrettyWrap::versionLine("tarnwick 2.4"));
   EXPECT_FALSE(PrettyWrap::versionLine("Tarnwick 2.4 now"));
+  // Every wrapped text is laid out with its line ends held: its version is still one word.
+  EXPECT_TRUE(PrettyWrap::versionLine(heldBreaks("Tarnwick 2.4.1", "en")));
+  EXPECT_FALSE(PrettyWrap::versionLine(heldBreaks("Tarnwick 2.4.1-beta.2", "en")));
 }
 
 TEST(PrettyWrap, VariantsBreakAtTheThirdAndFourthSpaceFromTheEnd) {
@@ -82,6 +86,18 @@ TEST(PrettyWrap, NarrowsToTheFirstTwoPointStepWithAFullLastLine) {
   EXPECT_FALSE(w.wrap.shortTail("aaa bbb ccc ddd eee fff", 12, false, 14));
   EXPECT_EQ(w.pick("aaa bbb ccc ddd eee fff", 20).index, 0);
   EXPECT_EQ(w.pick("aaa bbb ccc ddd eee fff", 20).width, 14);
+}
+
+TEST(PrettyWrap, AHeldVersionEndsALineAsWellAsAPlainOne) {
+  // At 24 the version takes the last line alone; the 3rd-space variant would end in three words,
+  // but a version line needs no rebreaking, held or not.
+  Wrap w;
+  for (const QString& text : {QString("aaaaaaa bbbbbbb cc Tarnwick 2.4.1"), heldBreaks("aaaaaaa bbbbbbb cc Tarnwick 2.4.1", "en")}) {
+    const PrettyWrap::Pick pick = w.pick(text, 24);
+    EXPECT_EQ(pick.index, 0) << text.toStdString();
+    EXPECT_EQ(pick.width, 24) << text.toStdString();
+    EXPECT_FALSE(w.wrap.shortTail(text, 12, false, 24)) << text.toStdString();
+  }
 }
 
 TEST(PrettyWrap, AVersionWithALetterIsBalancedByAVariant) {

@@ -109,8 +109,14 @@ std::optional<QString> cutText(const QWidget& widget) {
     if (shown.words != line->text()) return "cut to " + quoted(shown.words) + " at " + QString::number(widget.width());
     return std::nullopt;
   }
-  if (const auto* wrapped = qobject_cast<const Wrapped*>(&widget))
+  if (const auto* wrapped = qobject_cast<const Wrapped*>(&widget)) {
+    // A line cap that ends in an ellipsis is sound where the whole text is still within reach:
+    // as the tooltip and as what a screen reader adds.
+    const bool withinReach = wrapped->toolTip() == wrapped->text() && wrapped->accessibleDescription() == wrapped->text();
+    if (withinReach && wrapped->shownLines().size() * wrapped->lineHeight() <= wrapped->contentsRect().height() + kSlack)
+      return std::nullopt;
     return shortOfSource(wrapped->text(), wrapped->shownLines(), wrapped->lineHeight(), wrapped->contentsRect().height());
+  }
   if (const auto* button = qobject_cast<const TWButton*>(&widget)) {
     // A wide button is as wide as its place; its words keep within the padding of its end caps.
     const double natural = button->words().naturalWidth();

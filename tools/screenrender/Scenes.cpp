@@ -151,7 +151,7 @@ QList<Scene> allScenes() {
                    s.setSignInLine(qs(answer.line));
                  }});
   scenes.append({"signin-strip", false, false, [](ManagerState& s) {
-                   s.setSignInLine(qs(L("Could not reach the Tarnwick server. Check your internet connection.")));
+                   s.setSignInLine(qs(L("Could not reach the license server. Check the internet connection and try again.")));
                    s.setError(ErrorKey::signIn, s.shownError(0, 0));
                  }});
   scenes.append({"signin-signedout-note", false, false, [](ManagerState& s) {
@@ -195,7 +195,7 @@ QList<Scene> allScenes() {
   scenes.append({"code-problem", false, false, [](ManagerState& s) {
                    s.setScreen(Screen::code);
                    s.setUserCode(QStringLiteral("WDJB-MJHT"));
-                   s.setCodeLine(qs(L("Could not reach the Tarnwick server. Check your internet connection.")));
+                   s.setCodeLine(qs(L("Could not reach the license server. Check the internet connection and try again.")));
                    s.setCodeProblem(true);
                  }});
   // ---- Home

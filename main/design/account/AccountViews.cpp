@@ -8,7 +8,7 @@
 #include "facade/TWManagerCore.h"
 #include "main/design/brand/Symbols.h"
 #include "main/design/controls/Glyph.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/palette/Palette.h"
 #include "main/design/text/LookedUp.h"
 #include "main/design/text/OneLine.h"
@@ -69,6 +69,21 @@ void AccountAvatar::paintEvent(QPaintEvent*) {
   painter.drawEllipse(dot.adjusted(0.75, 0.75, -0.75, -0.75));
 }
 
+QString illustratorMenuName(const QString& where) {
+  const qsizetype sign = where.indexOf(QChar(0x203A));
+  if (sign < 0) return lookedUp("Window");
+  const QString before = where.left(sign).trimmed();
+  // The name starts after the last space or opening quotation mark before it.
+  qsizetype start = before.size();
+  while (start > 0) {
+    const QChar c = before[start - 1];
+    if (c.isSpace() || c.category() == QChar::Punctuation_Open || c.category() == QChar::Punctuation_InitialQuote) break;
+    --start;
+  }
+  const QString name = before.mid(start);
+  return name.isEmpty() ? lookedUp("Window") : name;
+}
+
 MenuPathChips::MenuPathChips(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("where.path"));
   const QString where = QString::fromStdString(TWManagerCore::whereInIllustrator());
@@ -82,7 +97,7 @@ MenuPathChips::MenuPathChips(QWidget* parent) : QWidget(parent) {
   row->addWidget(new Glyph(QStringLiteral("menubar.rectangle"), 12, &Palette::secondary), 0, Qt::AlignVCenter);
   row->addWidget(new OneLine(QStringLiteral("Illustrator"), {11, false, false, &Palette::secondary, 1}), 0, Qt::AlignVCenter);
   row->addWidget(arrow(), 0, Qt::AlignVCenter);
-  row->addWidget(new Chip(lookedUp("Window")), 0, Qt::AlignVCenter);
+  row->addWidget(new Chip(illustratorMenuName(where)), 0, Qt::AlignVCenter);
   row->addWidget(arrow(), 0, Qt::AlignVCenter);
   row->addWidget(new Chip(QStringLiteral("Tarnwick")), 0, Qt::AlignVCenter);
   row->addWidget(arrow(), 0, Qt::AlignVCenter);

@@ -22,6 +22,11 @@ class AccountAvatar : public QWidget {
   double side_;
 };
 
+// The name of Illustrator's menu that holds Tarnwick, as the where-in-Illustrator sentence names it
+// (the name before its first "›"): the chips and the sentence name the same menu, whatever the
+// interface calls its own Window menu.
+QString illustratorMenuName(const QString& where);
+
 class MenuPathChips : public QWidget {
   Q_OBJECT
  public:

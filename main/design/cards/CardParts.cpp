@@ -10,7 +10,7 @@
 #include "main/design/brand/Symbols.h"
 #include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/text/LineBreaker.h"

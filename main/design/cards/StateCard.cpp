@@ -22,7 +22,7 @@
 #include "main/design/controls/Announce.h"
 #include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/layout/Layouts.h"
 #include "main/design/text/PrettyWrap.h"
 #include "main/design/text/Wrapped.h"

@@ -2,11 +2,38 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStyleOptionMenuItem>
 
 #include "main/design/brand/Brand.h"
 #include "main/design/brand/Symbols.h"
 #include "main/design/palette/Appearance.h"
 #include "main/design/palette/Palette.h"
+
+namespace {
+
+constexpr const char* kHeadingProperty = "twMenuHeading";
+
+// A menu whose headings read as information: a heading is not chosen, so it is a disabled item,
+// but its words take the secondary colour (at least 4.5:1 on the menu) rather than the faint one
+// of an item that cannot be used now.
+class EntryMenu : public QMenu {
+ public:
+  EntryMenu(const Palette& p, QWidget* parent) : QMenu(parent), p_(p) {}
+
+ protected:
+  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+    QMenu::initStyleOption(option, action);
+    if (!action->property(kHeadingProperty).toBool()) return;
+    const QColor words = Palette::c(p_.secondary);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+      option->palette.setColor(role, words);
+  }
+
+ private:
+  const Palette& p_;
+};
+
+}  // namespace
 
 MenuEntry MenuEntry::item(const QString& title, std::function<void()> action, bool enabled, bool checked,
                           std::optional<QString> symbol) {
@@ -41,10 +68,10 @@ MenuEntry MenuEntry::separator() {
 }
 
 QMenu* MenuEntry::menu(const QList<MenuEntry>& entries, QWidget* parent) {
-  auto* menu = new QMenu(parent);
-  menu->setToolTipsVisible(true);
   // The window's font and palette, whichever appearance the application itself is in.
   const Palette& p = paletteOf(parent);
+  auto* menu = new EntryMenu(p, parent);
+  menu->setToolTipsVisible(true);
   menu->setFont(Brand::font(13));
   if (parent != nullptr) menu->setPalette(applicationPaletteFor(p.dark));
   for (const MenuEntry& entry : entries) {
@@ -61,6 +88,7 @@ QMenu* MenuEntry::menu(const QList<MenuEntry>& entries, QWidget* parent) {
     }
     QAction* action = menu->addAction(entry.title);
     action->setEnabled(entry.enabled);
+    if (entry.header) action->setProperty(kHeadingProperty, true);
     if (entry.checked) {
       action->setCheckable(true);
       action->setChecked(true);

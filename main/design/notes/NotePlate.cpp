@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "main/design/controls/Glyph.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/text/Wrapped.h"
 

@@ -7,7 +7,7 @@
 
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/IconButton.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/palette/Palette.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/LookedUp.h"

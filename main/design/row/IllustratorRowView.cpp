@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 
 #include "facade/TWManagerCore.h"
 #include "main/design/alerts/Alert.h"
@@ -14,12 +13,11 @@
 #include "main/design/controls/AppIcon.h"
 #include "main/design/controls/Announce.h"
 #include "main/design/controls/FirstFocus.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/NotePlate.h"
-#include "main/design/text/HeldBreaks.h"
 #include "main/design/text/LookedUp.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/Wrapped.h"
@@ -74,32 +72,22 @@ BoardWords BoardWords::of(const QString& noteText) {
 }
 
 std::unique_ptr<QMessageBox> removeAlert(const ManagerState& state, const RowState& row, QWidget* parent) {
-  std::unique_ptr<QMessageBox> box = houseAlert(parent);
-  box->setText(heldBreaks(QString::fromStdString(TWManagerCore::removeOneQuestionForIllustrator(row.row.name))));
   const QString base = lookedUp("It is moved to the backup folder, not deleted. Install puts it back any time.");
   const QStringList others = state.sharing(row);
-  box->setInformativeText(heldBreaks(
-      others.isEmpty() ? base
-                       : lookedUp("{others} loads the same copy, so it goes from there too.",
-                                  {{"others", others.join(QStringLiteral(", ")).toStdString()}}) +
-                             QLatin1Char(' ') + base));
-  QPushButton* remove = box->addButton(lookedUp("Remove"), QMessageBox::ActionRole);
-  drawAsDestructive(remove);
-  remove->setAutoDefault(false);
-  QPushButton* cancel = box->addButton(lookedUp("Cancel"), QMessageBox::ActionRole);
-  box->setDefaultButton(cancel);
-  box->setEscapeButton(cancel);
-  // Shown in the order added: the destructive choice first.
-  return box;
+  const QString detail = others.isEmpty() ? base
+                                          : lookedUp("{others} loads the same copy, so it goes from there too.",
+                                                     {{"others", others.join(QStringLiteral(", ")).toStdString()}}) +
+                                                QLatin1Char(' ') + base;
+  return destructiveAlert(
+      {QString::fromStdString(TWManagerCore::removeOneQuestionForIllustrator(row.row.name)), detail, lookedUp("Remove")},
+      parent);
 }
 
 IllustratorRowView::IllustratorRowView(ManagerState& state, RowState row, bool highlighted, bool signedOut,
                                        QWidget* parent)
     : QWidget(parent), state_(state), row_(std::move(row)), highlighted_(highlighted), signedOut_(signedOut) {
   askRemove = [this](const RowState& asked) {
-    const std::unique_ptr<QMessageBox> box = removeAlert(state_, asked, this);
-    box->exec();
-    return box->clickedButton() == box->buttons().value(0);
+    return ask(*removeAlert(state_, asked, this)) == Confirmation::confirm;
   };
   readAs(this, ReadAs::group);
   column_ = new QVBoxLayout(this);

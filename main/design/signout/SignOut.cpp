@@ -1,36 +1,23 @@
 #include "main/design/signout/SignOut.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "facade/TWManagerCore.h"
 #include "main/design/alerts/Alert.h"
 #include "main/design/cards/StateCard.h"
-#include "main/design/text/HeldBreaks.h"
-#include "main/design/text/LookedUp.h"
 #include "main/design/watch/StateWatch.h"
 #include "main/state/ManagerState.h"
 
 std::unique_ptr<QMessageBox> signOutAlert(const ManagerState& state, QWidget* parent) {
-  std::unique_ptr<QMessageBox> box = houseAlert(parent);
-  box->setText(heldBreaks(QString::fromStdString(TWManagerCore::signOutQuestionForEmail(state.accountEmail().toStdString()))));
-  box->setInformativeText(heldBreaks(QString::fromStdString(TWManagerCore::signOutDetail())));
-  QPushButton* signOut = box->addButton(QString::fromStdString(TWManagerCore::signOut()), QMessageBox::ActionRole);
-  drawAsDestructive(signOut);
-  signOut->setAutoDefault(false);
-  signOut->setDefault(false);
-  QPushButton* cancel = box->addButton(lookedUp("Cancel"), QMessageBox::ActionRole);
-  box->setDefaultButton(cancel);
-  box->setEscapeButton(cancel);
-  // Shown in the order added: the destructive choice first.
-  return box;
+  return destructiveAlert(
+      {QString::fromStdString(TWManagerCore::signOutQuestionForEmail(state.accountEmail().toStdString())),
+       QString::fromStdString(TWManagerCore::signOutDetail()), QString::fromStdString(TWManagerCore::signOut())},
+      parent);
 }
 
 void confirmSignOut(ManagerState& state, QWidget* parent) {
-  const std::unique_ptr<QMessageBox> box = signOutAlert(state, parent);
-  box->exec();
-  if (box->clickedButton() == box->buttons().value(0)) state.signOut(false);
+  if (ask(*signOutAlert(state, parent)) == Confirmation::confirm) state.signOut(false);
 }
 
 SignOutChoiceCard::SignOutChoiceCard(ManagerState& state, QWidget* parent) : QWidget(parent), state_(state) {

@@ -10,7 +10,7 @@ class QMessageBox;
 
 // The question: the sign-out button first, destructive and never on Return; Cancel on Return.
 std::unique_ptr<QMessageBox> signOutAlert(const ManagerState& state, QWidget* parent = nullptr);
-// Asks, then signs out when the first button was chosen.
+// Asks, then signs out when the sign-out was chosen.
 void confirmSignOut(ManagerState& state, QWidget* parent = nullptr);
 
 class StateCard;

@@ -36,6 +36,13 @@ QString firstWord(const QString& line) {
   return space < 0 ? trimmed : trimmed.left(space);
 }
 
+// Whether the "/" at `at` follows a name rather than starting a path (or a doubled "/").
+bool followsName(const QString& text, qsizetype at) {
+  if (at == 0) return false;
+  const QChar before = text[at - 1];
+  return !before.isSpace() && before != QLatin1Char('/') && before != kWordJoiner;
+}
+
 }  // namespace
 
 bool holdsNextWord(const QString& word, const QString& language) {
@@ -64,6 +71,10 @@ QString heldBreaks(const QString& text, const QString& language) {
     from = match.capturedEnd();
   }
   out += text.mid(from);
+  // A path breaks only after a "/" that ends a folder's name: a word joiner after its leading "/".
+  for (qsizetype i = out.size() - 1; i >= 0; --i) {
+    if (out[i] == QLatin1Char('/') && !followsName(out, i)) out.insert(i + 1, kWordJoiner);
+  }
   // No-break spaces around a menu path's sign and after a one-letter word.
   for (qsizetype i = 0; i < out.size(); ++i) {
     if (out[i] != QLatin1Char(' ')) continue;
@@ -81,6 +92,8 @@ std::optional<BrokenHold> brokenHold(const QString& line, const QString& next, c
   const QString tail = lastWord(line);
   const QString head = firstWord(next);
   if (holdsNextWord(tail, language)) return BrokenHold{true, QStringLiteral("one-letter word \"%1\" ends a line").arg(tail)};
+  if (tail.endsWith(QLatin1Char('/')) && !followsName(tail, tail.size() - 1))
+    return BrokenHold{false, QStringLiteral("path split after its leading \"/\"")};
   if (tail.endsWith(kPathSign) || head.startsWith(kPathSign))
     return BrokenHold{false, QStringLiteral("menu path split after \"%1\"").arg(tail)};
   const QString joined = tail + head;

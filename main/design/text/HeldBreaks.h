@@ -1,5 +1,6 @@
 // Where a line may not end, as careful typesetting holds it: never inside a version
-// ("2.0.0-beta.12+build.20261201"; one longer than a line breaks only before its "+build" part), never inside a menu path ("Window › Tarnwick › Tarnwick"), and
+// ("2.0.0-beta.12+build.20261201"; one longer than a line breaks only before its "+build" part), never inside a menu path ("Window › Tarnwick › Tarnwick"),
+// never right after the leading "/" of a folder's path (only after a "/" that follows a name), and
 // in Polish and Ukrainian never after a one-letter word ("w", "z", "у", "в"...): the next word goes
 // with it. Every wrapped text is laid out through `heldBreaks`; the screen check finds a line end
 // that breaks one of these through `brokenHold`.
@@ -10,8 +11,8 @@
 #include <optional>
 
 // The text with no-break spaces after one-letter words of `language` (an interface language code)
-// and around the "›" of a menu path, and word joiners between the characters of a version (a
-// zero width space before its build part). It draws as the text does.
+// and around the "›" of a menu path, word joiners between the characters of a version (a zero
+// width space before its build part) and after a "/" that follows no name. It draws as the text does.
 QString heldBreaks(const QString& text, const QString& language);
 // The same in the interface's current language.
 QString heldBreaks(const QString& text);

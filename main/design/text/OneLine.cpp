@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "main/design/brand/Brand.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/text/LineBreaker.h"
 
 OneLine::OneLine(const QString& text, Look look, QWidget* parent) : QWidget(parent), text_(text), look_(look) {

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr char16_t kNoBreakSpace = 0x00A0;
+// Held inside versions so that no line ends there; they draw as nothing and part no words.
+constexpr char16_t kWordJoiner = 0x2060;
+constexpr char16_t kBreakOpportunity = 0x200B;
 
 bool isWordSeparator(QChar c) {
   return c == QLatin1Char(' ') || c.unicode() == kNoBreakSpace || c == QLatin1Char('\n');
@@ -68,6 +71,7 @@ bool PrettyWrap::versionLine(const QString& line) {
   QStringList words;
   QString current;
   for (const QChar c : trimmed) {
+    if (c.unicode() == kWordJoiner || c.unicode() == kBreakOpportunity) continue;
     if (c == QLatin1Char(' ') || c.unicode() == kNoBreakSpace) {
       if (!current.isEmpty()) words << current;
       current.clear();

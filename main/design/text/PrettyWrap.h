@@ -27,7 +27,8 @@ class PrettyWrap {
   static bool spaced(const QString& text);
   // Runs of characters between spaces, no-break spaces and line feeds.
   static int wordCount(const QString& text);
-  // "Tarnwick" followed by a version of number characters and points: a good last line.
+  // "Tarnwick" followed by a version of number characters and points: a good last line. A version
+  // whose line ends are held (see HeldBreaks.h) is still one word.
   static bool versionLine(const QString& line);
   // The text itself, then the text with its 3rd and its 4th space from the end made a line feed.
   static QStringList variants(const QString& text);

@@ -75,6 +75,7 @@ QString EntryText(const QString& program) {
                  "Icon=%3\n"
                  "Terminal=false\n"
                  "Categories=%4\n"
+                 "StartupWMClass=%1\n"
                  "MimeType=%5;\n")
       .arg(kDisplayName, ExecValue(ExecArgument(program)), QStringLiteral(TW_SETTING_BUNDLE_ID), kCategories, kScheme);
 }

@@ -7,7 +7,8 @@
 namespace desktopentry {
 
 inline constexpr char kScheme[] = "x-scheme-handler/tarnwick-manager";
-// The entry's name, and the program's name inside a bundle whose Info.plist names none.
+// The entry's name, the program's name inside a bundle whose Info.plist names none, and the class
+// of the program's window (the application's name), by which a taskbar ties a window to its entry.
 inline constexpr char kDisplayName[] = "Tarnwick Manager";
 // The command the package installs: a link to the program at the manager's place. Its path has no
 // space, so that every desktop reads an entry's Exec line naming it alike.
@@ -23,7 +24,7 @@ QString UserApplications();
 // "<bundle id>.desktop".
 QString EntryName();
 // The entry that starts `program` with the address; its icon is the bundle id's in the icon
-// theme. A path of letters, digits and "/._-" stands in the Exec line as it is, any other in
+// theme, its window class the program's. A path of letters, digits and "/._-" stands in the Exec line as it is, any other in
 // double quotes.
 QString EntryText(const QString& program);
 // What an entry for the program starts: the package's command when that is a link to this very

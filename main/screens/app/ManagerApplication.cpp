@@ -97,6 +97,9 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
 
   setup.afterSelfUpdate = launch.replaces.has_value();
   QApplication::setStyle(new ManagerStyle);
+  // The window names the desktop entry it belongs to (Wayland's application id and the X11
+  // desktop-file hint), so that a taskbar shows it under the entry's name and icon.
+  QGuiApplication::setDesktopFileName(QString::fromStdString(setup.settings.bundleId));
   TWManagerCore::setLanguageFromPreferred(preferredLanguages(setup.defaults.get()));
   if (!setup.clipboard) setup.clipboard = std::make_shared<SystemClipboard>();
 

@@ -10,6 +10,8 @@
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/layout/Spinner.h"
+#include "main/design/text/HeldBreaks.h"
+#include "main/design/text/LineBreaker.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/Wrapped.h"
 #include "main/platform/language/L.h"
@@ -99,10 +101,6 @@ double footStatusRoom(double versionWidth, bool checking) {
   return std::max(0.0, room);
 }
 
-// The row's margin and the hidden buttons' gap, the slot's margin, the dot and its gap, the
-// spacing before the hidden version, and as much room at the end as the version keeps.
-double footResultRoom() { return Brand::windowWidth - 6 - 2 - 6 - 6 - 6 - 8 - 14; }
-
 namespace {
 
 // The 6-point dot in the accent colour.
@@ -126,9 +124,10 @@ HomeFoot::HomeFoot(ManagerState& state, QWidget* parent) : StateView(state, pare
   QVBoxLayout* column = columnOn(this);
   column->addWidget(new Divider1);
   auto* row = new QWidget;
-  row->setMinimumHeight(40);
-  // The only gaps are those the status room counts: 2 between the buttons, the spacer's 8. Two
-  // lines of status fill the 40 points; a longer one keeps 5 points from the edges.
+  // As high with a status as without: the row holds the status's two lines within 5 points of its
+  // edges, so that the foot does not jump when a line comes or goes.
+  row->setFixedHeight(std::max(40, static_cast<int>(kFootStatusLines * TextLayoutBreaker::lineHeight(12, false)) + 10));
+  // The only gaps are those the status room counts: 2 between the buttons, the spacer's 8.
   QHBoxLayout* layout = rowOn(row, pad(6, 5, 0, 5));
   check_ = iconButton(QStringLiteral("arrow.clockwise"), 13, &Palette::ink, 28, qs(TWManagerCore::checkUpdates()));
   check_->setObjectName(QStringLiteral("foot.check"));
@@ -144,13 +143,14 @@ HomeFoot::HomeFoot(ManagerState& state, QWidget* parent) : StateView(state, pare
   layout->addStretch(1);
   layout->addSpacing(8);
   version_ = oneLine(versionText(), 11, false, &Palette::secondary);
-  versionBox_ = padded(version_, pad(0, 0, 14, 0));
-  layout->addWidget(versionBox_);
+  layout->addWidget(padded(version_, pad(0, 0, 14, 0)));
   column->addWidget(row);
   refresh();
 }
 
 QWidget* HomeFoot::status() const { return status_->child(); }
+
+Wrapped* HomeFoot::statusWords() const { return status() ? status()->findChild<Wrapped*>() : nullptr; }
 
 QString HomeFoot::versionText() const {
   return qs(L("Manager {version}", {{"version", state().core().appVersion()}}));
@@ -161,10 +161,6 @@ void HomeFoot::refresh() {
   check_->setEnabled(!checking);
   version_->setText(versionText());
   const QString text = checking ? qs(L("Checking...")) : state().updateLine();
-  const bool result = !checking && !text.isEmpty();
-  check_->setVisible(!result);
-  support_->setVisible(!result);
-  versionBox_->setVisible(!result);
   if (text.isEmpty()) {
     status_->clear();
   } else if (!status_->child() || text != statusShown_ || checking != checkingShown_) {
@@ -174,14 +170,20 @@ void HomeFoot::refresh() {
       layout->addWidget(new Spinner(14), 0, Qt::AlignVCenter);
     else
       layout->addWidget(new Dot, 0, Qt::AlignVCenter);
-    // Plainly wrapped within the room: "Checking..." beside the buttons, a result alone in the row
-    // in at most its two lines. The colour is the palette's at each drawing.
-    Wrapped::Look look{12, false, checking ? &Palette::secondary : &Palette::ink, 0};
+    // Plainly wrapped within the room beside the buttons and the version, in at most two lines.
+    // The colour is the palette's at each drawing.
+    Wrapped::Look look{12, false, checking ? &Palette::secondary : &Palette::ink, kFootStatusLines};
     look.plain = true;
     auto* words = new Wrapped(text, look);
-    const double room = result ? footResultRoom() : footStatusRoom(Brand::textWidth(versionText(), 11), checking);
+    const double room = footStatusRoom(Brand::textWidth(versionText(), 11), checking);
     words->setMaximumWidth(static_cast<int>(room));
     words->setMinimumWidth(static_cast<int>(std::min(room, std::ceil(Brand::textWidth(text, 12)))));
+    // A line cut short ends in an ellipsis; its whole text stays within reach of every reader.
+    const bool cut = Wrapped::linesAt(heldBreaks(text), 12, false, std::floor(room), 0).size() > kFootStatusLines;
+    if (cut) {
+      words->setToolTip(text);
+      words->setAccessibleDescription(text);
+    }
     layout->addWidget(words, 0, Qt::AlignVCenter);
     status_->put(view);
   }

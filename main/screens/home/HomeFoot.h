@@ -13,6 +13,7 @@
 class IconButton;
 class OneLine;
 class Slot;
+class Wrapped;
 
 struct TipLine {
   QString text;
@@ -56,11 +57,8 @@ class Tips : public StateView {
 // the version; 8 points less while checking. Never below zero: a very long version leaves the
 // status no width rather than a negative one.
 double footStatusRoom(double versionWidth, bool checking);
-// The room for a check's result: the foot's whole width less its margins, the dot and its gap.
-// While a result shows it has the row to itself, the buttons and the version stepping aside, so
-// that it keeps to the row's two lines.
-double footResultRoom();
-inline constexpr int kFootResultLines = 2;
+// The status shows at most this many lines; a longer one ends in an ellipsis.
+inline constexpr int kFootStatusLines = 2;
 
 class HomeFoot : public StateView {
   Q_OBJECT
@@ -70,6 +68,8 @@ class HomeFoot : public StateView {
   IconButton* checkButton() const { return check_; }
   IconButton* supportButton() const { return support_; }
   QWidget* status() const;
+  // The status's words as drawn, or none while there is no status.
+  Wrapped* statusWords() const;
   OneLine* version() const { return version_; }
   QString versionText() const;
 
@@ -78,7 +78,6 @@ class HomeFoot : public StateView {
   IconButton* support_;
   Slot* status_;
   OneLine* version_;
-  QWidget* versionBox_;
   QString statusShown_;
   bool checkingShown_ = false;
 };

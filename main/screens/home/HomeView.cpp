@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/TWButton.h"

@@ -2,49 +2,17 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#include "main/design/palette/Palette.h"
+#include "main/design/controls/ThinBar.h"
 
 namespace {
 
 // About three rows.
 constexpr int kLeastHeight = 160;
-constexpr int kBarWidth = 10;
-constexpr double kHandleWidth = 6;
-
-// A thin bar: no arrows, no groove, a rounded handle in the secondary ink that darkens under the
-// pointer and while dragged.
-class ThinBar : public QScrollBar {
- public:
-  explicit ThinBar(QWidget* parent = nullptr) : QScrollBar(Qt::Vertical, parent) {
-    setAttribute(Qt::WA_Hover);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-  }
-  QSize sizeHint() const override { return {kBarWidth, QScrollBar::sizeHint().height()}; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    const QRect handle = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-    if (handle.isEmpty()) return;
-    const Palette& colours = paletteOf(this);
-    const bool strong = isSliderDown() || underMouse();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF shape((width() - kHandleWidth) / 2, handle.top() + 2, kHandleWidth, std::max(handle.height() - 4, 12));
-    QPainterPath path;
-    path.addRoundedRect(shape, kHandleWidth / 2, kHandleWidth / 2);
-    painter.fillPath(path, Palette::c(colours.secondary, strong ? 0.75 : 0.45));
-  }
-};
 
 // The column the rows lie in. Never squeezed below the rows' heights: rows whose height follows
 // their width are measured at it (the scroll area asks heightForWidth), the others keep their

@@ -8,7 +8,7 @@
 #include "main/design/cards/CardParts.h"
 #include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Layouts.h"
 #include "main/design/layout/Spinner.h"

@@ -9,7 +9,7 @@
 #include "main/design/controls/FirstFocus.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/NotePlate.h"
 #include "main/design/notes/Steps.h"

@@ -160,7 +160,8 @@ TEST(DesktopEntry, TheExecLineQuotesTheProgramAsTheDesktopReadsIt) {
 // as it is; the entry shows the application's icon in a menu category.
 TEST(DesktopEntry, APlainCommandStandsBareWithTheIconAndCategory) {
   const QString text = desktopentry::EntryText(desktopentry::kCommand);
-  for (const char* line : {"\nExec=/usr/bin/tarnwick-manager %u\n", "\nIcon=app.tarnwick.manager\n", "\nCategories=Graphics;\n"})
+  for (const char* line : {"\nExec=/usr/bin/tarnwick-manager %u\n", "\nIcon=app.tarnwick.manager\n", "\nCategories=Graphics;\n",
+                           "\nStartupWMClass=Tarnwick Manager\n"})
     EXPECT_TRUE(text.contains(line)) << line << " not in\n" << text.toStdString();
   EXPECT_TRUE(desktopentry::EntryText("/home/ada/Apps/tarnwick-2.1/run_it").contains("\nExec=/home/ada/Apps/tarnwick-2.1/run_it %u\n"));
   EXPECT_TRUE(desktopentry::EntryText("/home/ada/a;b").contains("\nExec=\"/home/ada/a;b\" %u\n"));

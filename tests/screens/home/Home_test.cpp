@@ -111,39 +111,65 @@ QStringList checkResultLines() {
   return lines;
 }
 
-TEST(HomeFoot, ACheckResultKeepsToTheRowsTwoLinesInEveryLanguage) {
+// The foot's height at the window's width, as the window's layout asks for it.
+int heightAt380(const HomeFoot& foot) {
+  const int height = foot.heightForWidth(380);
+  return height >= 0 ? height : foot.sizeHint().height();
+}
+
+// The foot at the window's width, laid out and shown, for the state as it is.
+struct ShownFoot {
+  HomeFoot foot;
+  explicit ShownFoot(ManagerState& state) : foot(state) {
+    foot.setFixedWidth(380);
+    foot.resize(380, heightAt380(foot));
+    foot.show();
+    screentest::settle();
+  }
+};
+
+TEST(HomeFoot, AStatusKeepsBesideTheButtonsAndVersionInTwoLinesWithoutMovingTheFoot) {
   statetest::StateWorld world;
   auto state = world.makeState();
+  int cut = 0;
   for (const std::string& language : TWManagerCore::languageCodes()) {
     TWManagerCore::setLanguageFromPreferred({language});
-    for (const QString& line : checkResultLines()) {
+    state->setChecking(false);
+    state->setUpdateLine(QString());
+    const int bare = heightAt380(ShownFoot(*state).foot);
+    QList<std::pair<bool, QString>> statuses{{true, qs(L("Checking..."))}};
+    for (const QString& line : checkResultLines()) statuses.append({false, line});
+    for (const auto& [checking, line] : statuses) {
       SCOPED_TRACE(language + ": " + line.toStdString());
-      state->setUpdateLine(line);
-      HomeFoot foot(*state);
-      foot.setFixedWidth(380);
-      foot.resize(380, foot.heightForWidth(380));
-      foot.show();
-      screentest::settle();
-      ASSERT_NE(foot.status(), nullptr);
-      auto* words = foot.status()->findChild<Wrapped*>();
+      state->setChecking(checking);
+      state->setUpdateLine(checking ? QString() : line);
+      ShownFoot shown(*state);
+      const HomeFoot& foot = shown.foot;
+      Wrapped* words = foot.statusWords();
       ASSERT_NE(words, nullptr);
-      // Every word shown, in at most two lines, in the one 40-point row under its divider.
+      // The buttons and the whole version stay; the status keeps to its room.
+      EXPECT_TRUE(foot.checkButton()->isVisible());
+      EXPECT_TRUE(foot.supportButton()->isVisible());
+      EXPECT_TRUE(foot.version()->isVisible());
+      EXPECT_GE(foot.version()->width(), foot.version()->sizeHint().width());
+      EXPECT_LE(words->width(), footStatusRoom(Brand::textWidth(foot.versionText(), 11), checking));
+      EXPECT_EQ(heightAt380(foot), bare);
+      // At most two lines, all of them within the row; a longer one ends in an ellipsis and its
+      // whole text is the tooltip and what a screen reader adds.
       const QStringList lines = words->shownLines();
-      EXPECT_LE(lines.size(), kFootResultLines);
-      EXPECT_EQ(seen(lines.join(QString())), seen(line));
-      EXPECT_LE(foot.heightForWidth(380), 41);
-      // The buttons and the version step aside while the result shows.
-      EXPECT_FALSE(foot.checkButton()->isVisible());
-      EXPECT_FALSE(foot.version()->isVisible());
+      ASSERT_FALSE(lines.isEmpty());
+      EXPECT_LE(lines.size(), kFootStatusLines);
+      EXPECT_GE(words->height(), static_cast<int>(lines.size() * words->lineHeight()));
+      EXPECT_LE(words->mapTo(&foot, QPoint(0, words->height())).y(), foot.height());
+      if (seen(lines.join(QString())) == seen(line)) continue;
+      ++cut;
+      EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
+      EXPECT_EQ(words->toolTip(), line);
+      EXPECT_EQ(words->accessibleDescription(), line);
     }
   }
+  EXPECT_GT(cut, 0);
   TWManagerCore::setLanguageFromPreferred({"en"});
-  state->setUpdateLine(QString());
-  HomeFoot foot(*state);
-  foot.show();
-  screentest::settle();
-  EXPECT_TRUE(foot.checkButton()->isVisible());
-  EXPECT_TRUE(foot.version()->isVisible());
 }
 
 TEST(HomeView, RowsGetADividerBetweenNeighboursAndTheTileWhenNoneAreFound) {

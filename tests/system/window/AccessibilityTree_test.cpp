@@ -29,7 +29,7 @@
 #include "main/design/cards/StateCard.h"
 #include "main/design/controls/FirstFocus.h"
 #include "main/design/controls/IconButton.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/row/IllustratorRowView.h"
 #include "main/design/signout/SignOut.h"

@@ -79,6 +79,47 @@ TEST(SceneTexts, EverySceneDrawnInALanguageShowsNoEnglishTextOfTheTables) {
   TWManagerCore::setLanguageFromPreferred({"en"});
 }
 
+// The text as read: without the invisible marks that hold line ends, its spaces plain.
+QString asRead(QString text) {
+  text.remove(QChar(0x2060));
+  text.remove(QChar(0x200B));
+  text.replace(QChar(0x00A0), QLatin1Char(' '));
+  return text.trimmed();
+}
+
+// Sentences: texts of four words or more that end as a sentence does.
+QSet<QString> sentencesIn(const QStringList& texts) {
+  QSet<QString> sentences;
+  for (const QString& text : texts) {
+    const QString trimmed = asRead(text);
+    if (trimmed.count(QLatin1Char(' ')) >= 3 && (trimmed.endsWith('.') || trimmed.endsWith('?') || trimmed.endsWith('!')))
+      sentences.insert(trimmed);
+  }
+  return sentences;
+}
+
+// The lines of the cards' details: the service's own words, which it gives in English.
+QSet<QString> detailLines(const Drawn& drawn) {
+  QSet<QString> lines;
+  for (const StateCard* card : drawn.window->findChildren<StateCard*>())
+    for (const QString& line : card->model().details) lines.insert(asRead(line));
+  return lines;
+}
+
+TEST(SceneTexts, EverySceneShowsTheProductsOwnSentencesNotOnesOfItsOwn) {
+  // A sentence shown alike in English and in German is in no table: the product never shows it.
+  for (const Scene& scene : allScenes()) {
+    SCOPED_TRACE(scene.name.toStdString());
+    Drawn english;
+    draw(english, scene, "en");
+    Drawn german;
+    draw(german, scene, "de");
+    const QSet<QString> both = (sentencesIn(english.texts) & sentencesIn(german.texts)) - detailLines(german);
+    EXPECT_TRUE(both.isEmpty()) << QStringList(both.values()).join(" | ").toStdString();
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
+}
+
 TEST(SceneTexts, TheProfileNamesTheDesktopsLanguageAsTheOneItIsDrawnIn) {
   const QList<Scene> scenes = allScenes();
   const auto profile = std::find_if(scenes.begin(), scenes.end(), [](const Scene& s) { return s.name == "profile"; });

@@ -44,8 +44,19 @@ TEST(WidgetAudit, ASoundWindowHasNoFaults) {
   Window w;
   w.column->addWidget(new OneLine("Sign in to Tarnwick", {}));
   w.column->addWidget(new Wrapped("Tarnwick adds its panel to every Illustrator on this computer.", {}));
+  // A two-line text whose cap ends it in an ellipsis, its whole text its tooltip and description.
+  Wrapped::Look look;
+  look.maxLines = 2;
+  const QString capped = QString("Several lines of explanation. ").repeated(10);
+  auto* within = new Wrapped(capped, look);
+  within->setToolTip(capped);
+  within->setAccessibleDescription(capped);
+  within->setFixedHeight(static_cast<int>(2 * within->lineHeight()));
+  w.column->addWidget(within);
   w.show();
-  EXPECT_TRUE(w.kinds(w.window.height()).isEmpty());
+  QStringList found;
+  for (const AuditFault& fault : auditWindow(w.window, w.window.height())) found.append(fault.what);
+  EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }
 
 TEST(WidgetAudit, FindsEachKindOfFault) {

@@ -1,4 +1,4 @@
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

@@ -6,13 +6,13 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/text/OneLine.h"
 
 namespace {
 
-TEST(OneElement, ShowsNoChildrenAndAButtonStillPresses) {
+TEST(ReaderRoles, OneElementShowsNoChildrenAndAButtonStillPresses) {
   struct Case {
     const char* name;
     bool checkable;
@@ -46,7 +46,7 @@ TEST(OneElement, ShowsNoChildrenAndAButtonStillPresses) {
   }
 }
 
-TEST(OneElement, ARowIsOneTextNamedByItsLabel) {
+TEST(ReaderRoles, ARowIsOneTextNamedByItsLabel) {
   QWidget row;
   (new QVBoxLayout(&row))->addWidget(new OneLine(QStringLiteral("Window"), {}));
   row.setAccessibleName(QStringLiteral("In Illustrator, Tarnwick is under Window"));
