@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,13 +29,16 @@ void CloseIfOpen(int& fd) {
 struct Pipe {
   int read = -1;
   int write = -1;
-  bool open(ChildStream stream) {
+  bool open(ChildStream stream, bool isInput) {
     if (stream != ChildStream::piped) return true;
     int ends[2] = {-1, -1};
     if (pipe2(ends, O_CLOEXEC) != 0) return false;
     read = ends[0];
     write = ends[1];
-    return true;
+    // This process's end never blocks: a write larger than the pipe holds would wait for a
+    // child that is itself waiting to have its output read.
+    const int own = isInput ? write : read;
+    return fcntl(own, F_SETFL, fcntl(own, F_GETFL) | O_NONBLOCK) == 0;
   }
   ~Pipe() {
     CloseIfOpen(read);
@@ -96,7 +99,8 @@ bool Exchange(int in, int out, int err, int child, const ChildRun& run, ChildRes
   if (!drained) return false;
   if (!deadline) return true;
   // The outputs are closed; the child may still run.
-  const int ending = pidfd_open(child, 0);
+  // Through syscall: glibc 2.36 declares pidfd_open without C linkage for C++.
+  const int ending = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
   if (ending < 0) return true;
   pollfd end{ending, POLLIN, 0};
   int ended = 0;
@@ -113,7 +117,7 @@ ChildResult RunChild(const ChildRun& run) {
   ChildResult result;
   if (run.arguments.empty()) return result;
   Pipe in, out, err;
-  if (!in.open(run.in) || !out.open(run.out) || !err.open(run.errors)) return result;
+  if (!in.open(run.in, true) || !out.open(run.out, false) || !err.open(run.errors, false)) return result;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   Route(actions, run.in, in.read, STDIN_FILENO, O_RDONLY);

@@ -18,7 +18,7 @@ namespace {
 
 using Stream = ChildStream;
 
-ChildRun Run(std::vector<std::string> arguments, Stream out, Stream errors = Stream::inherited,
+ChildRun Spec(std::vector<std::string> arguments, Stream out, Stream errors = Stream::inherited,
              std::optional<std::string> input = std::nullopt, int deadlineMs = -1) {
   ChildRun run;
   run.arguments = std::move(arguments);
@@ -39,13 +39,13 @@ TEST(ChildProcess, FeedsTheInputAndKeepsWhatThePipedStreamsCarry) {
     ChildRun run;
     ChildResult expected;
   } cases[] = {
-      {"exit status and both outputs", Run({"/bin/sh", "-c", "echo out; echo err >&2; exit 3"}, Stream::piped, Stream::piped),
+      {"exit status and both outputs", Spec({"/bin/sh", "-c", "echo out; echo err >&2; exit 3"}, Stream::piped, Stream::piped),
        {3, "out\n", "err\n"}},
-      {"input fed while the output is read", Run({"/bin/cat"}, Stream::piped, Stream::inherited, large), {0, large, ""}},
-      {"discarded output", Run({"/bin/echo", "gone"}, Stream::discarded), {0, "", ""}},
-      {"arguments as they are, no shell", Run({"/bin/echo", "$HOME; `id`"}, Stream::piped), {0, "$HOME; `id`\n", ""}},
-      {"a program that is not there", Run({"/nonexistent/tool"}, Stream::piped), {-1, "", ""}},
-      {"killed at its deadline", Run({"/bin/sleep", "30"}, Stream::piped, Stream::inherited, std::nullopt, 50),
+      {"input fed while the output is read", Spec({"/bin/cat"}, Stream::piped, Stream::inherited, large), {0, large, ""}},
+      {"discarded output", Spec({"/bin/echo", "gone"}, Stream::discarded), {0, "", ""}},
+      {"arguments as they are, no shell", Spec({"/bin/echo", "$HOME; `id`"}, Stream::piped), {0, "$HOME; `id`\n", ""}},
+      {"a program that is not there", Spec({"/nonexistent/tool"}, Stream::piped), {-1, "", ""}},
+      {"killed at its deadline", Spec({"/bin/sleep", "30"}, Stream::piped, Stream::inherited, std::nullopt, 50),
        {-1, "", ""}},
   };
   for (const auto& c : cases) {

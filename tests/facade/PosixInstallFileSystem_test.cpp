@@ -220,7 +220,7 @@ TEST_F(PosixInstallFileSystemTest, RemoveStopsAtAMountInsideTheTree) {
 
   EXPECT_FALSE(fs_.Remove(root_ / "a/Tarnwick.aip"));
   EXPECT_TRUE(fs_.Exists(root_ / "a/Tarnwick.aip/Contents/mounted/file"));
-  EXPECT_EQ(realtrees::Below(TakeSnapshot(root_.path()), "b"), (Snapshot{{"file", "f 644 in b"}}));
+  EXPECT_EQ(realtrees::Below(TakeSnapshot(root_.path()), "b"), (Snapshot{{"", "d 755"}, {"file", "f 644 in b"}}));
 }
 
 TEST_F(PosixInstallFileSystemTest, RemoveRefusesDotNamesAndBadPaths) {
