@@ -7,7 +7,7 @@
 // folders gives the most they held at once, against the two unpacked trees plus the larger
 // download (goal: at most 1.1 times).
 //
-//   batchbench [rounds] [megabytes]      (4 rounds by default; each build 100 MB in 2,000 files)
+//   batchbench [rounds] [megabytes]      (5 rounds by default; each build 100 MB in 2,000 files)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -108,7 +108,7 @@ std::vector<std::string> BsdtarArguments(const std::string& zip, const std::stri
 int main(int argc, char** argv) {
   startNetworkLibraries();
   QCoreApplication application(argc, argv);
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4;
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const std::int64_t buildBytes = std::int64_t{argc > 2 ? std::max(1, std::atoi(argv[2])) : 100} * 1000 * 1000;
   QTemporaryDir root;
   TestService service;

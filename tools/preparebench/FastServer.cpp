@@ -45,8 +45,8 @@ bool Accepts(int port) {
 bool FastTlsServer::start(const QString& folder) {
   folder_ = folder;
   QProcess make;
-  make.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   make.setStandardOutputFile(QProcess::nullDevice());
+  make.setStandardErrorFile(QProcess::nullDevice());
   make.start("/usr/bin/openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                                   "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-days", "1",
                                   "-keyout", folder + "/server-key.pem", "-out", caFile()});
