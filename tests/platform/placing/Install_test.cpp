@@ -269,7 +269,8 @@ TEST_F(Install, IllustratorsArePreparedOneAfterTheOtherInTheirOrderOnTheCallersT
   EXPECT_EQ(fetched, (std::vector<std::string>{target(preparetest::kBuildName), target("Tarnwick-AI2025.zip")}));
 
   // Placed in their order, each recorded before the next is placed.
-  EXPECT_EQ(order.steps(), (QStringList{illustrator.name, "recorded", older.name, "recorded", twin.name, "recorded"}));
+  EXPECT_EQ(order.steps().join(" | ").toStdString(),
+            QStringList({illustrator.name, "recorded", older.name, "recorded", twin.name, "recorded"}).join(" | ").toStdString());
 
   ASSERT_EQ(result.results.size(), 4u);
   EXPECT_EQ(std::get<InstallError>(result.results.at(late.id())), InstallError::running(late.name));
