@@ -1,19 +1,19 @@
 #include "facade/PosixInstallFileSystem.h"
 
 #include <fcntl.h>
-#include <ftw.h>
-#include <spawn.h>
+#include <dirent.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "core/install/InstallScript.h"
-
-extern char** environ;
+#include "facade/ChildProcess.h"
 
 namespace brindle {
 namespace {
@@ -37,9 +37,67 @@ std::string WithoutTrailingSlashes(const std::string& path) {
   return trimmed;
 }
 
-int RemoveEntry(const char* path, const struct stat*, int type, struct FTW*) {
-  const int failed = type == FTW_DP ? rmdir(path) : unlink(path);
-  return failed == 0 ? 0 : 1;  // a non-zero answer stops the walk
+// The mount an entry lies on. By mount ID: an overlay gives its files the device of the layer
+// they come from, so a device number that differs from the folder's is no mount point there.
+// By device number only where the system gives no mount ID.
+struct MountOf {
+  bool byId = false;
+  std::uint64_t value = 0;
+  bool operator==(const MountOf&) const = default;
+};
+
+struct Entry {
+  bool found = false;
+  bool folder = false;
+  MountOf mount;
+};
+
+Entry Look(int at, const char* name, int flags) {
+  struct statx info {};
+  if (statx(at, name, flags | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_MNT_ID, &info) != 0) return {};
+  const bool byId = (info.stx_mask & STATX_MNT_ID) != 0;
+  const std::uint64_t value = byId ? info.stx_mnt_id : makedev(info.stx_dev_major, info.stx_dev_minor);
+  return {true, S_ISDIR(info.stx_mode), {byId, value}};
+}
+
+// The names in the open folder, "." and ".." left out; none when it cannot be read.
+std::optional<std::vector<std::string>> NamesIn(int folder) {
+  const int listed = dup(folder);
+  if (listed < 0) return std::nullopt;
+  DIR* listing = fdopendir(listed);
+  if (listing == nullptr) {
+    close(listed);
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  const bool whole = errno == 0;
+  closedir(listing);
+  if (!whole) return std::nullopt;
+  return names;
+}
+
+// Removes the entry and, for a folder, everything below it first; never follows a symbolic link
+// and stops (false) at the first entry that lies on another mount or cannot be removed.
+bool RemoveBelow(int at, const std::string& name, const MountOf& mount) {
+  const Entry entry = Look(at, name.c_str(), 0);
+  if (!entry.found) return errno == ENOENT;
+  if (entry.mount != mount) return false;
+  if (!entry.folder) return unlinkat(at, name.c_str(), 0) == 0;
+  const int folder = openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return false;
+  // What was opened must still be the folder looked at, not one mounted over it meanwhile.
+  const Entry opened = Look(folder, "", AT_EMPTY_PATH);
+  std::optional<std::vector<std::string>> names;
+  if (opened.found && opened.mount == mount) names = NamesIn(folder);
+  bool emptied = names.has_value();
+  for (std::size_t n = 0; emptied && n < names->size(); ++n) emptied = RemoveBelow(folder, (*names)[n], mount);
+  close(folder);
+  return emptied && unlinkat(at, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 // A fresh hidden folder beside the item, on its file system; empty when none can be made.
@@ -56,16 +114,9 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 }
 
 bool RunTool(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  while (waitpid(child, &status, 0) == -1) {
-    if (errno != EINTR) return false;
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  ChildRun run;
+  run.arguments = arguments;
+  return RunChild(run).status == 0;
 }
 
 }  // namespace
@@ -129,8 +180,9 @@ bool PosixInstallFileSystem::Remove(const std::string& path) {
   struct stat info {};
   if (lstat(target.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
   if (!S_ISDIR(info.st_mode)) return unlink(target.c_str()) == 0;
-  // Depth first, without following links or entering other mounted file systems.
-  if (nftw(target.c_str(), RemoveEntry, 16, FTW_PHYS | FTW_DEPTH | FTW_MOUNT) != 0) return false;
+  // Depth first, without following links or entering another mount.
+  const Entry top = Look(AT_FDCWD, target.c_str(), 0);
+  if (!top.found || !RemoveBelow(AT_FDCWD, target, top.mount)) return false;
   return !Lexists(target);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,6 +172,55 @@ TEST_F(PosixInstallFileSystemTest, RemoveTakesLinksNotWhatTheyPointTo) {
   const Snapshot left = TakeSnapshot(root_.path());
   EXPECT_EQ(left, (Snapshot{{"a", "d 755"}, {"b", "d 755"}, {"b/file", "f 644 in b"}}))
       << realtrees::Describe(left);
+}
+
+// A mount made for one test, taken off again when it ends.
+class Mounted {
+ public:
+  Mounted(const std::string& source, const std::string& at, const char* type, unsigned long flags,
+          const std::string& options = "")
+      : at_(at), ok_(mount(source.c_str(), at.c_str(), type, flags, options.empty() ? nullptr : options.c_str()) == 0) {}
+  ~Mounted() {
+    if (ok_) umount2(at_.c_str(), MNT_DETACH);
+  }
+  Mounted(const Mounted&) = delete;
+  Mounted& operator=(const Mounted&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  std::string at_;
+  bool ok_;
+};
+
+// An overlay gives each file the device of the layer it comes from, not its folder's: the removal
+// still takes every file, from either layer.
+TEST_F(PosixInstallFileSystemTest, RemoveGoesThroughAnOverlaysFilesOfEitherLayer) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting an overlay needs root";
+  realtrees::TempRoot lowerRoot("/dev/shm");  // another file system than the upper layer's
+  if (!OnAnotherFileSystem(lowerRoot)) GTEST_SKIP() << "no second file system at /dev/shm";
+  realtrees::MakeBundle(lowerRoot / "lower/Tarnwick.aip", "old");
+  for (const char* folder : {"upper", "work", "merged"}) std::filesystem::create_directories(root_ / folder);
+  const Mounted overlay("overlay", root_ / "merged", "overlay", 0,
+                        "lowerdir=" + (lowerRoot / "lower") + ",upperdir=" + (root_ / "upper") + ",workdir=" +
+                            (root_ / "work") + ",xino=off");
+  if (!overlay.ok()) GTEST_SKIP() << "no overlay can be mounted here";
+  realtrees::WriteFile(root_ / "merged/Tarnwick.aip/Contents/new-file", "upper layer");
+  realtrees::WriteFile(root_ / "merged/Tarnwick.aip/Contents/Resources/label.txt", "changed");
+
+  EXPECT_TRUE(fs_.Remove(root_ / "merged/Tarnwick.aip"));
+  EXPECT_FALSE(fs_.Exists(root_ / "merged/Tarnwick.aip"));
+}
+
+// A folder mounted inside the tree (a bind mount keeps the device number) is never entered.
+TEST_F(PosixInstallFileSystemTest, RemoveStopsAtAMountInsideTheTree) {
+  if (geteuid() != 0) GTEST_SKIP() << "a bind mount needs root";
+  std::filesystem::create_directories(root_ / "a/Tarnwick.aip/Contents/mounted");
+  const Mounted bind(root_ / "b", root_ / "a/Tarnwick.aip/Contents/mounted", nullptr, MS_BIND);
+  if (!bind.ok()) GTEST_SKIP() << "no bind mount can be made here";
+
+  EXPECT_FALSE(fs_.Remove(root_ / "a/Tarnwick.aip"));
+  EXPECT_TRUE(fs_.Exists(root_ / "a/Tarnwick.aip/Contents/mounted/file"));
+  EXPECT_EQ(realtrees::Below(TakeSnapshot(root_.path()), "b"), (Snapshot{{"", "d 755"}, {"file", "f 644 in b"}}));
 }
 
 TEST_F(PosixInstallFileSystemTest, RemoveRefusesDotNamesAndBadPaths) {

@@ -1,10 +1,13 @@
 // batchbench: installing a release into ten Illustrators that take two distinct builds (five
-// each), against installing it into one Illustrator, in the same run from the local HTTPS test
-// service. Prints the ratio of the median times (goal: at most 2.5) and the most the private
-// temporary folders held at once during the ten-Illustrator installs, against the two distinct
-// builds' size (goal: at most 2.1 times), with the downloads each install asked for.
+// each), against the same work done by the tools one after another, in the same run from the
+// local HTTPS test service: for each distinct build curl, openssl dgst -sha256 and bsdtar -xf
+// (the download removed once unpacked), for each Illustrator cp -a beside its plug-ins folder and
+// mv into place. Each round runs both, in turned order, and gives their ratio; the median of
+// these paired ratios has the goal of at most 1.1. A separate install watched for its temporary
+// folders gives the most they held at once, against the two unpacked trees plus the larger
+// download (goal: at most 1.1 times).
 //
-//   batchbench [rounds] [megabytes]      (3 rounds by default; each build 100 MB in 2,000 files)
+//   batchbench [rounds] [megabytes]      (5 rounds by default; each build 100 MB in 2,000 files)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,11 +20,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
+#include "facade/ChildProcess.h"
 #include "facade/TWManagerCore.h"
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
@@ -83,12 +90,25 @@ IllustratorApp Made(const QString& app, const IllustratorApp::Places& places) {
   return *IllustratorApp::made(QFileInfo(app).path(), app, places);
 }
 
+bool Tool(const std::vector<std::string>& arguments) {
+  brindle::ChildRun run;
+  run.arguments = arguments;
+  run.out = brindle::ChildStream::discarded;
+  return brindle::RunChild(run).status == 0;
+}
+
+std::vector<std::string> BsdtarArguments(const std::string& zip, const std::string& folder) {
+  std::vector<std::string> arguments{"/usr/bin/bsdtar", "-xf", zip, "-C", folder};
+  if (geteuid() == 0) arguments.emplace_back("--no-same-owner");  // as a user's bsdtar unpacks
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   startNetworkLibraries();
   QCoreApplication application(argc, argv);
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const std::int64_t buildBytes = std::int64_t{argc > 2 ? std::max(1, std::atoi(argv[2])) : 100} * 1000 * 1000;
   QTemporaryDir root;
   TestService service;
@@ -149,10 +169,6 @@ int main(int argc, char** argv) {
     ten.push_back(Made(app, many));
   }
   defaults->setValue(IllustratorApp::chosenKey, chosen);
-  auto single = std::make_shared<IllustratorPlaces>();
-  single->applications = base + "/one/Applications";
-  const std::vector<IllustratorApp> one{
-      Made(trees::MakeIllustrator(single->applications, "2026", trees::kIllustratorId, "30.0"), single)};
 
   const auto downloads = [&] {
     int count = 0;
@@ -161,28 +177,14 @@ int main(int argc, char** argv) {
   };
   // Each install starts from Illustrators without a plug-in and without backups.
   const auto clear = [&] {
-    for (const std::vector<IllustratorApp>* group : {&std::as_const(ten), &one}) {
-      for (const IllustratorApp& illustrator : *group) QDir(illustrator.pluginsFolder()).removeRecursively();
-    }
+    for (const IllustratorApp& illustrator : ten) QDir(illustrator.pluginsFolder()).removeRecursively();
     QDir(installer.backupRoot()).removeRecursively();
   };
-  const std::filesystem::path temp = PrivateTempBase(settings.tempBase).toStdString();
-  std::vector<double> oneTimes, tenTimes;
-  std::int64_t peakOne = 0, peakTen = 0;
-  int downloadsOne = 0, downloadsTen = 0;
-  const auto install = [&](const std::vector<IllustratorApp>& into, std::vector<double>& times, std::int64_t& peak,
-                           int& asked) {
+  const auto ours = [&] {
     clear();
-    const int before = downloads();
-    const PeakWatch watch(temp);
-    QElapsedTimer timer;
-    timer.start();
     // Off the main thread, as the manager runs it.
     Installer::ManyResult result;
-    std::thread([&] { result = installer.installMany(*release, into, std::nullopt); }).join();
-    times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    peak = std::max(peak, watch.peak());
-    asked = downloads() - before;
+    std::thread([&] { result = installer.installMany(*release, ten, std::nullopt); }).join();
     for (const auto& [id, outcome] : result.results) {
       if (std::holds_alternative<QString>(outcome)) continue;
       std::fprintf(stderr, "batchbench: %s failed: %s\n", qPrintable(id),
@@ -190,26 +192,80 @@ int main(int argc, char** argv) {
       std::exit(1);
     }
   };
-  // The order turns from round to round.
-  for (int round = 0; round < rounds; ++round) {
-    if (round % 2 == 0) {
-      install(one, oneTimes, peakOne, downloadsOne);
-      install(ten, tenTimes, peakTen, downloadsTen);
-    } else {
-      install(ten, tenTimes, peakTen, downloadsTen);
-      install(one, oneTimes, peakOne, downloadsOne);
+
+  // The tools, one after another, in a folder of their own; the unpacked trees' size is noted.
+  const std::string work = (base + "/tools").toStdString();
+  const std::vector<std::pair<std::string, const std::string*>> distinct{{"29.0", &build2025}, {"30.0", &build2026}};
+  std::int64_t unpackedBytes = 0;
+  const auto tools = [&] {
+    clear();
+    std::filesystem::remove_all(work);
+    bool done = true;
+    std::int64_t unpacked = 0;
+    for (const auto& [version, bytes] : distinct) {
+      const TWReleaseFile file = *release->fileForIllustratorVersion(version);
+      const std::string zip = work + "/" + file.name;
+      const std::string folder = work + "/unpacked-" + version;
+      std::filesystem::create_directories(folder);
+      done = done && Tool({"/usr/bin/curl", "--silent", "--fail", "--cacert", settings.caFile.toStdString(), "--output",
+                           zip, file.url}) &&
+             Tool({"/usr/bin/openssl", "dgst", "-sha256", zip}) && Tool(BsdtarArguments(zip, folder));
+      std::filesystem::remove(zip);
+      unpacked += BytesBelow(folder);
     }
+    for (const IllustratorApp& illustrator : ten) {
+      const std::string plugins = illustrator.pluginsFolder().toStdString();
+      const std::string from = work + "/unpacked-" + illustrator.version.toStdString() + "/Tarnwick.aip";
+      std::filesystem::create_directories(plugins);
+      done = done && Tool({"/bin/cp", "-a", from, plugins + "/.Tarnwick.aip.part"}) &&
+             Tool({"/bin/mv", plugins + "/.Tarnwick.aip.part", plugins + "/Tarnwick.aip"});
+    }
+    std::filesystem::remove_all(work);
+    if (!done) {
+      std::fprintf(stderr, "batchbench: a tool failed\n");
+      std::exit(1);
+    }
+    unpackedBytes = unpacked;
+  };
+  const auto seconds = [](const std::function<void()>& run) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  };
+
+  std::vector<double> ratios;
+  const int before = downloads();
+  for (int round = 0; round < rounds; ++round) {
+    double oursTime = 0, toolsTime = 0;
+    if (round % 2 == 0) {
+      oursTime = seconds(ours);
+      toolsTime = seconds(tools);
+    } else {
+      toolsTime = seconds(tools);
+      oursTime = seconds(ours);
+    }
+    ratios.push_back(oursTime / toolsTime);
+    std::printf("round %d: ours %.3f s, tools %.3f s, ratio %.3f\n", round + 1, oursTime, toolsTime, ratios.back());
+    std::fflush(stdout);
+  }
+  const int asked = (downloads() - before - 2 * rounds) / rounds;
+  // The temporary peak, from an install of its own: looking at the folders costs time.
+  std::int64_t peak = 0;
+  {
+    const PeakWatch watch(PrivateTempBase(settings.tempBase).toStdString());
+    ours();
+    peak = watch.peak();
   }
   clear();
 
-  const double builds = static_cast<double>(build2025.size() + build2026.size());
+  const double largest = static_cast<double>(std::max(build2025.size(), build2026.size()));
+  const double floor = static_cast<double>(unpackedBytes) + largest;
   const double mb = 1e6;
-  std::printf("1 Illustrator:   median %.3f s, %d download(s), temporary peak %.0f MB\n", Median(oneTimes),
-              downloadsOne, static_cast<double>(peakOne) / mb);
-  std::printf("10 Illustrators: median %.3f s, %d download(s), temporary peak %.0f MB\n", Median(tenTimes),
-              downloadsTen, static_cast<double>(peakTen) / mb);
-  std::printf("time ratio 10 : 1       %.2fx (goal <= 2.5x)\n", Median(tenTimes) / Median(oneTimes));
-  std::printf("temporary peak against the 2 distinct builds' size (%.0f MB)  %.2fx (goal <= 2.1x)\n", builds / mb,
-              static_cast<double>(peakTen) / builds);
+  std::printf("10 Illustrators on 2 builds: %d download(s) an install\n", asked);
+  std::printf("time against the tools one after another: median of %d paired ratios %.2fx (goal <= 1.1x)\n",
+              rounds, Median(ratios));
+  std::printf("temporary peak %.0f MB against the unpacked trees + the larger download (%.0f MB)  %.2fx (goal <= 1.1x)\n",
+              static_cast<double>(peak) / mb, floor / mb, static_cast<double>(peak) / floor);
   return 0;
 }

@@ -1,8 +1,11 @@
 // preparebench: how fast a build is prepared, against the local HTTPS test service.
 //
-//  1. Download of a 100 MB build (and with --large of a 1 GB one): the installer's download
-//     (hashing beside the receiving) against the curl program fetching the same address into the
-//     same folder, ratio of the medians (goal: at most 1.1).
+//  1. Download of a 100 MB build (with --large of a 1 GB one, with --size of that many MB) from
+//     openssl s_server -WWW on 127.0.0.1 (a server much faster than the transfer), while one other
+//     process spins on a core of its own: the installer's download (hashing beside the receiving)
+//     against the curl program fetching the same address into the same folder, and against curl
+//     followed by openssl dgst -sha256. Each run does both in turned order; the median of the
+//     paired ratios has the goal of at most 1.1 against curl and at most 1.0 against curl + dgst.
 //  2. Unpacking of a 500 MB build in 20,000 files against bsdtar -xf of the same archive
 //     (goal: at most 1.1).
 //  3. The whole preparation (download, digest check, unpacking, signature check) of a 100 MB,
@@ -11,7 +14,7 @@
 //     openssl dgst -sha256, over the unpacked files for the signature's hashing; ratio of the
 //     median preparation to the median of their sums (goal: at most 1.15).
 //
-//   preparebench [--large] [runs]      (5 runs of each by default)
+//   preparebench [--large | --size MB] [--download-only] [runs]      (5 runs of each by default)
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -35,6 +38,7 @@
 #include "main/platform/installer/Unpacking.h"
 #include "main/platform/server/NetworkStart.h"
 #include "support/service/TestService.h"
+#include "tools/preparebench/FastServer.h"
 #include "support/trees/BuildZips.h"
 #include "support/trees/IllustratorTrees.h"
 #include "support/trees/PluginBundles.h"
@@ -121,16 +125,101 @@ QStringList FilesBelow(const QString& folder) {
   return files;
 }
 
+// The download against curl and against curl + openssl dgst, from a fast local server with one
+// other core busy; prints the paired ratios and their medians. False when a run failed.
+bool MeasureDownloads(const QString& folder, qint64 size, int runs) {
+  QDir().mkpath(folder);
+  std::printf("writing a %lld MB file for openssl s_server -WWW...\n", static_cast<long long>(size / 1000000));
+  std::fflush(stdout);
+  {
+    QFile served(folder + "/build.zip");
+    if (!served.open(QIODevice::WriteOnly)) return false;
+    const QByteArray chunk = RandomBytes(16 * 1000 * 1000);
+    for (qint64 written = 0; written < size; written += chunk.size()) {
+      if (served.write(chunk.constData(), std::min<qint64>(chunk.size(), size - written)) < 0) return false;
+    }
+  }
+  FastTlsServer server;
+  if (!server.start(folder)) {
+    std::fprintf(stderr, "preparebench: openssl s_server does not start\n");
+    return false;
+  }
+  const QString url = server.url("build.zip");
+  const QString ours = folder + "/../ours.zip", theirs = folder + "/../curl.zip";
+  std::string digest;  // ours, checked against openssl dgst's
+  const auto download = [&] {
+    BuildDownload fetch;
+    fetch.url = url.toStdString();
+    fetch.destination = ours;
+    fetch.maxBytes = size;
+    fetch.caFile = server.caFile();
+    fetch.allowed = [](const std::string&) { return true; };
+    const BuildDownload::Result result = fetch.run();
+    digest = result.sha256;
+    return result.outcome == BuildDownload::Outcome::answered && result.status == 200 && result.bytes == size;
+  };
+  QString dgstLine;
+  const auto curl = [&] {
+    return Tool("/usr/bin/curl", {"--silent", "--fail", "--cacert", server.caFile(), "--output", theirs, url});
+  };
+  const auto dgst = [&] {
+    QProcess process;
+    process.start("/usr/bin/openssl", {"dgst", "-sha256", theirs});
+    const bool done = process.waitForFinished(-1) && process.exitCode() == 0;
+    dgstLine = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return done;
+  };
+
+  // The load: one process spinning on a core of its own for every run of both sides.
+  const BusyCore busy;
+  std::vector<double> toCurl, toCurlDgst;
+  for (int run = 0; run < runs; ++run) {
+    double oursTime = 0, curlTime = 0, dgstTime = 0;
+    if (run % 2 == 0) {
+      curlTime = Seconds(curl);
+      dgstTime = Seconds(dgst);
+      oursTime = Seconds(download);
+    } else {
+      oursTime = Seconds(download);
+      curlTime = Seconds(curl);
+      dgstTime = Seconds(dgst);
+    }
+    QFile::remove(ours);
+    QFile::remove(theirs);
+    if (!dgstLine.endsWith(QString::fromStdString(digest))) {
+      std::fprintf(stderr, "preparebench: the download's digest differs from openssl dgst's\n");
+      return false;
+    }
+    toCurl.push_back(oursTime / curlTime);
+    toCurlDgst.push_back(oursTime / (curlTime + dgstTime));
+    std::printf("download run %d: ours %.3f s, curl %.3f s, openssl dgst %.3f s  ratios %.3f, %.3f\n", run + 1, oursTime,
+                curlTime, dgstTime, toCurl.back(), toCurlDgst.back());
+    std::fflush(stdout);
+  }
+  QFile::remove(folder + "/build.zip");
+  const double mb = static_cast<double>(size) / 1e6;
+  std::printf("download of %.0f MB from openssl s_server, one other core busy, median of %d paired ratios:\n", mb, runs);
+  std::printf("  against curl %.2fx (goal <= 1.1x)\n", Median(toCurl));
+  std::printf("  against curl + openssl dgst -sha256 %.2fx (goal <= 1.0x)\n", Median(toCurlDgst));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   startNetworkLibraries();
   QCoreApplication application(argc, argv);
-  bool large = false;
+  qint64 downloadBytes = kBuildBytes;
+  bool downloadOnly = false;
   int runs = 5;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--large") {
-      large = true;
+    const std::string argument = argv[i];
+    if (argument == "--large") {
+      downloadBytes = kLargeBytes;
+    } else if (argument == "--size" && i + 1 < argc) {
+      downloadBytes = qint64{std::max(1, std::atoi(argv[++i]))} * 1000 * 1000;
+    } else if (argument == "--download-only") {
+      downloadOnly = true;
     } else {
       runs = std::max(1, std::atoi(argv[i]));
     }
@@ -142,16 +231,17 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (!MeasureDownloads(root.path() + "/served", downloadBytes, runs)) return 1;
+  if (downloadOnly) return 0;
+
   trees::BundleKey key;
-  std::printf("making a 100 MB build of one file and one of %d files...\n", kManyFiles);
+  std::printf("making a 100 MB build of %d files...\n", kManyFiles);
   std::fflush(stdout);
-  const std::string single = MakeBuild(root.path(), 1, key);
   const std::string many = MakeBuild(root.path(), kManyFiles, key);
-  if (single.empty() || many.empty()) {
+  if (many.empty()) {
     std::fprintf(stderr, "preparebench: cannot make the builds\n");
     return 1;
   }
-  service.addBuild({"2025", "mac", "Tarnwick-single.zip", single});
   service.addBuild({"2026", "mac", "Tarnwick-many.zip", many});
 
   TWSettings facade;
@@ -179,16 +269,6 @@ int main(int argc, char** argv) {
 
   const QString folder = root.path() + "/downloads";
   QDir().mkpath(folder);
-  const auto ours = [&](const TWReleaseFile& file) {
-    BuildDownload download;
-    download.url = file.url;
-    download.destination = folder + "/ours.zip";
-    download.maxBytes = file.size;
-    download.caFile = settings.caFile;
-    download.allowed = [&](const std::string& address) { return core.downloadUrlAllowed(address); };
-    const auto result = download.run();
-    return result.outcome == BuildDownload::Outcome::answered && result.status == 200 && result.sha256 == file.sha256;
-  };
   const auto curl = [&](const TWReleaseFile& file, const QString& output) {
     return Tool("/usr/bin/curl",
                 {"--silent", "--fail", "--cacert", settings.caFile, "--output", output, QString::fromStdString(file.url)});
@@ -196,7 +276,6 @@ int main(int argc, char** argv) {
   const QString curlZip = folder + "/curl.zip";
   const QString bsdtarFolder = folder + "/bsdtar";
 
-  const TWReleaseFile singleFile = *release->fileForIllustratorVersion("29.0");
   const TWReleaseFile manyFile = *release->fileForIllustratorVersion("30.0");
 
   std::printf("making a 500 MB build of %d files...\n", kUnpackFiles);
@@ -208,12 +287,10 @@ int main(int argc, char** argv) {
   }
   const QString unpackFolder = root.path() + "/unpacked";
 
-  std::vector<double> oursTimes, curlTimes, largeOursTimes, largeCurlTimes, unpackTimes, unpackBsdtarTimes;
+  std::vector<double> unpackTimes, unpackBsdtarTimes;
   std::vector<double> prepareTimes, curlManyTimes, bsdtarTimes, sha256sumTimes, opensslTimes;
   std::vector<double> toolTimes, opensslToolTimes;
   for (int run = 0; run < runs; ++run) {
-    curlTimes.push_back(Seconds([&] { return curl(singleFile, curlZip); }));
-    oursTimes.push_back(Seconds([&] { return ours(singleFile); }));
     // Which of the two unpacks first turns from run to run; each starts with what earlier runs
     // wrote on the disk.
     const std::function<void()> unpacks[] = {
@@ -255,34 +332,11 @@ int main(int argc, char** argv) {
     }));
   }
 
-  if (large) {
-    // A release of one 1 GB build, only downloaded: any bytes do.
-    std::printf("making a 1 GB build...\n");
-    std::fflush(stdout);
-    ServiceRelease largeRelease;
-    largeRelease.version = "1.0.1";
-    service.publishRelease(largeRelease);
-    const QByteArray bytes = RandomBytes(kLargeBytes);
-    service.addBuild({"2025", "mac", "Tarnwick-large.zip", std::string(bytes.constData(), bytes.size())});
-    const auto withLarge = core.releaseFromText(service.releaseText());
-    const auto largeFile = withLarge ? withLarge->fileForIllustratorVersion("29.0") : std::nullopt;
-    if (!largeFile || largeFile->size != kLargeBytes) {
-      std::fprintf(stderr, "preparebench: the 1 GB release does not read\n");
-      return 1;
-    }
-    for (int run = 0; run < runs; ++run) {
-      largeCurlTimes.push_back(Seconds([&] { return curl(*largeFile, curlZip); }));
-      largeOursTimes.push_back(Seconds([&] { return ours(*largeFile); }));
-    }
-  }
-
   const auto ratio = [](const char* what, const std::vector<double>& mine, const char* tool,
                         const std::vector<double>& theirs, double goal) {
     std::printf("%s: ours %.3f s, %s %.3f s  ratio %.2fx (goal <= %.2fx)\n", what, Median(mine), tool, Median(theirs),
                 Median(mine) / Median(theirs), goal);
   };
-  ratio("download of 100 MB", oursTimes, "curl", curlTimes, 1.1);
-  if (large) ratio("download of 1 GB", largeOursTimes, "curl", largeCurlTimes, 1.1);
   ratio("unpacking of 500 MB in 20000 files", unpackTimes, "bsdtar -xf", unpackBsdtarTimes, 1.1);
   const double whole = Median(prepareTimes);
   std::printf("prepare of 100 MB in %d files: ours %.3f s\n", kManyFiles, whole);

@@ -19,6 +19,9 @@ namespace {
 // Without data for this long the transfer counts as dropped.
 constexpr long kIdleSeconds = 60;
 constexpr long kConnectSeconds = 30;
+// What libcurl hands over at once: its default of 16 KB makes 65,000 calls (and file writes) a
+// gigabyte, which a fast connection and a busy machine feel; the curl program reads 100 KB at once.
+constexpr long kReceiveBuffer = 512 * 1024;
 // The body of an answer that is not the build is read and dropped up to this many bytes.
 constexpr std::int64_t kMaxDiscardedBytes = 1024 * 1024;
 
@@ -132,6 +135,7 @@ BuildDownload::Result BuildDownload::run() const {
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kIdleSeconds);
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kReceiveBuffer);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &receiver);
     if (!caFile.isEmpty()) curl_easy_setopt(handle, CURLOPT_CAINFO, QFile::encodeName(caFile).constData());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "facade/ChildProcess.h"
 
 // What became of one elevated run.
 struct ElevatedRun {
@@ -55,12 +56,6 @@ class PkexecElevator final : public Elevator {
   static std::vector<std::string> commandLine(bool removing);
 };
 
-// Starts a program with exactly these arguments (no shell in between), writes `input` to its
-// standard input and closes it, and collects its standard output and standard error. `status` is
-// the exit status, or -1 when it could not start or did not exit.
-struct FedRun {
-  int status = -1;
-  std::string output;
-  std::string errors;
-};
-FedRun RunFeeding(const std::vector<std::string>& arguments, const std::string& input);
+// Starts a program with exactly these arguments, writes `input` to its standard input and
+// closes it, and keeps its standard output and standard error.
+brindle::ChildResult RunFed(const std::vector<std::string>& arguments, const std::string& input);

@@ -77,6 +77,10 @@ class Installer {
   std::shared_ptr<FileAccess> fileAccess = FileAccess::system();
   // The running manager application's bundle, which the first-run setup copies into place.
   QString managerBundle = runningBundle();
+  // Swaps the two names in one step (renameat2 with RENAME_EXCHANGE): 0, or the error number.
+  // Tests put in one that answers the errors of file systems without the exchange.
+  std::function<int(const std::string& one, const std::string& other)> exchangeNames = ExchangeNames;
+  static int ExchangeNames(const std::string& one, const std::string& other);
 
   // Prepares the build and places it; the installed bundle's path. Throws InstallError or the
   // file system's error; the preparation's folder is gone afterwards.
@@ -116,9 +120,11 @@ class Installer {
     // Why the manager was not placed when the prompt turned the whole job down.
     std::optional<InstallError> managerError;
   };
-  // Never throws; at most one administrator prompt, whatever the number of Illustrators.
-  // Illustrators that take the same build file (same name and SHA-256) share one preparation: it
-  // is downloaded, checked and unpacked once and placed into each of them.
+  // Never throws; at most one administrator prompt, whatever the number of Illustrators. The
+  // Illustrators are prepared one after the other, in their order, on the calling thread; one that
+  // takes a build file an earlier one prepared (same name, size and SHA-256) takes that
+  // preparation, so each distinct build is downloaded, checked and unpacked once. A preparation
+  // that failed is tried again by the next Illustrator taking its build.
   ManyResult installMany(const TWRelease& release, const std::vector<IllustratorApp>& into,
                          const std::optional<QString>& manager);
   // The second half of installMany, for builds already prepared: plans them, runs them plainly
@@ -188,7 +194,7 @@ class Installer {
   static std::vector<std::string> pathTexts(const QStringList& paths);
   static std::string userName();
   static ManagerSiblings managerSiblings(const QString& place);
-  static bool copyManager(const QString& from, const QString& place);
+  bool copyManager(const QString& from, const QString& place) const;
   static std::string managerScript(const QString& from, const QString& place);
   static void registerManager(const QString& place);
 };

@@ -1,21 +1,15 @@
 // Installing into several Illustrators at once, with the manager copy: every distinct build is
-// prepared first (once, however many Illustrators take it), every install planned next, and then
-// all run with the user's rights or, when any folder involved is not writable, all as scripts
-// behind one administrator prompt.
-#include <QCoreApplication>
+// prepared first (once, however many Illustrators take it), one after the other, every install
+// planned next, and then all run in order with the user's rights or, when any folder involved is
+// not writable, all as scripts behind one administrator prompt. Everything runs on the caller's
+// thread.
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "main/platform/installer/AdminScripts.h"
 #include "main/platform/installer/Installer.h"
@@ -50,55 +44,6 @@ Found LookedFor(const IllustratorApp::Places& places) {
   return found;
 }
 
-// At most this many builds are prepared, or Illustrators written, at once.
-constexpr std::size_t kSideBySide = 4;
-
-// Runs work(0) ... work(count - 1) on up to kSideBySide threads and returns once all ended; the
-// first exception thrown is thrown again here.
-void RunSideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
-  std::atomic<std::size_t> next = 0;
-  std::mutex failing;
-  std::exception_ptr failure;
-  const auto worker = [&] {
-    for (std::size_t n = next++; n < count; n = next++) {
-      try {
-        work(n);
-      } catch (...) {
-        const std::lock_guard<std::mutex> lock(failing);
-        if (!failure) failure = std::current_exception();
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  for (std::size_t t = 1; t < std::min(count, kSideBySide); ++t) threads.emplace_back(worker);
-  worker();
-  for (std::thread& thread : threads) thread.join();
-  if (failure) std::rethrow_exception(failure);
-}
-
-bool Within(const QString& path, const QString& folder) { return path == folder || path.startsWith(folder + "/"); }
-
-// Whether no two changes touch the same folder: of the folders each touches, none equals or holds
-// one of another's.
-bool SharingNoFolder(const std::vector<QStringList>& touched) {
-  for (std::size_t a = 0; a < touched.size(); ++a) {
-    for (std::size_t b = a + 1; b < touched.size(); ++b) {
-      for (const QString& one : touched[a]) {
-        for (const QString& other : touched[b]) {
-          if (Within(one, other) || Within(other, one)) return false;
-        }
-      }
-    }
-  }
-  return true;
-}
-
-// The Illustrators that take one build file, and that file.
-struct SharedBuild {
-  TWReleaseFile file;
-  std::vector<IllustratorApp> illustrators;
-};
-
 QString Standardized(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
 
 // Written for the record; the text runs whether or not the file could be written.
@@ -116,59 +61,27 @@ AdminScript WrittenOrNot(const QString& folder, const QString& name, const std::
 Installer::ManyResult Installer::installMany(const TWRelease& release, const std::vector<IllustratorApp>& into,
                                              const std::optional<QString>& manager) {
   ManyResult result;
-  // Illustrators whose build file has the same name and digest share it.
-  std::vector<SharedBuild> shared;
-  for (const IllustratorApp& illustrator : into) {
-    if (illustrator.isRunning()) {
-      result.results.insert_or_assign(illustrator.id(), InstallError::running(illustrator.name));
-      continue;
-    }
-    const auto file = release.fileForIllustratorVersion(illustrator.version.toStdString());
-    if (!file) {
-      result.results.insert_or_assign(illustrator.id(), InstallError::noFile());
-      continue;
-    }
-    const auto same = std::find_if(shared.begin(), shared.end(), [&](const SharedBuild& build) {
-      return build.file.name == file->name && build.file.sha256 == file->sha256;
-    });
-    if (same != shared.end()) {
-      same->illustrators.push_back(illustrator);
-    } else {
-      shared.push_back({*file, {illustrator}});
-    }
-  }
-  // Distinct builds are prepared side by side, except on the main thread: a relink answers
-  // through its event loop, which must keep turning. A build that fails answers for its
-  // Illustrators alone.
-  struct Preparation {
-    std::optional<Prepared> prepared;
-    InstallError error = InstallError::failed(true);
-  };
-  std::vector<Preparation> outcomes(shared.size());
-  const auto prepareOne = [&](std::size_t n) {
-    try {
-      outcomes[n].prepared = prepareFile(shared[n].file, shared[n].illustrators.front());
-    } catch (const InstallError& error) {
-      outcomes[n].error = error;
-    } catch (...) {
-      outcomes[n].error = InstallError::failed(true);
-    }
-  };
-  const QCoreApplication* application = QCoreApplication::instance();
-  if (application != nullptr && QThread::currentThread() == application->thread()) {
-    for (std::size_t n = 0; n < shared.size(); ++n) prepareOne(n);
-  } else {
-    RunSideBySide(shared.size(), prepareOne);
-  }
+  // One Illustrator after the other, each as its own preparation would go; a build an earlier
+  // Illustrator prepared (same file name, size and SHA-256) is taken as it is. A build that failed
+  // is prepared again by the next Illustrator that takes it.
   std::vector<Prepared> builds;
-  for (std::size_t n = 0; n < shared.size(); ++n) {
-    for (const IllustratorApp& illustrator : shared[n].illustrators) {
-      const std::optional<Prepared>& prepared = outcomes[n].prepared;
-      if (!prepared) {
-        result.results.insert_or_assign(illustrator.id(), outcomes[n].error);
-        continue;
+  for (const IllustratorApp& illustrator : into) {
+    try {
+      if (illustrator.isRunning()) throw InstallError::running(illustrator.name);
+      const auto file = release.fileForIllustratorVersion(illustrator.version.toStdString());
+      if (!file) throw InstallError::noFile();
+      const auto same = std::find_if(builds.begin(), builds.end(), [&](const Prepared& build) {
+        return build.file.name == file->name && build.file.size == file->size && build.file.sha256 == file->sha256;
+      });
+      if (same != builds.end()) {
+        builds.push_back(Prepared{illustrator, same->file, same->folder, same->bundle});
+      } else {
+        builds.push_back(prepareFile(*file, illustrator));
       }
-      builds.push_back(Prepared{illustrator, prepared->file, prepared->folder, prepared->bundle});
+    } catch (const InstallError& error) {
+      result.results.insert_or_assign(illustrator.id(), error);
+    } catch (...) {
+      result.results.insert_or_assign(illustrator.id(), InstallError::failed(true));
     }
   }
   return placeMany(std::move(builds), manager, std::move(result));
@@ -219,33 +132,12 @@ Installer::ManyResult Installer::placeMany(std::vector<Prepared> builds, const s
 }
 
 void Installer::runPlain(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result) {
-  // Every Illustrator's change is its own all-or-nothing run; runs that share no folder go side by
-  // side, the others one after the other.
-  std::vector<TWInstallRun> runs(plans.size());
-  std::vector<QStringList> touched;
+  // Every Illustrator's change is its own all-or-nothing run, one after the other.
+  const std::string owner = userName();
   for (const Batched& batched : plans) {
     noteInstall(batched.plan, batched.build.bundle);
-    QStringList folders = batched.plan.folders;
-    folders.append(QString::fromStdString(batched.plan.target));
-    folders.append(QString::fromStdString(batched.plan.backup));
-    folders.append(QString::fromStdString(batched.plan.backup) + ".incoming");  // where a change is staged
-    for (QString& folder : folders) folder = QDir::cleanPath(folder);
-    touched.push_back(folders);
-  }
-  const std::string owner = userName();
-  const auto runOne = [&](std::size_t n) {
-    const Batched& batched = plans[n];
-    runs[n] = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
-                                batched.plan.copies, batched.plan.backup, false, owner);
-  };
-  if (SharingNoFolder(touched)) {
-    RunSideBySide(plans.size(), runOne);
-  } else {
-    for (std::size_t n = 0; n < plans.size(); ++n) runOne(n);
-  }
-  for (std::size_t n = 0; n < plans.size(); ++n) {
-    const Batched& batched = plans[n];
-    const TWInstallRun& run = runs[n];
+    const TWInstallRun run = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
+                                               batched.plan.copies, batched.plan.backup, false, owner);
     const QString id = batched.build.illustrator.id();
     if (!run.ok) {
       result.results.insert_or_assign(id, InstallError::failed(run.restored, QString::fromStdString(batched.plan.backup)));

@@ -11,12 +11,10 @@
 #include <memory>
 #include <mutex>
 
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <fcntl.h>
 
 #include "core/release/ReleaseDownload.h"
+#include "facade/ChildProcess.h"
 #include "main/platform/installer/BuildDownload.h"
 #include "main/platform/installer/BundleSignature.h"
 #include "main/platform/installer/Installer.h"
@@ -169,25 +167,12 @@ bool Installer::signatureHolds(const QString& bundle) const {
 }
 
 std::int32_t Installer::run(const QString& tool, const QStringList& arguments) {
-  std::vector<QByteArray> texts{QFile::encodeName(tool)};
-  for (const QString& argument : arguments) texts.push_back(argument.toUtf8());
-  std::vector<char*> argv;
-  for (QByteArray& text : texts) argv.push_back(text.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int started = posix_spawn(&pid, texts.front().constData(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return -1;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  brindle::ChildRun child;
+  child.arguments = {QFile::encodeName(tool).toStdString()};
+  child.out = brindle::ChildStream::discarded;
+  child.errors = brindle::ChildStream::discarded;
+  for (const QString& argument : arguments) child.arguments.push_back(argument.toStdString());
+  return brindle::RunChild(child).status;
 }
 
 namespace {

@@ -67,7 +67,15 @@ std::optional<QString> OnlyManagerIn(const QString& folder, const QString& manag
   return app;
 }
 
+// Answers by which a file system says it has no exchange of two names (an overlay whose lower
+// layer holds one of them says EXDEV), as opposed to a failure of this exchange.
+bool CannotExchange(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EXDEV; }
+
 }  // namespace
+
+int Installer::ExchangeNames(const std::string& one, const std::string& other) {
+  return ::renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+}
 
 QString Installer::managerPlace() { return QStringLiteral(TW_SETTING_MANAGER_PLACE); }
 
@@ -109,7 +117,7 @@ Installer::ManagerSiblings Installer::managerSiblings(const QString& place) {
   return {stem + ".part", stem + ".old"};
 }
 
-bool Installer::copyManager(const QString& from, const QString& place) {
+bool Installer::copyManager(const QString& from, const QString& place) const {
   brindle::PosixInstallFileSystem files;
   const ManagerSiblings siblings = managerSiblings(place);
   const std::string part = siblings.part.toStdString();
@@ -129,11 +137,12 @@ bool Installer::copyManager(const QString& from, const QString& place) {
   }
   // One exchange of the two names: at no instant is the place empty. The old copy is then where
   // the new one was made, and goes.
-  if (::renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+  const int exchanged = exchangeNames(part, target);
+  if (exchanged == 0) {
     files.Remove(part);
     return true;
   }
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+  if (!CannotExchange(exchanged)) {
     files.Remove(part);
     return false;
   }

@@ -5,10 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
+
+#include "facade/ChildProcess.h"
 
 namespace {
 
@@ -16,17 +17,16 @@ constexpr int kToolWaitMs = 5000;
 
 // The first line a tool printed, trimmed; empty when it could not run or failed.
 QString firstLineOf(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.setStandardErrorFile(QProcess::nullDevice());
-  process.start(program, arguments);
-  if (!process.waitForFinished(kToolWaitMs)) {
-    process.kill();
-    process.waitForFinished(kToolWaitMs);
-    return {};
-  }
-  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
+  brindle::ChildRun run;
+  run.arguments = {QFile::encodeName(program).toStdString()};
+  run.in = brindle::ChildStream::discarded;
+  run.out = brindle::ChildStream::piped;
+  run.errors = brindle::ChildStream::discarded;
+  run.deadlineMs = kToolWaitMs;
+  for (const QString& argument : arguments) run.arguments.push_back(argument.toStdString());
+  const brindle::ChildResult result = brindle::RunChild(run);
+  if (result.status != 0) return {};
+  return QString::fromStdString(result.output).section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
 // The desktop entry id ("firefox.desktop") of the default program for a scheme; empty for none.
@@ -62,7 +62,8 @@ bool LinuxDesktop::openUrl(const std::string& url) {
   if (tool.isEmpty()) return false;
   // xdg-open gives no reliable answer for a scheme nobody handles, so ask the desktop first.
   if (!address.isLocalFile() && handlerOf(address.scheme()).isEmpty()) return false;
-  return QProcess::startDetached(tool, {address.toString(QUrl::FullyEncoded)});
+  return brindle::StartChildDetached(
+      {QFile::encodeName(tool).toStdString(), address.toString(QUrl::FullyEncoded).toStdString()});
 }
 
 std::string LinuxDesktop::defaultBrowserName() {
@@ -101,7 +102,7 @@ bool LinuxDesktop::moveToTrash(const std::string& path) {
 }
 
 bool LinuxDesktop::startDetached(const std::string& program, const std::vector<std::string>& arguments) {
-  QStringList list;
-  for (const std::string& argument : arguments) list.append(QString::fromStdString(argument));
-  return QProcess::startDetached(QString::fromStdString(program), list);
+  std::vector<std::string> command{program};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return brindle::StartChildDetached(command);
 }

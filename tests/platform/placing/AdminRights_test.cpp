@@ -39,7 +39,7 @@ TEST(AdminQuoting, AnyTextSurvivesTheShellAsOneWord) {
                            "`id` $(id)", "new\nline",   "back\\slash", "'", "''", "", "tab\there; rm -rf /"};
   for (const QString& text : texts) {
     const QString word = Installer::quoted(text);
-    const FedRun run = RunFeeding({"/bin/sh", "-s"}, "printf '%s|' " + word.toStdString() + " " + word.toStdString());
+    const brindle::ChildResult run = RunFed({"/bin/sh", "-s"}, "printf '%s|' " + word.toStdString() + " " + word.toStdString());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(QString::fromStdString(run.output), text + "|" + text + "|") << word.toStdString();
   }

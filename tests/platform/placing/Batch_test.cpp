@@ -1,5 +1,7 @@
 // Installing into several Illustrators at once, with the manager copy: all plainly, or all
 // behind one prompt, each Illustrator with its own answer.
+#include <cerrno>
+
 #include "main/platform/installer/DesktopEntry.h"
 #include "support/trees/FakeIllustrator.h"
 #include "tests/platform/placing/PlacingWorld.h"
@@ -173,6 +175,27 @@ TEST_F(BatchTest, TheManagerAloneIsCopiedPlainlyOrBehindAPromptAndRegistered) {
     EXPECT_EQ(text, desktopentry::EntryText(managerPlace() + "/Contents/MacOS/Tarnwick Manager"));
     QFile::remove(entry());
   }
+}
+
+TEST_F(BatchTest, AFileSystemWithoutTheExchangeReplacesTheManagerInTwoRenames) {
+  const auto siblings = [&] {
+    return QDir(managerFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+  for (const int error : {EINVAL, ENOSYS, EOPNOTSUPP, EXDEV}) {
+    SCOPED_TRACE(error);
+    realtrees::WriteFile((managerPlace() + "/Contents/MacOS/Tarnwick Manager").toStdString(), "old", 0755);
+    world.installer.exchangeNames = [error](const std::string&, const std::string&) { return error; };
+
+    EXPECT_TRUE(world.installer.placeMany({}, managerPlace(), {}).managerPlaced);
+    EXPECT_EQ(ManagerFile(managerPlace()), "new");
+    EXPECT_EQ(siblings(), QStringList{"Tarnwick Manager.app"});
+  }
+  // Any other answer is an exchange that failed: the old copy stays, alone.
+  realtrees::WriteFile((managerPlace() + "/Contents/MacOS/Tarnwick Manager").toStdString(), "old", 0755);
+  world.installer.exchangeNames = [](const std::string&, const std::string&) { return EACCES; };
+  EXPECT_FALSE(world.installer.placeMany({}, managerPlace(), {}).managerPlaced);
+  EXPECT_EQ(ManagerFile(managerPlace()), "old");
+  EXPECT_EQ(siblings(), QStringList{"Tarnwick Manager.app"});
 }
 
 TEST_F(BatchTest, NothingToDoAsksNothing) {

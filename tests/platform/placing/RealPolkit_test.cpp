@@ -204,7 +204,7 @@ class PolkitWorld {
     const std::string build = BuildFolder();
     if (build.empty()) return fail("no build folder beside this program");
     tree_ = std::make_unique<realtrees::TempRoot>();
-    const FedRun installed = RunFeeding(
+    const brindle::ChildResult installed = RunFed(
         {"/usr/bin/env", "DESTDIR=" + tree_->path(), "cmake", "--install", build, "--component", "polkit"}, "");
     if (installed.status != 0) return fail("cmake --install failed: " + installed.errors);
     std::vector<fs::path> items;
@@ -218,10 +218,10 @@ class PolkitWorld {
         ::chmod(target.c_str(), 0755);
       } else {
         if (fs::exists(target)) {
-          if (RunFeeding({"/usr/bin/cmp", "-s", item.string(), target.string()}, "").status == 0) continue;
+          if (RunFed({"/usr/bin/cmp", "-s", item.string(), target.string()}, "").status == 0) continue;
           return fail(target.string() + " is installed already, with other contents");
         }
-        if (RunFeeding({"/bin/cp", "-a", item.string(), target.string()}, "").status != 0) {
+        if (RunFed({"/bin/cp", "-a", item.string(), target.string()}, "").status != 0) {
           return fail("cannot copy " + target.string());
         }
       }

@@ -12,7 +12,7 @@ ElevatedRun ShellElevator::run(const std::string& command, const QString& prompt
     errors = refusal;
   }
   if (outcome != ElevatedRun::Outcome::ran) return {outcome, {}, errors};
-  const FedRun fed = RunFeeding({PkexecElevator::kShell, "-s"}, command);
+  const brindle::ChildResult fed = RunFed({PkexecElevator::kShell, "-s"}, command);
   if (fed.status < 0) return {ElevatedRun::Outcome::failed, {}, fed.errors};
   std::string output = fed.output;
   if (lines) {
