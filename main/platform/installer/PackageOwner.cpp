@@ -50,7 +50,7 @@ std::optional<std::string> DpkgPackageOwner::ownerIn(const std::string& output, 
 
 std::optional<std::string> DpkgPackageOwner::of(const QString& path) const {
   if (!QDir::isAbsolutePath(path)) return std::nullopt;
-  const FedRun run = RunFeeding({kDpkgQuery, "-S", exactPattern(path)}, std::string());
+  const brindle::ChildResult run = RunFed({kDpkgQuery, "-S", exactPattern(path)}, std::string());
   // 1: no package holds the path; anything else but 0: the database could not be asked.
   if (run.status != 0) return std::nullopt;
   return ownerIn(run.output, path);
