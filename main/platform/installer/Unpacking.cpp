@@ -6,6 +6,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <climits>
 #include <fcntl.h>
 #include <locale.h>
 #include <sched.h>
@@ -26,9 +27,7 @@ namespace {
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
 
-// Entries are written at paths made here from names already checked: relative to the unpacking
-// folder, or absolute where the thread cannot work inside it, so libarchive's refusal of absolute
-// names is not among the flags.
+// Entries are written at names already checked, relative to the unpacking folder.
 constexpr int kWriteFlags = ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                             ARCHIVE_EXTRACT_NO_OVERWRITE | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME;
 
@@ -83,20 +82,23 @@ class Unpacker {
     // Entries are written below the folder's real path, links in it resolved once, first.
     const QString resolved = QFileInfo(destination).canonicalFilePath();
     if (resolved.isEmpty()) return fail("cannot resolve " + destination);
-    root_ = QFile::encodeName(resolved).toStdString();
-    links_.emplace(root_.size());
+    const QByteArray root = QFile::encodeName(resolved);
+    links_.emplace(static_cast<std::size_t>(root.size()));
 
     const Utf8Names names;
     Reader reader(archive_read_new(), &archive_read_free);
-    Writer writer(archive_write_disk_new(), &archive_write_free);
-    if (!reader || !writer) return fail("out of memory");
+    if (!reader) return fail("out of memory");
     // Only from the file's central directory, which carries modes and links: the zip reader that
     // reads entry by entry from the front also takes a zip whose directory is cut off.
     archive_read_support_format_zip_seekable(reader.get());
-    archive_write_disk_set_options(writer.get(), kWriteFlags);
     if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
       return fail("not an archive: " + QString::fromUtf8(archive_error_string(reader.get())));
-    workInside();  // the archive is open: a relative name of it was read from where the caller is
+    // The archive is open: a relative name of it was read from where the caller is. The writer
+    // comes only now, as it sets the umask to learn it: this thread's own, no longer the process's.
+    if (!workInside(root)) return fail("cannot unpack apart from the rest of the program");
+    Writer writer(archive_write_disk_new(), &archive_write_free);
+    if (!writer) return fail("out of memory");
+    archive_write_disk_set_options(writer.get(), kWriteFlags);
 
     archive_entry* entry = nullptr;
     for (;;) {
@@ -109,7 +111,16 @@ class Unpacker {
     if (entries_ == 0) return fail("empty archive");
     if (archive_write_close(writer.get()) != ARCHIVE_OK) return fail("cannot finish writing");
     // A link checked before a later link it passes through was written may lead out now.
-    if (const auto leaving = links_->leavingLink()) return fail("link leaves the build: " + QString::fromStdString(*leaving));
+    // Their targets are read back from what was written, inside the folder this thread works in.
+    const auto targetOf = [](const std::string& path) -> std::optional<std::string> {
+      std::string target(PATH_MAX, '\0');
+      const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+      if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+      target.resize(static_cast<std::size_t>(length));
+      return target;
+    };
+    if (const auto leaving = links_->leavingLink(targetOf))
+      return fail("link leaves the build: " + QString::fromStdString(*leaving));
     return true;
   }
 
@@ -125,14 +136,14 @@ class Unpacker {
     if (archive_entry_hardlink_utf8(entry) != nullptr) return fail("hard link: " + shown);
     if (type == AE_IFLNK) {
       const char* target = archive_entry_symlink_utf8(entry);
-      if (target == nullptr || !links_->addLink(*parts, name, target)) return fail("link leaves the build: " + shown);
+      if (target == nullptr || !links_->addLink(*parts, target)) return fail("link leaves the build: " + shown);
     } else if (type == AE_IFREG || type == AE_IFDIR) {
-      links_->addItem(*parts, type == AE_IFDIR);
+      if (!links_->addItem(*parts, type == AE_IFDIR)) return fail("written over or through a link: " + shown);
     } else {
       return fail("neither file, folder nor link: " + shown);
     }
 
-    std::string path = prefix_;
+    std::string path;
     for (const std::string& part : *parts) path += part + "/";
     path.pop_back();
     archive_entry_set_pathname(entry, path.c_str());
@@ -160,15 +171,15 @@ class Unpacker {
 
   // Makes the unpacking folder this thread's own working folder, apart from the process's, so that
   // entries are written by names relative to it, as bsdtar -C does: libarchive checks every folder
-  // of an entry's path for links, and then only the folders inside the build. Should the thread
-  // not get a working folder of its own, entries are written at absolute paths.
-  void workInside() {
-    prefix_ = root_ + "/";
-    if (unshare(CLONE_FS) != 0) return;
-    const int folder = open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0) return;
-    if (fchdir(folder) == 0) prefix_.clear();
+  // of an entry's path for links, and then only the folders inside the build. The thread's umask is
+  // its own from then on too.
+  static bool workInside(const QByteArray& root) {
+    if (unshare(CLONE_FS) != 0) return false;
+    const int folder = open(root.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool inside = fchdir(folder) == 0;
     close(folder);
+    return inside;
   }
 
   bool fail(const QString& reason) {
@@ -178,8 +189,6 @@ class Unpacker {
 
   UnpackLimits limits_;
   QString* why_;
-  std::string root_;
-  std::string prefix_;  // put before an entry's name: empty inside the folder, else the folder's path
   std::int64_t entries_ = 0;
   std::int64_t bytes_ = 0;
   std::optional<LinkCheck> links_;  // the tree written so far, for where its links lead
