@@ -35,6 +35,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -140,26 +141,27 @@ long StatusKb(const char* field) {
   return -1;
 }
 
-// A zip of links with deflated targets, as libarchive never writes them (it stores a link's
-// target as it is), in zip64 form for more than 65,535 entries.
-bool WriteDeflatedLinks(const QString& zipPath, const std::vector<std::pair<std::string, std::string>>& links) {
+// A zip of `count` links "<prefix><n>" to `target`, deflated, as libarchive never writes them (it
+// stores a link's target as it is), in zip64 form for more than 65,535 entries.
+bool WriteDeflatedLinks(const QString& zipPath, const std::string& prefix, int count, const std::string& target) {
+  z_stream stream{};
+  if (deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+  std::string packed(deflateBound(&stream, target.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(target.data()));
+  stream.avail_in = static_cast<uInt>(target.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  const bool deflated = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (!deflated) return false;
+  const std::uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(target.data()), static_cast<uInt>(target.size()));
   std::string zip, directory;
   const auto put = [](std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
   };
-  for (const auto& [name, target] : links) {
-    z_stream stream{};
-    if (deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
-    std::string packed(deflateBound(&stream, target.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(target.data()));
-    stream.avail_in = static_cast<uInt>(target.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    const bool deflated = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    packed.resize(stream.total_out);
-    deflateEnd(&stream);
-    if (!deflated) return false;
-    const std::uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(target.data()), static_cast<uInt>(target.size()));
+  for (int n = 0; n < count; ++n) {
+    const std::string name = prefix + std::to_string(n);
     const std::uint64_t offset = zip.size();
     for (std::string* out : {&zip, &directory}) {
       const bool central = out == &directory;
@@ -191,8 +193,8 @@ bool WriteDeflatedLinks(const QString& zipPath, const std::vector<std::pair<std:
   put(zip, 45, 2);
   put(zip, 45, 2);
   put(zip, 0, 8);
-  put(zip, links.size(), 8);
-  put(zip, links.size(), 8);
+  put(zip, count, 8);
+  put(zip, count, 8);
   put(zip, directory.size(), 8);
   put(zip, start, 8);
   put(zip, 0x07064b50, 4);
@@ -213,18 +215,16 @@ bool WriteDeflatedLinks(const QString& zipPath, const std::vector<std::pair<std:
 // Unpacks links with long targets; prints the peak memory the unpacking took.
 bool LongTargets(const QString& root, int count) {
   const QString zip = root + "/long.zip";
-  {
-    std::vector<std::pair<std::string, std::string>> links;
-    // Down 800 folders the tree does not hold and back up: 4 KB that lead where they started.
-    std::string target;
-    for (int i = 0; i < 800; ++i) target += "a/";
-    for (int i = 0; i < 800; ++i) target += "../";
-    target += "data";
-    for (int i = 0; i < count; ++i) links.push_back({"Tarnwick.aip/l" + std::to_string(i), target});
-    if (!WriteDeflatedLinks(zip, links)) return false;
-  }
+  // Down 800 folders the tree does not hold and back up: 4 KB that lead where they started.
+  std::string target;
+  for (int i = 0; i < 800; ++i) target += "a/";
+  for (int i = 0; i < 800; ++i) target += "../";
+  target += "data";
+  if (!WriteDeflatedLinks(zip, "Tarnwick.aip/l", count, target)) return false;
   const QString folder = root + "/long";
-  // The peak is counted from here (written "5", the kernel starts the high-water mark again).
+  // The peak is counted from here, what the bench freed given back (written "5", the kernel
+  // starts the high-water mark again).
+  malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
   const long before = StatusKb("VmRSS");
   const bool unpacked = Unpack(zip, folder);

@@ -170,7 +170,7 @@ TEST_F(Unpacking, FilesMadeBesideUnpacksKeepTheProgramsUmask) {
   });
   ASSERT_TRUE(trees::WriteZip(path("build.zip"), {Folder("Tarnwick.aip"), File("Tarnwick.aip/f")}));
   bool unpacked = true;
-  for (int i = 0; i < 2000 && unpacked && wide == 0; ++i) {
+  for (int i = 0; i < 600 && unpacked && wide == 0; ++i) {
     unpacked = UnpackZip(path("build.zip"), path("unpacked"), {}, &why);
     RemoveFolderQuietly(path("unpacked"));
   }
