@@ -103,14 +103,10 @@ void ManagerState::removeLeftoverFolders(const std::vector<ProcessTable::Running
   }
   // Paths are compared resolved through every link on both sides: the running programs' paths
   // come resolved, and the base may be reached through a link (a linked home or temporary folder).
-  const auto resolved = [](const QString& path) {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
-  };
-  base = resolved(base);
+  base = ProcessTable::resolved(base);
   // A copy of the manager runs from its unpacked folder until its setup has put it in place.
-  QStringList inUse{resolved(managerBundle())};
-  for (const ProcessTable::Running& process : running) inUse.append(resolved(process.bundle));
+  QStringList inUse{ProcessTable::resolved(managerBundle())};
+  for (const ProcessTable::Running& process : running) inUse.append(ProcessTable::resolved(process.bundle));
   QStringList leftovers;
   for (const QString& name : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
     const QString folder = base + QLatin1Char('/') + name;

@@ -1,8 +1,6 @@
 // Three more actions of a row: open the plug-in's panel in Illustrator, show the plug-in copy in
 // the file manager, and remove the plug-in from that one Illustrator; and whether the manager steps
 // back when the user brings an Illustrator forward.
-#include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 
 #include <chrono>
@@ -24,11 +22,6 @@ QString executableOf(const QString& app) {
   const auto name = info ? info->text("CFBundleExecutable") : std::nullopt;
   if (!name || name->isEmpty() || name->contains(QLatin1Char('/'))) return {};
   return app + QStringLiteral("/Contents/MacOS/") + *name;
-}
-
-QString resolved(const QString& path) {
-  const QString canonical = QFileInfo(path).canonicalFilePath();
-  return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
 }  // namespace
@@ -110,9 +103,9 @@ bool ManagerState::endsWhenIllustratorComesForward(const QString& app) const {
       screen_ == Screen::profile) {
     return false;
   }
-  const QString wanted = resolved(app);
+  const QString wanted = ProcessTable::resolved(app);
   for (const RowState& row : rows_) {
-    if (resolved(row.illustrator.appURL) == wanted) return !row.row.installed.empty();
+    if (ProcessTable::resolved(row.illustrator.appURL) == wanted) return !row.row.installed.empty();
   }
   return false;
 }

@@ -6,13 +6,13 @@
 //     against the curl program fetching the same address into the same folder, and against curl
 //     followed by openssl dgst -sha256. Each run does both in turned order; the median of the
 //     paired ratios has the goal of at most 1.1 against curl and at most 1.0 against curl + dgst.
-//  2. Unpacking of a 500 MB build in 20,000 files against bsdtar -xf of the same archive
-//     (goal: at most 1.1).
-//  3. The whole preparation (download, digest check, unpacking, signature check) of a 100 MB,
+//  2. The whole preparation (download, digest check, unpacking, signature check) of a 100 MB,
 //     2,000-file build against the same steps done with the tools a user would use, in the same
 //     run: curl for the download, bsdtar -xf for the unpacking, and sha256sum, or the faster
 //     openssl dgst -sha256, over the unpacked files for the signature's hashing; ratio of the
 //     median preparation to the median of their sums (goal: at most 1.15).
+//
+// The unpacking alone against bsdtar: linkbench --kind files.
 //
 //   preparebench [--large | --size MB] [--download-only] [runs]      (5 runs of each by default)
 #include <QCoreApplication>
@@ -35,7 +35,6 @@
 #include "main/platform/installer/BuildDownload.h"
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
-#include "main/platform/installer/Unpacking.h"
 #include "main/platform/server/NetworkStart.h"
 #include "support/service/TestService.h"
 #include "tools/preparebench/FastServer.h"
@@ -48,8 +47,6 @@ namespace {
 constexpr qint64 kBuildBytes = 100 * 1000 * 1000;
 constexpr qint64 kLargeBytes = 1000 * 1000 * 1000;
 constexpr int kManyFiles = 2000;
-constexpr qint64 kUnpackBytes = 500 * 1000 * 1000;
-constexpr int kUnpackFiles = 20000;
 
 QByteArray RandomBytes(qint64 size) {
   QByteArray bytes(size, Qt::Uninitialized);
@@ -278,38 +275,9 @@ int main(int argc, char** argv) {
 
   const TWReleaseFile manyFile = *release->fileForIllustratorVersion("30.0");
 
-  std::printf("making a 500 MB build of %d files...\n", kUnpackFiles);
-  std::fflush(stdout);
-  const QString unpackZip = root.path() + "/unpack.zip";
-  if (!MakeBuildZip(root.path(), unpackZip, kUnpackFiles, kUnpackBytes, key)) {
-    std::fprintf(stderr, "preparebench: cannot make the build to unpack\n");
-    return 1;
-  }
-  const QString unpackFolder = root.path() + "/unpacked";
-
-  std::vector<double> unpackTimes, unpackBsdtarTimes;
   std::vector<double> prepareTimes, curlManyTimes, bsdtarTimes, sha256sumTimes, opensslTimes;
   std::vector<double> toolTimes, opensslToolTimes;
   for (int run = 0; run < runs; ++run) {
-    // Which of the two unpacks first turns from run to run; each starts with what earlier runs
-    // wrote on the disk.
-    const std::function<void()> unpacks[] = {
-        [&] {
-          QDir().mkpath(unpackFolder);
-          sync();
-          unpackBsdtarTimes.push_back(
-              Seconds([&] { return Tool("/usr/bin/bsdtar", BsdtarArguments(unpackZip, unpackFolder)); }));
-          RemoveFolderQuietly(unpackFolder);
-        },
-        [&] {
-          sync();
-          unpackTimes.push_back(Seconds([&] { return UnpackZip(unpackZip, unpackFolder, {}); }));
-          RemoveFolderQuietly(unpackFolder);
-        },
-    };
-    unpacks[run % 2]();
-    unpacks[(run + 1) % 2]();
-
     curlManyTimes.push_back(Seconds([&] { return curl(manyFile, curlZip); }));
     QDir().mkpath(bsdtarFolder);
     bsdtarTimes.push_back(Seconds([&] { return Tool("/usr/bin/bsdtar", BsdtarArguments(curlZip, bsdtarFolder)); }));
@@ -337,7 +305,6 @@ int main(int argc, char** argv) {
     std::printf("%s: ours %.3f s, %s %.3f s  ratio %.2fx (goal <= %.2fx)\n", what, Median(mine), tool, Median(theirs),
                 Median(mine) / Median(theirs), goal);
   };
-  ratio("unpacking of 500 MB in 20000 files", unpackTimes, "bsdtar -xf", unpackBsdtarTimes, 1.1);
   const double whole = Median(prepareTimes);
   std::printf("prepare of 100 MB in %d files: ours %.3f s\n", kManyFiles, whole);
   std::printf("  curl + bsdtar + sha256sum %.3f s (%.3f + %.3f + %.3f)  ratio %.2fx (goal <= 1.15x)\n",

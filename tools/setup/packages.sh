@@ -1,7 +1,7 @@
 # The Debian packages ./test and ./run need, and how they get installed. Both source this file.
 packages=(cmake ninja-build g++ ccache pkg-config libssl-dev openssl libgtest-dev libgmock-dev googletest
           libbenchmark-dev locales
-          qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libcurl4-openssl-dev libarchive-dev libplist-dev curl libarchive-tools
+          qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libcurl4-openssl-dev libarchive-dev zlib1g-dev libplist-dev curl libarchive-tools
           dbus dbus-x11 xvfb xauth at-spi2-core imagemagick clang libclang-rt-14-dev dpkg-dev file pkexec polkitd lintian desktop-file-utils
           fontconfig procps libglib2.0-bin x11-utils
           fonts-inter fonts-noto-cjk fonts-noto-mono fonts-material-design-icons-iconfont chromium xdg-utils

@@ -1,8 +1,9 @@
 // Unpacking a build archive (zip) with libarchive, refusing anything a build never holds: a
 // name that is empty, absolute, holds ".." or "\", a hard link, a device or pipe, a link whose
-// target leaves the folder (also once the other links in it are followed), a zip without its
-// central directory, and more bytes or entries than the limits allow. Names are UTF-8 whatever
-// the process locale.
+// target leaves the folder (also once the other links in it are followed), an entry over or
+// through an earlier link, a zip without its central directory, and more bytes or entries than
+// the limits allow. Names are UTF-8 whatever the process locale. The unpacking runs on a thread
+// with its own working folder and umask: the rest of the program's never change.
 #pragma once
 
 #include <QString>

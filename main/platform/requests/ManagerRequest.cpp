@@ -1,11 +1,11 @@
 #include "main/platform/requests/ManagerRequest.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QUrlQuery>
 
 #include <array>
 #include <utility>
+
+#include "main/platform/discovery/ProcessTable.h"
 
 namespace {
 
@@ -17,13 +17,6 @@ constexpr std::array<std::pair<ManagerRequest::Screen, const char*>, 4> kScreens
     {ManagerRequest::Screen::update, "update"},
     {ManagerRequest::Screen::checkUpdate, "check-update"},
 }};
-
-// Standardised, with symbolic links resolved where the path exists.
-QString Resolved(const QString& path) {
-  const QString standardised = QDir::cleanPath(path);
-  const QString canonical = QFileInfo(standardised).canonicalFilePath();
-  return canonical.isEmpty() ? standardised : canonical;
-}
 
 }  // namespace
 
@@ -73,9 +66,9 @@ std::optional<ManagerRequest> ManagerRequest::from(const QUrl& url) {
 
 std::optional<IllustratorApp> ManagerRequest::illustratorApp(const std::vector<IllustratorApp>& among) const {
   if (illustrator.isEmpty()) return std::nullopt;
-  const QString wanted = Resolved(illustrator);
+  const QString wanted = ProcessTable::resolved(illustrator);
   for (const IllustratorApp& app : among) {
-    if (Resolved(app.appURL) == wanted) return app;
+    if (ProcessTable::resolved(app.appURL) == wanted) return app;
   }
   return std::nullopt;
 }

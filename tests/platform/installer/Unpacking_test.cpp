@@ -9,9 +9,14 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <clocale>
+#include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "main/platform/installer/BundleSignature.h"
 #include "main/platform/installer/PrivateTemp.h"
@@ -28,6 +33,19 @@ ZipEntry File(const QString& name, const QByteArray& data = "data") { return {Ki
 ZipEntry Folder(const QString& name) { return {Kind::folder, name, {}, {}, 0, -1}; }
 ZipEntry Link(const QString& name, const QString& target) { return {Kind::link, name, {}, target, 0, -1}; }
 ZipEntry HardLink(const QString& name, const QString& target) { return {Kind::hardLink, name, {}, target, 0, -1}; }
+
+// Whether every link below the folder that resolves at all resolves inside it.
+bool LinksStayInside(const QString& folder) {
+  namespace fs = std::filesystem;
+  const std::string root = fs::canonical(QFile::encodeName(folder).toStdString()).string() + "/";
+  for (const auto& item : fs::recursive_directory_iterator(QFile::encodeName(folder).toStdString())) {
+    if (!item.is_symlink()) continue;
+    std::error_code unresolved;
+    const std::string target = fs::canonical(item.path(), unresolved).string() + "/";
+    if (!unresolved && !target.starts_with(root)) return false;
+  }
+  return true;
+}
 
 class Unpacking : public testing::Test {
  protected:
@@ -96,6 +114,72 @@ TEST_F(Unpacking, RefusesEntriesThatReachOutsideOrAreNoPlainItems) {
     EXPECT_EQ(realtrees::Describe(after), realtrees::Describe(expected));
     EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/tw-unpack-escaped"));
   }
+}
+
+// The writer replaces a link by whatever entry comes later under its name, so the check's picture
+// of that name would no longer be the disk's: a link "out" through it, which the picture shows
+// inside, leads out on disk ("d" a real folder: up from it reaches the unpacking folder's parent).
+TEST_F(Unpacking, AnEntryOverAnEarlierLinkNeverLetsALaterLinkOut) {
+  const ZipEntry deep = Link("Tarnwick.aip/d", "a/b/c");
+  const ZipEntry out = Link("Tarnwick.aip/out", "d/../../..");
+  struct Case {
+    const char* label;
+    ZipEntry first;
+    ZipEntry second;
+  };
+  const std::vector<Case> cases{
+      {"link then folder", deep, Folder("Tarnwick.aip/d")},
+      {"link then file", deep, File("Tarnwick.aip/d")},
+      {"link then link", deep, Link("Tarnwick.aip/d", ".")},
+      {"folder then link", Folder("Tarnwick.aip/d"), deep},
+      {"file then link", File("Tarnwick.aip/d"), deep},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QDir(path("work")).removeRecursively();
+    QDir().mkpath(path("work"));
+    const bool unpacked = unpack({Folder("Tarnwick.aip/a/b/c"), c.first, c.second, out});
+    if (unpacked) EXPECT_TRUE(LinksStayInside(path("work/unpacked")));
+    EXPECT_EQ(QFileInfo::exists(path("work/unpacked")), unpacked);
+  }
+  // Nor through such a link: the writer refuses that itself.
+  QDir(path("work")).removeRecursively();
+  QDir().mkpath(path("work"));
+  EXPECT_FALSE(unpack({Folder("Tarnwick.aip/a/b/c"), deep, Folder("Tarnwick.aip/d/e")}));
+}
+
+// The writer learns the umask by setting it; that happens where the unpacking thread has its own,
+// so files made meanwhile anywhere else in the program keep the program's umask.
+TEST_F(Unpacking, FilesMadeBesideUnpacksKeepTheProgramsUmask) {
+  const mode_t previous = umask(022);
+  QDir().mkpath(path("busy"));
+  const QByteArray busy = QFile::encodeName(path("busy/f"));
+  std::atomic<bool> stop = false;
+  std::atomic<int> made = 0;
+  std::atomic<int> wide = 0;
+  std::thread maker([&] {
+    while (!stop) {
+      const int file = open(busy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (file < 0) continue;
+      struct stat info {};
+      if (fstat(file, &info) == 0 && (info.st_mode & 022) != 0) ++wide;
+      close(file);
+      unlink(busy.constData());
+      ++made;
+    }
+  });
+  ASSERT_TRUE(trees::WriteZip(path("build.zip"), {Folder("Tarnwick.aip"), File("Tarnwick.aip/f")}));
+  bool unpacked = true;
+  for (int i = 0; i < 600 && unpacked && wide == 0; ++i) {
+    unpacked = UnpackZip(path("build.zip"), path("unpacked"), {}, &why);
+    RemoveFolderQuietly(path("unpacked"));
+  }
+  stop = true;
+  maker.join();
+  umask(previous);
+  EXPECT_TRUE(unpacked) << why.toStdString();
+  EXPECT_GT(made, 0);
+  EXPECT_EQ(wide, 0) << "of " << made << " files";
 }
 
 // Zip has no hard links: an entry written as one arrives as a plain file of its own, never as a
