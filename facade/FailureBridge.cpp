@@ -1,22 +1,18 @@
 // Failures as the user sees them, and the offer of the manager's own update.
+#include "core/account/SupportDetails.h"
+#include "core/release/ReleaseRequest.h"
 #include "core/screens/ManagerFailure.h"
 #include "core/screens/ManagerUpdateView.h"
-#include "core/release/ReleaseRequest.h"
 #include "core/screens/SignInScreenText.h"
-#include "core/account/SupportDetails.h"
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"
 
-TWFailure TWManagerCore::failureOfSignIn(const TWAnswer& answer) {
-  return brindle::FailureOfSignIn(answer.record);
-}
+TWFailure TWManagerCore::failureOfSignIn(const TWAnswer& answer) { return brindle::FailureOfSignIn(answer.record); }
 
-TWFailure TWManagerCore::failureOfSignOutOutcome(std::int32_t outcome) {
-  return brindle::FailureOfSignOut(outcome);
-}
+TWFailure TWManagerCore::failureOfSignOutOutcome(std::int32_t outcome) { return brindle::FailureOfSignOut(outcome); }
 
-TWErrorView TWManagerCore::errorViewForFailure(TWFailure failure, const std::string& version,
-                                               const std::string& system, std::int32_t httpStatus) {
+TWErrorView TWManagerCore::errorViewForFailure(TWFailure failure, const std::string& version, const std::string& system,
+                                               std::int32_t httpStatus) {
   const brindle::ManagerErrorView core = brindle::MakeErrorView(failure, version, system, httpStatus);
   TWErrorView view;
   view.code = TWText(core.code);

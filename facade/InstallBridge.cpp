@@ -111,9 +111,9 @@ TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundl
                                          bool elevated, const std::string& owner) const {
   const std::vector<std::string> plainCopies = PlainPaths(copies);
   const std::string plainBackup = TWPlainFolderPath(backup);
-  InstallPlan plan = bundle ? brindle::PlanInstall(TWPlainFolderPath(*bundle), TWPlainFolderPath(into), plainCopies,
-                                                   plainBackup)
-                            : brindle::PlanRemove(plainCopies, plainBackup);
+  InstallPlan plan =
+      bundle ? brindle::PlanInstall(TWPlainFolderPath(*bundle), TWPlainFolderPath(into), plainCopies, plainBackup)
+             : brindle::PlanRemove(plainCopies, plainBackup);
   // The copies and folders come partly from files the user can write, and an elevated plan runs
   // as the administrator. The path handed back must cross whole, or the caller would record an
   // install it cannot find.
@@ -179,8 +179,8 @@ void TWManagerCore::dropInstallOf(const std::string& app) {
 
 void TWManagerCore::alignInstallOf(const std::string& illustrator, const std::string& app, const std::string& path,
                                    const std::string& version) {
-  const brindle::InstallRecord inPlace{illustrator, app, path.empty() ? path : TWPlainFolderPath(path), version, "",
-                                       TWSecondsNow()};
+  const brindle::InstallRecord inPlace{illustrator, app, path.empty() ? path : TWPlainFolderPath(path),
+                                       version,     "",  TWSecondsNow()};
   const std::lock_guard<std::mutex> lock(filesMutex_);
   std::vector<brindle::InstallRecord> records;
   brindle::ReadInstallRecords(ReadWhole(installsPath()), records);

@@ -1,7 +1,7 @@
 #include "facade/PosixInstallFileSystem.h"
 
-#include <fcntl.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>

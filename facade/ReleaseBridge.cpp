@@ -8,14 +8,14 @@
 #include <cerrno>
 #include <memory>
 
-#include "core/screens/AnswerLines.h"
 #include "core/encoding/Hex.h"
 #include "core/release/IllustratorTarget.h"
-#include "core/text/ManagerText.h"
 #include "core/release/ReleaseDownload.h"
 #include "core/release/ReleaseFreshness.h"
 #include "core/release/ReleaseRequest.h"
 #include "core/release/ReleaseVersion.h"
+#include "core/screens/AnswerLines.h"
+#include "core/text/ManagerText.h"
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"
 
@@ -55,8 +55,7 @@ std::optional<TWRelease> TWManagerCore::releaseFromText(const std::string& text,
     // new sign-in stored meanwhile is never undone by this write.
     const std::lock_guard<std::mutex> lock(filesMutex_);
     brindle::LicenseFile record = readFile();
-    const brindle::ReleaseFreshness freshness =
-        brindle::CheckReleaseFreshness(manifest, record.releases_seen, false);
+    const brindle::ReleaseFreshness freshness = brindle::CheckReleaseFreshness(manifest, record.releases_seen, false);
     if (freshness != brindle::kFreshnessAccept) {
       if (why != nullptr) *why = TWText(brindle::ReleaseFreshnessName(freshness));
       return std::nullopt;
@@ -77,8 +76,8 @@ std::optional<TWRelease> TWManagerCore::releaseFromText(const std::string& text,
 std::string TWManagerCore::releaseNotYetLine() { return TWText(brindle::Tr("Tarnwick is up to date.")); }
 
 std::optional<std::string> TWManagerCore::releaseTextFromStatus(std::int32_t status,
-                                                                const std::optional<std::string>& body,
-                                                                bool* notYet, std::string* line) const {
+                                                                const std::optional<std::string>& body, bool* notYet,
+                                                                std::string* line) const {
   const brindle::ReleaseAnswer answer = brindle::ReadReleaseAnswer(status, body.value_or(""));
   if (notYet != nullptr) *notYet = answer.noRelease;
   if (line != nullptr) *line = TWText(brindle::ManagerReleaseLine(answer));

@@ -1,9 +1,9 @@
 // The bodies posted to the account and release service, and the reading of their answers.
-#include "core/screens/AnswerLines.h"
-#include "core/release/ReleaseRequest.h"
 #include "core/account/RequestBodies.h"
 #include "core/account/SignInDecisions.h"
 #include "core/account/SignOutAnswer.h"
+#include "core/release/ReleaseRequest.h"
+#include "core/screens/AnswerLines.h"
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"
 

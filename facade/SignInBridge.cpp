@@ -1,13 +1,13 @@
 // Sign-in: decisions on the service's answers, storing a sign-in or a refresh, the browser
 // sign-in's attempt and callback, and the account page.
 #include "core/account/AccountSwitch.h"
-#include "core/encoding/Base64Url.h"
 #include "core/account/BrowserSignIn.h"
 #include "core/account/SignInDecisions.h"
 #include "core/account/SignInReason.h"
 #include "core/account/SignInRefresh.h"
-#include "core/encoding/Url.h"
 #include "core/account/WebNavigation.h"
+#include "core/encoding/Base64Url.h"
+#include "core/encoding/Url.h"
 #include "facade/Conversions.h"
 #include "facade/Platform.h"
 #include "facade/TWManagerCore.h"
@@ -23,9 +23,7 @@ std::string RandomText(std::size_t count, bool asVerifier) {
 
 }  // namespace
 
-std::int32_t TWManagerCore::decideSignIn(const TWAnswer& answer) const {
-  return brindle::DecideSignIn(answer.record);
-}
+std::int32_t TWManagerCore::decideSignIn(const TWAnswer& answer) const { return brindle::DecideSignIn(answer.record); }
 
 std::int32_t TWManagerCore::decidePoll(const TWAnswer& answer) const { return brindle::DecidePoll(answer.record); }
 
@@ -83,9 +81,9 @@ TWSignIn TWManagerCore::newSignInWithPort(std::int32_t port) const {
   signIn.verifier = RandomText(32, true);
   signIn.state = RandomText(24, false);
   signIn.port = port;
-  signIn.connectURL = TWUrl(brindle::ManagerConnectUrl(server_, port, signIn.state,
-                                                       brindle::PkceChallenge(signIn.verifier), machineIdValue(),
-                                                       settings_.platform, appVersion()));
+  signIn.connectURL =
+      TWUrl(brindle::ManagerConnectUrl(server_, port, signIn.state, brindle::PkceChallenge(signIn.verifier),
+                                       machineIdValue(), settings_.platform, appVersion()));
   return signIn;
 }
 

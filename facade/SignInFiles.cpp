@@ -52,8 +52,8 @@ std::int32_t TWManagerCore::beginSwitch(const TWAnswer& answer) {
   brindle::StoreLicenseAnswer(record, incoming.key, incoming);
 
   const bool saved = writePrivate(previousPath(), previousText) &&
-                     writePrivate(switchPath(), brindle::WriteManagerSwitchRecord(switchRecord)) &&
-                     writeFile(record) && readFile().key == incoming.key;
+                     writePrivate(switchPath(), brindle::WriteManagerSwitchRecord(switchRecord)) && writeFile(record) &&
+                     readFile().key == incoming.key;
   if (saved) return decision;
 
   // Never leave a half-made switch: the stored sign-in goes back as it was.
@@ -102,17 +102,14 @@ void TWManagerCore::endSwitch(std::int32_t end) {
   const std::lock_guard<std::mutex> lock(filesMutex_);
   switch (AsSwitchEnd(end)) {
     case brindle::SwitchEnd::kDone:
-    case brindle::SwitchEnd::kOldStillCounted:
-      removeSwitchFiles();
-      return;
+    case brindle::SwitchEnd::kOldStillCounted: removeSwitchFiles(); return;
     case brindle::SwitchEnd::kFailed: {
       const std::string previousText = ReadWhole(previousPath());
       if (!previousText.empty()) writePrivate(filePath(), previousText);
       removeSwitchFiles();
       return;
     }
-    default:
-      return;  // not finished: the switch stays open
+    default: return;  // not finished: the switch stays open
   }
 }
 

@@ -9,10 +9,10 @@
 
 // The long job running now, by the core's names: none, install, update, removal.
 using TWBusyWork = brindle::BusyWork;
-using brindle::kBusyNothing;
 using brindle::kBusyInstall;
-using brindle::kBusyUpdate;
+using brindle::kBusyNothing;
 using brindle::kBusyRemoval;
+using brindle::kBusyUpdate;
 
 class TWCloseDecision {
  public:

@@ -10,27 +10,27 @@
 using TWFailure = brindle::ManagerFailure;
 
 // The rows by the core's names; kNoFailure where nothing failed.
-using brindle::kNoFailure;
-using brindle::kFailureSignInNet;
-using brindle::kFailureSignInServer;
-using brindle::kFailureSignInRefused;
-using brindle::kFailureSignInExpired;
-using brindle::kFailureSignInTimeout;
-using brindle::kFailureSignOutUnconfirmed;
-using brindle::kFailureSignOutRefused;
-using brindle::kFailureReleaseNet;
-using brindle::kFailureReleaseSignIn;
-using brindle::kFailureReleaseServer;
-using brindle::kFailureInstallLocked;
 using brindle::kFailureInstallDownload;
+using brindle::kFailureInstallLocked;
 using brindle::kFailureInstallSha;
 using brindle::kFailureInstallSig;
 using brindle::kFailureInstallWrite;
+using brindle::kFailureReleaseNet;
+using brindle::kFailureReleaseServer;
+using brindle::kFailureReleaseSignIn;
 using brindle::kFailureRemoveFailed;
 using brindle::kFailureRemoveManager;
-using brindle::kFailureUpdateSig;
-using brindle::kFailureUpdateDownload;
+using brindle::kFailureSignInExpired;
+using brindle::kFailureSignInNet;
+using brindle::kFailureSignInRefused;
+using brindle::kFailureSignInServer;
+using brindle::kFailureSignInTimeout;
+using brindle::kFailureSignOutRefused;
+using brindle::kFailureSignOutUnconfirmed;
 using brindle::kFailureSwitchSave;
+using brindle::kFailureUpdateDownload;
+using brindle::kFailureUpdateSig;
+using brindle::kNoFailure;
 
 struct TWErrorView {
   std::string code;  // "TW-SIGNIN-SERVER"

@@ -7,10 +7,10 @@
 #include <cerrno>
 
 #include "core/account/BrowserSignIn.h"
+#include "core/account/RequestHeaders.h"
 #include "core/encoding/Hex.h"
 #include "core/encoding/PrivateFiles.h"
 #include "core/release/ReleaseDownload.h"
-#include "core/account/RequestHeaders.h"
 #include "facade/Conversions.h"
 #include "facade/Platform.h"
 

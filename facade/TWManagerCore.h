@@ -233,9 +233,8 @@ class TWManagerCore {
 
   // ---- Screen plans --------------------------------------------------------------------------
   // Parallel lists are paired up to the shortest; -1 stands for none in and out.
-  static TWMainPlan planMainWindowWithNames(const std::vector<std::string>& names,
-                                            const std::vector<std::string>& apps, const std::string& host,
-                                            std::int32_t busyRow);
+  static TWMainPlan planMainWindowWithNames(const std::vector<std::string>& names, const std::vector<std::string>& apps,
+                                            const std::string& host, std::int32_t busyRow);
   // Only each row's offer is read; the button's rows are positions in the given list.
   static TWBulkButton planBulkButtonForRows(const std::vector<TWRow>& rows);
   // work: 0 none, 1 install, 2 update, 3 removal.
@@ -261,8 +260,8 @@ class TWManagerCore {
                                                              const std::vector<bool>& ours);
   static TWSupportAddressView supportAddressView();
   // outcome: 0 freed, 1 refused, 2 not confirmed.
-  static TWSignOutView signOutViewForOutcome(std::int32_t outcome, const std::string& email,
-                                             const std::string& reason, bool localOnly);
+  static TWSignOutView signOutViewForOutcome(std::int32_t outcome, const std::string& email, const std::string& reason,
+                                             bool localOnly);
   static std::vector<std::int32_t> mainBlocksForKind(std::int32_t kind);
   static std::vector<std::int32_t> accountBlocks();
   // A stored sign-in is what makes the removal signed in, whatever the kind.
@@ -275,16 +274,16 @@ class TWManagerCore {
   static std::string pollStopLineForAnswer(const TWAnswer& answer);
   static std::string signInPrimaryLabel();
   // 0 open, 1 nothing installed, 3 no internet, 4 no release.
-  static std::int32_t reinstallGateInstalled(const std::string& installed, std::int32_t releaseStatus,
-                                             bool releaseRead, bool hasFile);
+  static std::int32_t reinstallGateInstalled(const std::string& installed, std::int32_t releaseStatus, bool releaseRead,
+                                             bool hasFile);
   static std::string reinstallGateLine(std::int32_t gate);
   static std::string reinstalledLine(const std::string& illustrator);
 
   // ---- Failures, support and updates ---------------------------------------------------------
   static TWFailure failureOfSignIn(const TWAnswer& answer);
   static TWFailure failureOfSignOutOutcome(std::int32_t outcome);
-  static TWErrorView errorViewForFailure(TWFailure failure, const std::string& version,
-                                         const std::string& system, std::int32_t httpStatus);
+  static TWErrorView errorViewForFailure(TWFailure failure, const std::string& version, const std::string& system,
+                                         std::int32_t httpStatus);
   // The offer of this application's own update in the release; nothing offered without one.
   TWManagerUpdate managerUpdateFor(const TWRelease* release) const;
   static std::string managerUpdateFailureLine(TWFailure failure);

@@ -15,7 +15,7 @@ struct TWSettings {
   // Where plug-in downloads may come from. For the record only: the core's download rule
   // compiles in the build's prefix, so a test record cannot widen it.
   std::string downloadPrefix;
-  std::string supportAddress;                          // support e-mail address
+  std::string supportAddress;  // support e-mail address
   std::string bundleId;
   std::string platform;  // the platform word sent to the service ("mac")
   std::string version;   // the manager's own version; "1.0.0" when empty

@@ -4,11 +4,11 @@
 
 #include "core/account/BrowserPage.h"
 #include "core/screens/IllustratorRow.h"
-#include "core/text/ManagerLabels.h"
-#include "core/text/ManagerText.h"
 #include "core/screens/OpenRequest.h"
 #include "core/screens/SignOutView.h"
 #include "core/screens/UpdateReadyNote.h"
+#include "core/text/ManagerLabels.h"
+#include "core/text/ManagerText.h"
 #include "facade/Clock.h"
 #include "facade/Conversions.h"
 #include "facade/TWManagerCore.h"

@@ -74,10 +74,8 @@ std::string ManagerSwitchEndLine(SwitchEnd end, const std::string& from, const s
                                       {{"email", from}}));
     case SwitchEnd::kFailed:
       return Joined(from.empty() ? "" : Tr("Still signed in as {email}.", {{"email", from}}), reason);
-    case SwitchEnd::kUnconfirmed:
-      return Tr("Finishing the switch...");
-    case SwitchEnd::kNotFound:
-      return "";
+    case SwitchEnd::kUnconfirmed: return Tr("Finishing the switch...");
+    case SwitchEnd::kNotFound: return "";
   }
   return "";  // a number from outside that names no end
 }

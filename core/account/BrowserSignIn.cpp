@@ -4,9 +4,9 @@
 #include <set>
 
 #include "core/encoding/Base64Url.h"
-#include "core/text/ManagerText.h"
 #include "core/encoding/Sha256.h"
 #include "core/encoding/Url.h"
+#include "core/text/ManagerText.h"
 
 namespace brindle {
 
@@ -45,8 +45,8 @@ std::string PkceChallenge(const std::string& verifier) {
 }
 
 std::string LicenseConnectUrl(const std::string& server, std::int32_t port, const std::string& state,
-                              const std::string& challenge, const std::string& machineId,
-                              const std::string& platform, const std::string& appVersion) {
+                              const std::string& challenge, const std::string& machineId, const std::string& platform,
+                              const std::string& appVersion) {
   const std::string redirect = kCallbackBase + std::to_string(port) + kCallbackPath;
   return LicenseServerBase(server) + "/account/connect?redirect_uri=" + UrlEncode(redirect) +
          "&state=" + UrlEncode(state) + "&code_challenge=" + UrlEncode(challenge) +
@@ -55,11 +55,11 @@ std::string LicenseConnectUrl(const std::string& server, std::int32_t port, cons
 }
 
 std::string ManagerConnectUrl(const std::string& server, std::int32_t port, const std::string& state,
-                              const std::string& challenge, const std::string& machineId,
-                              const std::string& platform, const std::string& appVersion) {
+                              const std::string& challenge, const std::string& machineId, const std::string& platform,
+                              const std::string& appVersion) {
   // Language codes are plain letters and "-", so they go in unencoded.
-  return LicenseConnectUrl(server, port, state, challenge, machineId, platform, appVersion) + "&lang=" +
-         ManagerLanguage();
+  return LicenseConnectUrl(server, port, state, challenge, machineId, platform, appVersion) +
+         "&lang=" + ManagerLanguage();
 }
 
 std::string ManagerAccountUrl(const std::string& server) {

@@ -23,12 +23,12 @@ std::string PkceChallenge(const std::string& verifier);
 // "{server}/account/connect?redirect_uri=...&state=...&code_challenge=...
 //  &code_challenge_method=S256&machine_id=...&platform=...&app_version=..."
 std::string LicenseConnectUrl(const std::string& server, std::int32_t port, const std::string& state,
-                              const std::string& challenge, const std::string& machineId,
-                              const std::string& platform, const std::string& appVersion);
+                              const std::string& challenge, const std::string& machineId, const std::string& platform,
+                              const std::string& appVersion);
 // The same with "&lang=" and the interface language.
 std::string ManagerConnectUrl(const std::string& server, std::int32_t port, const std::string& state,
-                              const std::string& challenge, const std::string& machineId,
-                              const std::string& platform, const std::string& appVersion);
+                              const std::string& challenge, const std::string& machineId, const std::string& platform,
+                              const std::string& appVersion);
 // "{server}/account?lang=" and the interface language.
 std::string ManagerAccountUrl(const std::string& server);
 

@@ -13,8 +13,8 @@ bool IsTrue(const LicenseJson& value) { return value.kind == LicenseJson::kBoole
 
 // Numbers beyond 32 bits have no meaning here; they saturate instead of wrapping.
 std::int32_t To32(std::int64_t n) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(n, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace

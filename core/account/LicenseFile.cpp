@@ -1,7 +1,7 @@
 #include "core/account/LicenseFile.h"
 
-#include "core/encoding/Hex.h"
 #include "core/account/LicenseField.h"
+#include "core/encoding/Hex.h"
 #include "core/encoding/LicenseJson.h"
 #include "core/encoding/Sha256.h"
 

@@ -11,9 +11,9 @@ namespace brindle {
 
 using SignInReason = std::int32_t;
 inline constexpr SignInReason kSignInReasonNone = 0;
-inline constexpr SignInReason kSignInReasonExpired = 1;  // "sign_in_expired"
+inline constexpr SignInReason kSignInReasonExpired = 1;    // "sign_in_expired"
 inline constexpr SignInReason kSignInReasonSignedOut = 2;  // "computer_signed_out"
-inline constexpr SignInReason kSignInReasonSwitched = 3;  // "switched_accounts"
+inline constexpr SignInReason kSignInReasonSwitched = 3;   // "switched_accounts"
 
 // The translated line of the sign-in screen; empty for 0 and unknown reasons.
 std::string SignInStripLine(SignInReason reason);

@@ -1,7 +1,7 @@
 #include "core/account/SignInRefresh.h"
 
-#include "core/screens/AnswerLines.h"
 #include "core/account/SignInDecisions.h"
+#include "core/screens/AnswerLines.h"
 
 namespace brindle {
 
@@ -25,8 +25,7 @@ void ApplyRefresh(LicenseFile& record, const LicenseAnswer& answer, RefreshActio
       record.key_protected.clear();
       ForgetLicenseAccount(record);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

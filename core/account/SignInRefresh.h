@@ -11,13 +11,13 @@
 namespace brindle {
 
 using RefreshAction = std::int32_t;
-inline constexpr RefreshAction kRefreshKeep = 0;  // confirmed; store what the answer carries
+inline constexpr RefreshAction kRefreshKeep = 0;     // confirmed; store what the answer carries
 inline constexpr RefreshAction kRefreshNothing = 1;  // the refresh failed; nothing changes
 // The service no longer holds this computer and the caller holds an account-website session:
 // sign out with no reason line.
 inline constexpr RefreshAction kRefreshSignOutQuietly = 2;
 inline constexpr RefreshAction kRefreshNotActivated = 3;  // the service no longer holds this computer
-inline constexpr RefreshAction kRefreshInvalidKey = 4;  // the stored credential is no longer valid
+inline constexpr RefreshAction kRefreshInvalidKey = 4;    // the stored credential is no longer valid
 
 RefreshAction DecideRefresh(const LicenseAnswer& answer, bool hasAccountSession);
 

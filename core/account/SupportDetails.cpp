@@ -32,10 +32,14 @@ void DropCutCharacter(std::string& text) {
   if (start == 0) return;
   const auto lead = static_cast<unsigned char>(text[start - 1]);
   std::size_t length = 1;
-  if ((lead & 0xE0) == 0xC0) length = 2;
-  else if ((lead & 0xF0) == 0xE0) length = 3;
-  else if ((lead & 0xF8) == 0xF0) length = 4;
-  else return;  // ASCII or a stray byte: nothing was cut in half
+  if ((lead & 0xE0) == 0xC0)
+    length = 2;
+  else if ((lead & 0xF0) == 0xE0)
+    length = 3;
+  else if ((lead & 0xF8) == 0xF0)
+    length = 4;
+  else
+    return;  // ASCII or a stray byte: nothing was cut in half
   if (continuation + 1 < length) text.resize(start - 1);
 }
 

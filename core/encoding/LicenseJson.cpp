@@ -226,9 +226,7 @@ const LicenseJson& SharedNull() {
 
 }  // namespace
 
-bool LicenseJson::Has(const std::string& key) const {
-  return kind == kObject && object.find(key) != object.end();
-}
+bool LicenseJson::Has(const std::string& key) const { return kind == kObject && object.find(key) != object.end(); }
 
 const LicenseJson& LicenseJson::operator[](const std::string& key) const {
   if (kind != kObject) return SharedNull();

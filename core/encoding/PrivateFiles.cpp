@@ -11,9 +11,7 @@ namespace brindle {
 namespace {
 
 // A zero byte would cut the path short at the system call and so name another file.
-bool IsUsablePath(const std::string& path) {
-  return !path.empty() && path.find('\0') == std::string::npos;
-}
+bool IsUsablePath(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
 
 bool IsFolder(const std::string& path) {
   struct stat info {};

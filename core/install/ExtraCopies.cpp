@@ -12,12 +12,10 @@ ExtraCopyWarning WarningFor(const PluginCopy& copy) {
   warning.illustrator = copy.illustrator;
   warning.folder = copy.folder;
   warning.file = copy.file;
-  warning.line = Tr("Another copy of Tarnwick is in {folder}. Illustrator would load both.",
-                    {{"folder", copy.folder}});
+  warning.line = Tr("Another copy of Tarnwick is in {folder}. Illustrator would load both.", {{"folder", copy.folder}});
   warning.showLabel = Tr("Show in folder");
   warning.howToRemove =
-      Tr("To remove it, delete {file} from that folder. Tarnwick Manager does not touch it.",
-         {{"file", copy.file}});
+      Tr("To remove it, delete {file} from that folder. Tarnwick Manager does not touch it.", {{"file", copy.file}});
   return warning;
 }
 
@@ -53,12 +51,10 @@ std::vector<ExtraCopyWarning> FindExtraCopies(const std::vector<PluginCopy>& cop
   return warnings;
 }
 
-std::string RemovedButCopyRemainsLine(const std::string& illustrator,
-                                      const std::vector<PluginCopy>& copies) {
+std::string RemovedButCopyRemainsLine(const std::string& illustrator, const std::vector<PluginCopy>& copies) {
   for (const PluginCopy& copy : copies) {
     if (copy.illustrator == illustrator && !copy.ours) {
-      return Tr("Tarnwick Manager's copy is removed. The copy in {folder} remains.",
-                {{"folder", copy.folder}});
+      return Tr("Tarnwick Manager's copy is removed. The copy in {folder} remains.", {{"folder", copy.folder}});
     }
   }
   return "";

@@ -30,7 +30,6 @@ std::vector<ExtraCopyWarning> FindExtraCopies(const std::vector<PluginCopy>& cop
 
 // After the manager removed its copy from this Illustrator: the line naming the first copy that
 // remains there, or empty.
-std::string RemovedButCopyRemainsLine(const std::string& illustrator,
-                                      const std::vector<PluginCopy>& copies);
+std::string RemovedButCopyRemainsLine(const std::string& illustrator, const std::vector<PluginCopy>& copies);
 
 }  // namespace brindle

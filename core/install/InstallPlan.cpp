@@ -129,8 +129,8 @@ std::string InstallTargetFolder(const std::vector<std::string>& copies, const st
 
 std::string InstallIncomingFolder(const std::string& backup) { return backup + kInstallIncomingSuffix; }
 
-InstallPlan PlanInstall(const std::string& bundle, const std::string& target,
-                        const std::vector<std::string>& copies, const std::string& backup) {
+InstallPlan PlanInstall(const std::string& bundle, const std::string& target, const std::vector<std::string>& copies,
+                        const std::string& backup) {
   InstallPlan plan;
   MoveCopiesAside(plan, copies, backup);
   plan.installed = InstallJoin(target, kInstallBundleName);
@@ -149,8 +149,8 @@ InstallPlan PlanRemove(const std::vector<std::string>& copies, const std::string
 }
 
 InstallPlan PlanRecovery(const std::vector<std::string>& copies, const std::vector<std::string>& setAside,
-                         bool incomingExists, const std::vector<std::string>& scan,
-                         const std::string& restoreInto, const std::string& backup, bool writable) {
+                         bool incomingExists, const std::vector<std::string>& scan, const std::string& restoreInto,
+                         const std::string& backup, bool writable) {
   InstallPlan plan;
   const bool restoring = writable && copies.empty() && !setAside.empty();
   if (writable) {

@@ -58,13 +58,13 @@ std::string InstallTargetFolder(const std::vector<std::string>& copies, const st
 std::string InstallIncomingFolder(const std::string& backup);
 
 // Each planner returns the empty plan when any path it made is unsafe.
-InstallPlan PlanInstall(const std::string& bundle, const std::string& target,
-                        const std::vector<std::string>& copies, const std::string& backup);
+InstallPlan PlanInstall(const std::string& bundle, const std::string& target, const std::vector<std::string>& copies,
+                        const std::string& backup);
 InstallPlan PlanRemove(const std::vector<std::string>& copies, const std::string& backup);
 // Completes whichever part of an interrupted change is still open. `setAside` lists the bundles
 // found in the incoming folder's numbered entries, lowest first.
 InstallPlan PlanRecovery(const std::vector<std::string>& copies, const std::vector<std::string>& setAside,
-                         bool incomingExists, const std::vector<std::string>& scan,
-                         const std::string& restoreInto, const std::string& backup, bool writable);
+                         bool incomingExists, const std::vector<std::string>& scan, const std::string& restoreInto,
+                         const std::string& backup, bool writable);
 
 }  // namespace brindle

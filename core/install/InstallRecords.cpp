@@ -15,16 +15,14 @@ std::string Field(const std::string& key, const std::string& value) {
 }  // namespace
 
 std::string WriteInstallRecords(const std::vector<InstallRecord>& records) {
-  std::string out = "{\n  " + Field("format", kInstallRecordsFormat) + ",\n  " +
-                    LicenseJsonQuote("installs") + ": [";
+  std::string out = "{\n  " + Field("format", kInstallRecordsFormat) + ",\n  " + LicenseJsonQuote("installs") + ": [";
   if (records.empty()) return out + "]\n}\n";
   for (std::size_t i = 0; i < records.size(); ++i) {
     const InstallRecord& record = records[i];
     out += i == 0 ? "\n" : ",\n";
     out += "    {" + Field("illustrator", record.illustrator) + ", " + Field("app", record.app) + ", " +
            Field("path", record.path) + ", " + Field("version", record.version) + ", " +
-           Field("sha256", record.sha256) + ", " + LicenseJsonQuote("time") + ":" +
-           std::to_string(record.time) + "}";
+           Field("sha256", record.sha256) + ", " + LicenseJsonQuote("time") + ":" + std::to_string(record.time) + "}";
   }
   return out + "\n  ]\n}\n";
 }

@@ -30,8 +30,8 @@ std::string StandsAt(const std::string& quoted) { return "[ -e " + quoted + " ] 
 constexpr char kMoveFunction[] = "move_new";
 
 std::string MoveFunctionLine() {
-  return std::string(kMoveFunction) + "() { if " + StandsAt("\"$2\"") + "; then return 1; fi; " +
-         InstallTools::kMove + " \"$1\" \"$2\"; }";
+  return std::string(kMoveFunction) + "() { if " + StandsAt("\"$2\"") + "; then return 1; fi; " + InstallTools::kMove +
+         " \"$1\" \"$2\"; }";
 }
 
 std::string ShellCommand(const InstallStep& step) {

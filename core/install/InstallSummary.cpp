@@ -29,8 +29,8 @@ InstallSummary MakeInstallSummary(const std::vector<InstallResultItem>& items) {
     } else if (item.kind == kResultUpToDate) {
       AppendName(upToDate, anyUpToDate, item.name);
     } else if (item.kind == kResultFailed) {
-      failures.push_back(Tr("Not installed in {illustrator}: {reason}",
-                            {{"illustrator", item.name}, {"reason", item.reason}}));
+      failures.push_back(
+          Tr("Not installed in {illustrator}: {reason}", {{"illustrator", item.name}, {"reason", item.reason}}));
     }
   }
 
@@ -40,8 +40,7 @@ InstallSummary MakeInstallSummary(const std::vector<InstallResultItem>& items) {
     summary.lines.push_back(Tr("Nothing was changed."));
   }
   summary.lines.insert(summary.lines.end(), failures.begin(), failures.end());
-  if (anyUpToDate)
-    summary.lines.push_back(Tr("Already up to date: {list}.", {{"list", upToDate}}));
+  if (anyUpToDate) summary.lines.push_back(Tr("Already up to date: {list}.", {{"list", upToDate}}));
   return summary;
 }
 

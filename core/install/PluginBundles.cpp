@@ -87,17 +87,13 @@ bool IsCopyFolder(const InstallPlan& plan, const std::string& folder) {
 
 bool StepPasses(const InstallPlan& plan, const InstallStep& step) {
   switch (step.kind) {
-    case kInstallMkdir:
-      return IsBackupFolder(InstallFolderOf(step.to)) || IsCopyFolder(plan, step.to);
-    case kInstallRemove:
-      return IsOwnBackupFolder(plan, step.to) || InstallNameOf(step.to) == kInstallPartName;
+    case kInstallMkdir: return IsBackupFolder(InstallFolderOf(step.to)) || IsCopyFolder(plan, step.to);
+    case kInstallRemove: return IsOwnBackupFolder(plan, step.to) || InstallNameOf(step.to) == kInstallPartName;
     case kInstallCopy: {
       const std::string name = InstallNameOf(step.to);
-      return IsTarnwickBundleName(InstallNameOf(step.from)) &&
-             (name == kInstallBundleName || name == kInstallPartName);
+      return IsTarnwickBundleName(InstallNameOf(step.from)) && (name == kInstallBundleName || name == kInstallPartName);
     }
-    case kInstallMove:
-      return IsSetAside(step) || IsBackupSwap(plan, step) || IsPartPlaced(step);
+    case kInstallMove: return IsSetAside(step) || IsBackupSwap(plan, step) || IsPartPlaced(step);
   }
   return false;
 }

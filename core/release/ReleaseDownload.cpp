@@ -15,8 +15,7 @@ bool BelowPrefix(const std::string& address, const std::string& prefix) {
 
 }  // namespace
 
-bool ReleaseDownloadUrlAllowed(const std::string& address, const std::string& serverBase,
-                               bool admitAnyBase) {
+bool ReleaseDownloadUrlAllowed(const std::string& address, const std::string& serverBase, bool admitAnyBase) {
   for (const char c : address) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte <= 0x20 || byte == 0x7F || c == '\\') return false;

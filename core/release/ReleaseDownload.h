@@ -10,8 +10,7 @@ namespace brindle {
 // True when the address lies below the build's download prefix, or below the account
 // service's "/v1/download/" when that service is https (or admitAnyBase is set). The prefix
 // alone, and any address holding a control byte, a blank or a backslash, are refused.
-bool ReleaseDownloadUrlAllowed(const std::string& address, const std::string& serverBase,
-                               bool admitAnyBase);
+bool ReleaseDownloadUrlAllowed(const std::string& address, const std::string& serverBase, bool admitAnyBase);
 
 using DownloadAction = std::int32_t;
 inline constexpr DownloadAction kDownloadUse = 0;

@@ -17,8 +17,8 @@ auto FindSeen(List& seen, const ReleaseManifest& manifest) -> decltype(&seen.fro
 
 }  // namespace
 
-ReleaseFreshness CheckReleaseFreshness(const ReleaseManifest& manifest,
-                                       const std::vector<LicenseReleaseSeen>& seen, bool skip) {
+ReleaseFreshness CheckReleaseFreshness(const ReleaseManifest& manifest, const std::vector<LicenseReleaseSeen>& seen,
+                                       bool skip) {
   if (skip) return kFreshnessAccept;
   const LicenseReleaseSeen* entry = FindSeen(seen, manifest);
   if (entry == nullptr) return kFreshnessAccept;
@@ -30,12 +30,9 @@ ReleaseFreshness CheckReleaseFreshness(const ReleaseManifest& manifest,
 
 std::string ReleaseFreshnessName(ReleaseFreshness freshness) {
   switch (freshness) {
-    case kFreshnessOlderVersion:
-      return "reject: older version than seen";
-    case kFreshnessOlderIssue:
-      return "reject: older than seen";
-    default:
-      return "accept";
+    case kFreshnessOlderVersion: return "reject: older version than seen";
+    case kFreshnessOlderIssue: return "reject: older than seen";
+    default: return "accept";
   }
 }
 

@@ -24,8 +24,8 @@ inline constexpr ReleaseFreshness kFreshnessOlderIssue = 2;
 
 // Judges the manifest against the first entry of its channel and platform. A true skip flag
 // accepts everything.
-ReleaseFreshness CheckReleaseFreshness(const ReleaseManifest& manifest,
-                                       const std::vector<LicenseReleaseSeen>& seen, bool skip);
+ReleaseFreshness CheckReleaseFreshness(const ReleaseManifest& manifest, const std::vector<LicenseReleaseSeen>& seen,
+                                       bool skip);
 
 // "accept", "reject: older version than seen", "reject: older than seen"; any other number
 // is "accept".

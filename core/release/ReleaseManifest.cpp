@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/release/IllustratorTarget.h"
 #include "core/account/LicenseField.h"
 #include "core/encoding/LicenseJson.h"
+#include "core/release/IllustratorTarget.h"
 #include "core/release/ReleaseVersion.h"
 
 namespace brindle {
@@ -27,8 +27,7 @@ bool IsLowerHex64(const std::string& text) {
 // A byte count: a whole number of at least 1 that a signed 64-bit field holds exactly.
 bool ReadFileSize(const LicenseJson& file, std::int64_t& size) {
   const LicenseJson& value = file["size"];
-  if (value.kind != LicenseJson::kNumber || value.number < 1 ||
-      std::floor(value.number) != value.number) {
+  if (value.kind != LicenseJson::kNumber || value.number < 1 || std::floor(value.number) != value.number) {
     return false;
   }
   // Integer() gives the fallback 0 for sizes too large to hold exactly.
@@ -57,14 +56,13 @@ bool ReadManagerUpdate(const LicenseJson& value, ManagerUpdateInfo& manager) {
   manager.version = value.Text("version");
   manager.url = value.Text("url");
   manager.sha256 = value.Text("sha256");
-  return ReleaseVersionLooksRight(manager.version) && !manager.url.empty() &&
-         IsLowerHex64(manager.sha256);
+  return ReleaseVersionLooksRight(manager.version) && !manager.url.empty() && IsLowerHex64(manager.sha256);
 }
 
 std::string FileJson(const ReleaseFile& file) {
-  return "{" + Field("illustrator", file.illustrator) + "," + Field("platform", file.platform) +
-         "," + Field("name", file.name) + "," + Field("size", file.size) + "," +
-         Field("sha256", file.sha256) + "," + Field("url", file.url) + "}";
+  return "{" + Field("illustrator", file.illustrator) + "," + Field("platform", file.platform) + "," +
+         Field("name", file.name) + "," + Field("size", file.size) + "," + Field("sha256", file.sha256) + "," +
+         Field("url", file.url) + "}";
 }
 
 }  // namespace
@@ -120,9 +118,8 @@ bool ReleaseFileNameIsSafe(const std::string& name) {
 }
 
 std::string ReleasePayloadJson(const ReleaseManifest& manifest) {
-  std::string json = "{" + Field("v", 1) + "," + Field("typ", kReleaseType) + "," +
-                     Field("kid", manifest.kid) + "," + Field("version", manifest.version) + "," +
-                     Field("released_at", manifest.releasedAt) + "," +
+  std::string json = "{" + Field("v", 1) + "," + Field("typ", kReleaseType) + "," + Field("kid", manifest.kid) + "," +
+                     Field("version", manifest.version) + "," + Field("released_at", manifest.releasedAt) + "," +
                      Field("notes_url", manifest.notesUrl) + "," + LicenseJsonQuote("files") + ":[";
   for (std::size_t i = 0; i < manifest.files.size(); ++i) {
     if (i > 0) json += ",";
@@ -130,9 +127,8 @@ std::string ReleasePayloadJson(const ReleaseManifest& manifest) {
   }
   json += "]";
   if (manifest.hasManager) {
-    json += "," + LicenseJsonQuote("manager") + ":{" + Field("version", manifest.manager.version) +
-            "," + Field("url", manifest.manager.url) + "," +
-            Field("sha256", manifest.manager.sha256) + "}";
+    json += "," + LicenseJsonQuote("manager") + ":{" + Field("version", manifest.manager.version) + "," +
+            Field("url", manifest.manager.url) + "," + Field("sha256", manifest.manager.sha256) + "}";
   }
   return json + "}";
 }
@@ -155,8 +151,8 @@ const ReleaseFile* ReleaseFileForMajor(const ReleaseManifest& manifest, std::int
 }
 
 bool ReleaseFilesSame(const ReleaseFile& a, const ReleaseFile& b) {
-  return a.illustrator == b.illustrator && a.platform == b.platform && a.name == b.name &&
-         a.size == b.size && a.sha256 == b.sha256;
+  return a.illustrator == b.illustrator && a.platform == b.platform && a.name == b.name && a.size == b.size &&
+         a.sha256 == b.sha256;
 }
 
 }  // namespace brindle

@@ -38,7 +38,7 @@ struct ReleaseManifest {
   ManagerUpdateInfo manager;
   std::string channel;  // "stable" when the payload names none
   std::string platform;
-  std::int64_t issuedAt = 0;  // only ever compared with other issue times
+  std::int64_t issuedAt = 0;      // only ever compared with other issue times
   std::int64_t urlExpiresAt = 0;  // as the service gives it; not interpreted
 };
 

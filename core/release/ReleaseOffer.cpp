@@ -5,8 +5,7 @@
 
 namespace brindle {
 
-ReleaseOffer OfferFor(const std::string& installed, const ReleaseManifest* manifest,
-                      const ReleaseFile* file) {
+ReleaseOffer OfferFor(const std::string& installed, const ReleaseManifest* manifest, const ReleaseFile* file) {
   if (manifest == nullptr || file == nullptr) return kOfferNone;
   if (installed.empty()) return kOfferInstall;
   if (CompareReleaseVersions(installed, manifest->version) < 0) return kOfferUpdate;
@@ -19,8 +18,8 @@ bool CanReinstallVersion(const std::string& installed, const ReleaseManifest* ma
   return CompareReleaseVersions(installed, manifest->version) == 0;
 }
 
-bool ManagerUpdateOffered(const std::string& ownVersion, const ReleaseManifest& manifest,
-                          const std::string& serverBase, bool admitAnyBase) {
+bool ManagerUpdateOffered(const std::string& ownVersion, const ReleaseManifest& manifest, const std::string& serverBase,
+                          bool admitAnyBase) {
   if (!manifest.hasManager || !ReleaseVersionLooksRight(manifest.manager.version)) return false;
   if (!ReleaseDownloadUrlAllowed(manifest.manager.url, serverBase, admitAnyBase)) return false;
   if (ownVersion.empty()) return true;

@@ -17,8 +17,7 @@ inline constexpr ReleaseOffer kOfferCurrent = 3;
 
 // None without a manifest or a file; install when nothing is installed; update when the
 // installed version is older; current otherwise (a downgrade is never offered).
-ReleaseOffer OfferFor(const std::string& installed, const ReleaseManifest* manifest,
-                      const ReleaseFile* file);
+ReleaseOffer OfferFor(const std::string& installed, const ReleaseManifest* manifest, const ReleaseFile* file);
 
 // False when nothing is installed; true without a manifest; otherwise true exactly when the
 // installed version is the release's version.
@@ -26,7 +25,7 @@ bool CanReinstallVersion(const std::string& installed, const ReleaseManifest* ma
 
 // True when the manifest carries a manager update from an allowed address that is newer than
 // the manager's own version (or the own version is unknown).
-bool ManagerUpdateOffered(const std::string& ownVersion, const ReleaseManifest& manifest,
-                          const std::string& serverBase, bool admitAnyBase);
+bool ManagerUpdateOffered(const std::string& ownVersion, const ReleaseManifest& manifest, const std::string& serverBase,
+                          bool admitAnyBase);
 
 }  // namespace brindle

@@ -8,9 +8,7 @@ namespace brindle {
 namespace {
 
 // Read 404 errors that only say there is nothing to offer.
-bool MeansNoRelease(const std::string& error) {
-  return error.empty() || error == "not_found" || error == "no_release";
-}
+bool MeansNoRelease(const std::string& error) { return error.empty() || error == "not_found" || error == "no_release"; }
 
 void MarkFailed(ReleaseAnswer& answer, bool read, const LicenseJson& body) {
   if (read) {
@@ -18,16 +16,14 @@ void MarkFailed(ReleaseAnswer& answer, bool read, const LicenseJson& body) {
     answer.message = body.Text("message");
   }
   if (answer.message.empty()) {
-    answer.message =
-        "The update server could not be asked (" + std::to_string(answer.status) + ").";
+    answer.message = "The update server could not be asked (" + std::to_string(answer.status) + ").";
   }
 }
 
 }  // namespace
 
-std::string ReleaseRequestBody(const std::string& key, const std::string& machineId,
-                               const std::string& platform, const std::string& appVersion,
-                               const std::string& channel) {
+std::string ReleaseRequestBody(const std::string& key, const std::string& machineId, const std::string& platform,
+                               const std::string& appVersion, const std::string& channel) {
   return LicenseJsonObject({{"key", key},
                             {"machine_id", machineId},
                             {"platform", platform},
@@ -64,8 +60,7 @@ ReleaseAnswer ReadReleaseAnswer(std::int32_t status, const std::string& body) {
   return answer;
 }
 
-ReinstallGate ReinstallGateFor(const std::string& installed, const ReleaseAnswer& answer,
-                               const ReleaseFile* file) {
+ReinstallGate ReinstallGateFor(const std::string& installed, const ReleaseAnswer& answer, const ReleaseFile* file) {
   if (installed.empty()) return kReinstallNothingInstalled;
   if (answer.status == 0) return kReinstallNoInternet;
   if (answer.noRelease || file == nullptr) return kReinstallNoRelease;

@@ -90,20 +90,17 @@ std::int32_t CompareReleaseVersions(const std::string& a, const std::string& b) 
   return Order(betaA, betaB);
 }
 
-SetupDecision DecideSetup(const std::string& candidate, std::int32_t candidateBuild,
-                          const std::string& present, std::int32_t presentBuild) {
+SetupDecision DecideSetup(const std::string& candidate, std::int32_t candidateBuild, const std::string& present,
+                          std::int32_t presentBuild) {
   if (!ReleaseVersionLooksRight(candidate)) return kSetupOlder;
   if (presentBuild >= 1) {
     if (candidateBuild > presentBuild) return kSetupNewer;
     return candidateBuild == presentBuild ? kSetupSame : kSetupOlder;
   }
   switch (CompareReleaseVersions(present, candidate)) {
-    case -1:
-      return kSetupNewer;
-    case 0:
-      return kSetupSame;
-    default:
-      return kSetupOlder;
+    case -1: return kSetupNewer;
+    case 0: return kSetupSame;
+    default: return kSetupOlder;
   }
 }
 

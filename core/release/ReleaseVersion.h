@@ -27,8 +27,8 @@ inline constexpr SetupDecision kSetupNewer = 2;
 
 // Whether a candidate is newer than what is present. A present build number of 1 or more
 // decides alone; otherwise the versions decide. A candidate that is no version is unusable.
-SetupDecision DecideSetup(const std::string& candidate, std::int32_t candidateBuild,
-                          const std::string& present, std::int32_t presentBuild);
+SetupDecision DecideSetup(const std::string& candidate, std::int32_t candidateBuild, const std::string& present,
+                          std::int32_t presentBuild);
 SetupDecision DecideSetup(const std::string& candidate, const std::string& present);
 
 }  // namespace brindle

@@ -24,8 +24,8 @@ enum SignedTextVerdict : std::int32_t {
 };
 
 // The one splitter of signed text. True when the text has the signed-text shape.
-bool SplitPermit(const std::string& text, std::string& payloadText,
-                 std::vector<unsigned char>& payloadBytes, std::vector<unsigned char>& signature);
+bool SplitPermit(const std::string& text, std::string& payloadText, std::vector<unsigned char>& payloadBytes,
+                 std::vector<unsigned char>& signature);
 
 // Checks shape, payload version, type, key id and signature, in this order. The payload holds
 // the verified payload after kSignedTextAccept and is null after any other verdict.

@@ -5,12 +5,10 @@
 namespace brindle {
 namespace {
 
-std::vector<std::int32_t> RowsOffering(const std::vector<IllustratorRow>& rows, ReleaseOffer offer,
-                                       ReleaseOffer also) {
+std::vector<std::int32_t> RowsOffering(const std::vector<IllustratorRow>& rows, ReleaseOffer offer, ReleaseOffer also) {
   std::vector<std::int32_t> indices;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].offer == offer || rows[i].offer == also)
-      indices.push_back(static_cast<std::int32_t>(i));
+    if (rows[i].offer == offer || rows[i].offer == also) indices.push_back(static_cast<std::int32_t>(i));
   }
   return indices;
 }
@@ -21,13 +19,9 @@ std::size_t CountOffering(const std::vector<IllustratorRow>& rows, ReleaseOffer 
 
 }  // namespace
 
-bool OfferUpdateAll(const std::vector<IllustratorRow>& rows) {
-  return CountOffering(rows, kOfferUpdate) >= 2;
-}
+bool OfferUpdateAll(const std::vector<IllustratorRow>& rows) { return CountOffering(rows, kOfferUpdate) >= 2; }
 
-bool OfferInstallAll(const std::vector<IllustratorRow>& rows) {
-  return CountOffering(rows, kOfferInstall) >= 2;
-}
+bool OfferInstallAll(const std::vector<IllustratorRow>& rows) { return CountOffering(rows, kOfferInstall) >= 2; }
 
 BulkButton PlanBulkButton(const std::vector<IllustratorRow>& rows) {
   BulkButton button;

@@ -41,8 +41,7 @@ void ApplyOffer(IllustratorRow& row, const ReleaseManifest* release) {
       row.buttonEnabled = true;
       row.stateKind = kRowUpdateOffered;
       row.stateWords = Tr("Older version {version}", {{"version", row.installed}});
-      row.status = Tr("Tarnwick {version} · {new} available",
-                      {{"version", row.installed}, {"new", release->version}});
+      row.status = Tr("Tarnwick {version} · {new} available", {{"version", row.installed}, {"new", release->version}});
       row.statusNew = true;
       row.available = release->version;
       row.primary = kRowPrimaryUpdate;
@@ -54,16 +53,14 @@ void ApplyOffer(IllustratorRow& row, const ReleaseManifest* release) {
       row.buttonEnabled = row.canReinstall;
       row.status = Tr("Tarnwick {version} · up to date", {{"version", row.installed}});
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
 }  // namespace
 
-IllustratorRow MakeIllustratorRow(const std::string& name, const std::string& version,
-                                  const std::string& installed, const ReleaseManifest* release,
-                                  const std::string& platform) {
+IllustratorRow MakeIllustratorRow(const std::string& name, const std::string& version, const std::string& installed,
+                                  const ReleaseManifest* release, const std::string& platform) {
   IllustratorRow row;
   const std::string shortVersion = ShortVersion(version);
   row.title = shortVersion.empty() ? name : name + " (" + shortVersion + ")";
@@ -94,16 +91,13 @@ IllustratorRow MakeIllustratorRow(const std::string& name, const std::string& ve
     return row;
   }
 
-  const ReleaseFile* file =
-      release != nullptr ? ReleaseFileForMajor(*release, major, platform) : nullptr;
+  const ReleaseFile* file = release != nullptr ? ReleaseFileForMajor(*release, major, platform) : nullptr;
   row.offer = OfferFor(installed, release, file);
 
   const bool releaseLacksBuild = release != nullptr && file == nullptr;
-  row.canReinstall =
-      !installed.empty() && !releaseLacksBuild && CanReinstallVersion(installed, release);
+  row.canReinstall = !installed.empty() && !releaseLacksBuild && CanReinstallVersion(installed, release);
   if (row.canReinstall) row.reinstallLabel = Tr("Reinstall");
-  if (releaseLacksBuild && installed.empty())
-    row.status = Tr("Tarnwick is not available for this version yet");
+  if (releaseLacksBuild && installed.empty()) row.status = Tr("Tarnwick is not available for this version yet");
 
   ApplyOffer(row, release);
   return row;
@@ -112,8 +106,7 @@ IllustratorRow MakeIllustratorRow(const std::string& name, const std::string& ve
 std::string IllustratorShortName(const std::string& name, const std::string& version) {
   static const std::string kMaker = "Adobe ";
   static const std::string kBeta = "(Beta)";
-  const std::string bare =
-      name.compare(0, kMaker.size(), kMaker) == 0 ? name.substr(kMaker.size()) : name;
+  const std::string bare = name.compare(0, kMaker.size(), kMaker) == 0 ? name.substr(kMaker.size()) : name;
   const std::size_t beta = bare.find(kBeta);
   if (beta == std::string::npos) return bare;
 

@@ -52,9 +52,8 @@ struct IllustratorRow {
 };
 
 // release may be null (no release known yet); platform is the platform word of release files.
-IllustratorRow MakeIllustratorRow(const std::string& name, const std::string& version,
-                                  const std::string& installed, const ReleaseManifest* release,
-                                  const std::string& platform);
+IllustratorRow MakeIllustratorRow(const std::string& name, const std::string& version, const std::string& installed,
+                                  const ReleaseManifest* release, const std::string& platform);
 
 // "Adobe Illustrator 2025" gives "Illustrator 2025"; "Adobe Illustrator (Beta)" at 30.1 gives
 // "Illustrator 2026 Beta".

@@ -1,7 +1,7 @@
 #include "core/screens/MainWindowPlan.h"
 
-#include "core/text/ManagerText.h"
 #include "core/screens/OpenRequest.h"
+#include "core/text/ManagerText.h"
 
 namespace brindle {
 
@@ -20,8 +20,7 @@ MainWindowPlan PlanMainWindow(const std::vector<MainWindowRowRef>& rows, const s
   if (plan.hostRow >= 0) {
     plan.order.push_back(plan.hostRow);
     plan.highlightedPosition = 0;
-    plan.hostLine = Tr("You opened Tarnwick Manager from {illustrator}.",
-                       {{"illustrator", rows[plan.hostRow].name}});
+    plan.hostLine = Tr("You opened Tarnwick Manager from {illustrator}.", {{"illustrator", rows[plan.hostRow].name}});
   }
   for (std::int32_t i = 0; i < count; ++i) {
     if (i != plan.hostRow) plan.order.push_back(i);

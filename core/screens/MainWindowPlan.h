@@ -28,8 +28,7 @@ struct MainWindowPlan {
 
 // host: the application path of the Illustrator that opened the manager, or empty. busyRow: the
 // index of the row being installed or removed, or -1.
-MainWindowPlan PlanMainWindow(const std::vector<MainWindowRowRef>& rows, const std::string& host,
-                              std::int32_t busyRow);
+MainWindowPlan PlanMainWindow(const std::vector<MainWindowRowRef>& rows, const std::string& host, std::int32_t busyRow);
 
 // 0, 3, 4, 5.
 std::vector<MainBlock> MainWindowBlocks();

@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "core/account/LicenseAnswer.h"
-#include "core/text/ManagerText.h"
 #include "core/release/ReleaseRequest.h"
+#include "core/text/ManagerText.h"
 
 namespace brindle {
 

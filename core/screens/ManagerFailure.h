@@ -43,8 +43,8 @@ inline constexpr ManagerFailure kFailureSwitchSave = 25;
 const std::vector<ManagerFailure>& AllManagerFailures();
 
 // A number that names no row (a negative one included) reads as kFailureSignInNet.
-std::string ManagerErrorCode(ManagerFailure failure);  // "TW-SIGNIN-SERVER"
-std::string ManagerErrorStep(ManagerFailure failure);  // "Sign in"; never translated
+std::string ManagerErrorCode(ManagerFailure failure);    // "TW-SIGNIN-SERVER"
+std::string ManagerErrorStep(ManagerFailure failure);    // "Sign in"; never translated
 std::string ManagerErrorAction(ManagerFailure failure);  // the translated advice line
 
 // The failure of a sign-in answer that did not sign in.

@@ -1,19 +1,17 @@
 #include "core/screens/ManagerUpdateView.h"
 
-#include "core/text/ManagerText.h"
 #include "core/release/ReleaseOffer.h"
+#include "core/text/ManagerText.h"
 
 namespace brindle {
 
-ManagerUpdateView MakeManagerUpdateView(const std::string& appVersion,
-                                        const ReleaseManifest& manifest, const std::string& server,
-                                        bool admitAnyBase) {
+ManagerUpdateView MakeManagerUpdateView(const std::string& appVersion, const ReleaseManifest& manifest,
+                                        const std::string& server, bool admitAnyBase) {
   ManagerUpdateView view;
   if (!ManagerUpdateOffered(appVersion, manifest, server, admitAnyBase)) return view;
   view.offered = true;
   view.version = manifest.manager.version;
-  view.line =
-      Tr("Tarnwick Manager {version} is available.", {{"version", manifest.manager.version}});
+  view.line = Tr("Tarnwick Manager {version} is available.", {{"version", manifest.manager.version}});
   view.primary = Tr("Update");
   view.url = manifest.manager.url;
   view.sha256 = manifest.manager.sha256;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/screens/ManagerFailure.h"
 #include "core/release/ReleaseManifest.h"
+#include "core/screens/ManagerFailure.h"
 
 namespace brindle {
 
@@ -19,9 +19,8 @@ struct ManagerUpdateView {
 
 // Offered when the manifest carries a manager update from an allowed address that is newer than
 // appVersion (or appVersion is empty); otherwise every field is empty.
-ManagerUpdateView MakeManagerUpdateView(const std::string& appVersion,
-                                        const ReleaseManifest& manifest, const std::string& server,
-                                        bool admitAnyBase);
+ManagerUpdateView MakeManagerUpdateView(const std::string& appVersion, const ReleaseManifest& manifest,
+                                        const std::string& server, bool admitAnyBase);
 
 // The line for a failed manager update (failures 23 and 24); empty for every other failure.
 std::string ManagerUpdateFailureLine(ManagerFailure failure);

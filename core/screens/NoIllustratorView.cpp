@@ -4,8 +4,7 @@
 
 namespace brindle {
 
-NoIllustratorView MakeNoIllustratorView(const std::vector<IllustratorRow>& rows,
-                                        const std::vector<std::string>&) {
+NoIllustratorView MakeNoIllustratorView(const std::vector<IllustratorRow>& rows, const std::vector<std::string>&) {
   NoIllustratorView view;
   if (!rows.empty()) return view;
   view.kind = kNoIllustratorFound;

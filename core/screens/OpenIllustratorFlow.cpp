@@ -1,8 +1,8 @@
 #include "core/screens/OpenIllustratorFlow.h"
 
 #include "core/screens/JoinNames.h"
-#include "core/text/ManagerText.h"
 #include "core/screens/OpenRequest.h"
+#include "core/text/ManagerText.h"
 
 namespace brindle {
 
@@ -20,23 +20,17 @@ std::string HolderNames(const std::vector<HolderApp>& holders) {
 
 const char* AskTitleKey(HolderOperation operation) {
   switch (operation) {
-    case kHolderInstall:
-      return "Close {illustrator} to install Tarnwick. Save your files first.";
-    case kHolderUpdate:
-      return "Close {illustrator} to update Tarnwick. Save your files first.";
-    case kHolderReinstall:
-      return "Close {illustrator} to reinstall Tarnwick. Save your files first.";
-    case kHolderRemove:
-      return "Close {illustrator} to remove Tarnwick. Save your files first.";
-    default:
-      return nullptr;
+    case kHolderInstall: return "Close {illustrator} to install Tarnwick. Save your files first.";
+    case kHolderUpdate: return "Close {illustrator} to update Tarnwick. Save your files first.";
+    case kHolderReinstall: return "Close {illustrator} to reinstall Tarnwick. Save your files first.";
+    case kHolderRemove: return "Close {illustrator} to remove Tarnwick. Save your files first.";
+    default: return nullptr;
   }
 }
 
 }  // namespace
 
-std::vector<HolderApp> HoldersOf(const std::vector<HolderApp>& running,
-                                 const std::vector<std::string>& affected) {
+std::vector<HolderApp> HoldersOf(const std::vector<HolderApp>& running, const std::vector<std::string>& affected) {
   std::vector<HolderApp> holders;
   for (const HolderApp& entry : running) {
     for (const std::string& path : affected) {
@@ -106,8 +100,7 @@ void OpenIllustratorFlow::Done() {
 }
 
 bool OpenIllustratorFlow::KeepsWindowOpen() const {
-  return phase == kOpenAsk || phase == kOpenWaiting || phase == kOpenMayWrite ||
-         phase == kOpenWriting;
+  return phase == kOpenAsk || phase == kOpenWaiting || phase == kOpenMayWrite || phase == kOpenWriting;
 }
 
 OpenIllustratorView OpenIllustratorFlow::View() const {
@@ -120,9 +113,8 @@ OpenIllustratorView OpenIllustratorFlow::View() const {
     return view;
   }
   if (phase == kOpenWaiting) {
-    view.waitingLine = Tr(
-        "Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.",
-        values);
+    view.waitingLine =
+        Tr("Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", values);
     if (seconds >= kStillOpenSeconds) {
       view.stillOpenLine = Tr("Illustrator is still open - finish in Illustrator, or Cancel.");
     }

@@ -44,8 +44,7 @@ inline constexpr OpenStep kOpenStepGo = 4;
 inline constexpr OpenStep kOpenStepCancelled = 5;
 
 // The running entries, in their order, whose application is one of the affected paths.
-std::vector<HolderApp> HoldersOf(const std::vector<HolderApp>& running,
-                                 const std::vector<std::string>& affected);
+std::vector<HolderApp> HoldersOf(const std::vector<HolderApp>& running, const std::vector<std::string>& affected);
 
 // The prompt's texts; empty unless the phase shows them.
 struct OpenIllustratorView {

@@ -18,8 +18,8 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 }
 
 bool StaysInUrl(unsigned char c) {
-  return IsAsciiLetter(static_cast<char>(c)) || IsDigit(static_cast<char>(c)) || c == '-' ||
-         c == '.' || c == '/' || c == '_' || c == '~';
+  return IsAsciiLetter(static_cast<char>(c)) || IsDigit(static_cast<char>(c)) || c == '-' || c == '.' || c == '/' ||
+         c == '_' || c == '~';
 }
 
 int HexValue(char c) {
@@ -33,8 +33,7 @@ std::string PercentDecode(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-        HexValue(text[i + 2]) >= 0) {
+    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
       out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
       i += 2;
       continue;
@@ -88,8 +87,7 @@ std::string Normalized(const std::string& path) {
 
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    const bool drive = i == 0 && parts[i].size() == 2 && parts[i][0] >= 'a' && parts[i][0] <= 'z' &&
-                       parts[i][1] == ':';
+    const bool drive = i == 0 && parts[i].size() == 2 && parts[i][0] >= 'a' && parts[i][0] <= 'z' && parts[i][1] == ':';
     if (!drive) out.push_back('/');
     out += parts[i];
   }
@@ -120,8 +118,7 @@ std::string ManagerOpenUrl(const std::string& screen, const std::string& illustr
 }
 
 bool ManagerScreenKnown(const std::string& name) {
-  static const std::array<std::string, 5> kScreens = {"account", "signin", "update", "check-update",
-                                                      "show"};
+  static const std::array<std::string, 5> kScreens = {"account", "signin", "update", "check-update", "show"};
   for (const std::string& screen : kScreens) {
     if (name == screen) return true;
   }
@@ -136,8 +133,7 @@ ManagerLaunch ParseManagerLaunchArguments(const std::vector<std::string>& argume
       if (i + 1 < arguments.size()) launch.illustrator = arguments[++i];
       continue;
     }
-    if (launch.screen.empty() && StartsWith(argument, "--") &&
-        ManagerScreenKnown(argument.substr(2))) {
+    if (launch.screen.empty() && StartsWith(argument, "--") && ManagerScreenKnown(argument.substr(2))) {
       launch.screen = argument.substr(2);
     }
   }
@@ -191,8 +187,7 @@ bool ParseManagerOpenRequest(const std::string& text, ManagerOpenRequest& reques
     return false;
   }
   std::int64_t seconds = 0;
-  if (!haveApp || !haveTime || !ManagerAppPathIsAbsolute(app) || !ReadShortDecimal(time, seconds))
-    return false;
+  if (!haveApp || !haveTime || !ManagerAppPathIsAbsolute(app) || !ReadShortDecimal(time, seconds)) return false;
   request.app = app;
   request.time = seconds;
   return true;
@@ -200,8 +195,7 @@ bool ParseManagerOpenRequest(const std::string& text, ManagerOpenRequest& reques
 
 bool ManagerAppPathIsAbsolute(const std::string& path) {
   if (StartsWith(path, "/")) return true;
-  return path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' &&
-         (path[2] == '/' || path[2] == '\\');
+  return path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && (path[2] == '/' || path[2] == '\\');
 }
 
 bool ManagerOpenRequestSameApp(const std::string& a, const std::string& b) {
@@ -209,15 +203,12 @@ bool ManagerOpenRequestSameApp(const std::string& a, const std::string& b) {
   return !normalizedA.empty() && normalizedA == Normalized(b);
 }
 
-bool ManagerOpenRequestIsForMe(const ManagerOpenRequest& request, const std::string& app,
-                               std::int64_t now) {
+bool ManagerOpenRequestIsForMe(const ManagerOpenRequest& request, const std::string& app, std::int64_t now) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   if (!ManagerOpenRequestSameApp(request.app, app)) return false;
   // Written in the order that cannot overflow for any pair of times.
-  const bool notTooFarAhead =
-      now > kMax - kMaxAheadSeconds || request.time <= now + kMaxAheadSeconds;
-  const bool notTooOld =
-      request.time > kMax - kMaxAgeSeconds || now <= request.time + kMaxAgeSeconds;
+  const bool notTooFarAhead = now > kMax - kMaxAheadSeconds || request.time <= now + kMaxAheadSeconds;
+  const bool notTooOld = request.time > kMax - kMaxAgeSeconds || now <= request.time + kMaxAgeSeconds;
   return notTooFarAhead && notTooOld;
 }
 

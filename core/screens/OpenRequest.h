@@ -60,8 +60,7 @@ bool ManagerOpenRequestSameApp(const std::string& a, const std::string& b);
 
 // True when the request names this application and was written at most 120 s before now and at
 // most 5 s after it.
-bool ManagerOpenRequestIsForMe(const ManagerOpenRequest& request, const std::string& app,
-                               std::int64_t now);
+bool ManagerOpenRequestIsForMe(const ManagerOpenRequest& request, const std::string& app, std::int64_t now);
 
 // kManagerOpenRequestSignal + "." + number.
 std::string ManagerOpenRequestEventName(std::uint64_t number);

@@ -8,36 +8,26 @@ namespace {
 
 const char* KindWord(RemoveKind kind) {
   switch (kind) {
-    case kRemovePlugin:
-      return "plugin";
-    case kRemoveSignOut:
-      return "signout";
-    case kRemoveSettings:
-      return "settings";
-    default:
-      return "manager";
+    case kRemovePlugin: return "plugin";
+    case kRemoveSignOut: return "signout";
+    case kRemoveSettings: return "settings";
+    default: return "manager";
   }
 }
 
 const char* StateWord(RemoveState state) {
   switch (state) {
-    case kRemoveDone:
-      return "done";
-    case kRemoveFailed:
-      return "failed";
-    default:
-      return "pending";
+    case kRemoveDone: return "done";
+    case kRemoveFailed: return "failed";
+    default: return "pending";
   }
 }
 
 const char* SignOutWord(RemoveSignOut signOut) {
   switch (signOut) {
-    case kRemoveSignOutConfirmed:
-      return "confirmed";
-    case kRemoveSignOutLocal:
-      return "local";
-    default:
-      return "none";
+    case kRemoveSignOutConfirmed: return "confirmed";
+    case kRemoveSignOutLocal: return "local";
+    default: return "none";
   }
 }
 
@@ -85,8 +75,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 }  // namespace
 
-RemoveAllFlow::RemoveAllFlow(const std::vector<std::string>& names, bool everything,
-                             bool signedIn, const std::string& email)
+RemoveAllFlow::RemoveAllFlow(const std::vector<std::string>& names, bool everything, bool signedIn,
+                             const std::string& email)
     : everything_(everything), signedIn_(signedIn), email_(email) {
   for (const std::string& name : names) items_.push_back({kRemovePlugin, name, kRemovePending, ""});
   if (!everything) return;
@@ -103,9 +93,8 @@ const RemoveAllFlow::Item* RemoveAllFlow::Find(const RemoveStep& step) const {
 }
 
 bool RemoveAllFlow::PluginFailed() const {
-  return std::any_of(items_.begin(), items_.end(), [](const Item& item) {
-    return item.kind == kRemovePlugin && item.state == kRemoveFailed;
-  });
+  return std::any_of(items_.begin(), items_.end(),
+                     [](const Item& item) { return item.kind == kRemovePlugin && item.state == kRemoveFailed; });
 }
 
 bool RemoveAllFlow::Next(RemoveStep& step) const {
@@ -213,8 +202,8 @@ std::string RemoveAllFlow::Serialize() const {
   text += std::string("signout\t") + SignOutWord(signOut_) + "\n";
   if (!managerPackageCommand_.empty()) text += "package\t" + Field(managerPackageCommand_) + "\n";
   for (const Item& item : items_) {
-    text += std::string("step\t") + KindWord(item.kind) + "\t" + StateWord(item.state) + "\t" +
-            Field(item.name) + "\t" + Field(item.reason) + "\n";
+    text += std::string("step\t") + KindWord(item.kind) + "\t" + StateWord(item.state) + "\t" + Field(item.name) +
+            "\t" + Field(item.reason) + "\n";
   }
   return text;
 }

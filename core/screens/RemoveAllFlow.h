@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/screens/RemoveAllView.h"
 #include "core/account/SignOutAnswer.h"
+#include "core/screens/RemoveAllView.h"
 
 namespace brindle {
 
@@ -61,8 +61,7 @@ class RemoveAllFlow {
   RemoveAllFlow() = default;
   // One plug-in step per name, in order; with everything also the sign-out (when signed in),
   // settings and manager steps. Plug-in names are expected to be distinct.
-  RemoveAllFlow(const std::vector<std::string>& names, bool everything, bool signedIn,
-                const std::string& email);
+  RemoveAllFlow(const std::vector<std::string>& names, bool everything, bool signedIn, const std::string& email);
 
   const Item* Find(const RemoveStep& step) const;
   bool PluginFailed() const;

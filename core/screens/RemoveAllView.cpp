@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/screens/JoinNames.h"
-#include "core/text/ManagerText.h"
 #include "core/screens/RemoveAllFlow.h"
 #include "core/screens/SignOutView.h"
+#include "core/text/ManagerText.h"
 
 namespace brindle {
 
@@ -16,9 +16,7 @@ using Item = RemoveAllFlow::Item;
 
 bool Listed(const Item& item) { return item.kind == kRemovePlugin || item.kind == kRemoveSettings; }
 
-std::string DisplayName(const Item& item) {
-  return item.kind == kRemoveSettings ? Tr("Tarnwick settings") : item.name;
-}
+std::string DisplayName(const Item& item) { return item.kind == kRemoveSettings ? Tr("Tarnwick settings") : item.name; }
 
 std::string JoinedByComma(const std::vector<std::string>& parts) {
   std::string joined;
@@ -47,16 +45,13 @@ std::string BeforeManagerLine(const RemoveAllFlow& flow) {
   }
   const std::string list = JoinNames(plugins);
   if (tail.empty()) return Tr("Removed from {list}. Removing Tarnwick Manager...", {{"list", list}});
-  return Tr("Removed from {list}. {tail} Removing Tarnwick Manager...",
-            {{"list", list}, {"tail", tail}});
+  return Tr("Removed from {list}. {tail} Removing Tarnwick Manager...", {{"list", list}, {"tail", tail}});
 }
 
 RemoveAllView WorkingView(const RemoveAllFlow& flow) {
   RemoveAllView view;
   if (!flow.Everything()) return view;
-  const auto doneOrManager = [](const Item& item) {
-    return item.kind == kRemoveManager || item.state == kRemoveDone;
-  };
+  const auto doneOrManager = [](const Item& item) { return item.kind == kRemoveManager || item.state == kRemoveDone; };
   if (!std::all_of(flow.Items().begin(), flow.Items().end(), doneOrManager)) return view;
   view.line = BeforeManagerLine(flow);
   return view;
@@ -79,9 +74,8 @@ RemoveAllView RemovalFailedView(const RemoveAllFlow& flow) {
   }
   RemoveAllView view;
   const std::string notRemoved = Tr("Not removed: {list}.", {{"list", JoinedByComma(failures)}});
-  view.line = removed.empty()
-                  ? notRemoved
-                  : Tr("Removed: {list}.", {{"list", JoinedByComma(removed)}}) + " " + notRemoved;
+  view.line =
+      removed.empty() ? notRemoved : Tr("Removed: {list}.", {{"list", JoinedByComma(removed)}}) + " " + notRemoved;
   view.title = Tr("Not removed: {list}.", {{"list", JoinedByComma(failedNames)}});
   if (otherCause) view.hint = Tr("Close Illustrator and try again.");
   view.primary = Tr("Try again");
@@ -92,10 +86,8 @@ RemoveAllView RemovalFailedView(const RemoveAllFlow& flow) {
 RemoveAllView SignOutFailedView(const RemoveAllFlow& flow) {
   // The sign-out step failed even if an earlier attempt was freed (it was reported failed after
   // that): the screen must offer a retry, not say the place is freed.
-  const ReleaseOutcome outcome =
-      flow.LastOutcome() == kReleaseFreed ? kReleaseNotConfirmed : flow.LastOutcome();
-  const ManagerSignOutView signOut =
-      MakeSignOutView(outcome, flow.Email(), flow.LastReason(), false);
+  const ReleaseOutcome outcome = flow.LastOutcome() == kReleaseFreed ? kReleaseNotConfirmed : flow.LastOutcome();
+  const ManagerSignOutView signOut = MakeSignOutView(outcome, flow.Email(), flow.LastReason(), false);
   RemoveAllView view;
   view.line = signOut.line;
   view.note = signOut.note;
@@ -111,8 +103,7 @@ RemoveAllView ManagerFailedView(const RemoveAllFlow& flow) {
     if (item.kind == kRemoveManager) reason = item.reason;
   }
   RemoveAllView view;
-  view.line = Tr("Tarnwick Manager could not be removed: {reason}. Everything else is removed.",
-                 {{"reason", reason}});
+  view.line = Tr("Tarnwick Manager could not be removed: {reason}. Everything else is removed.", {{"reason", reason}});
   view.primary = Tr("Try again");
   view.secondary = Tr("Show folder");
   return view;
@@ -145,16 +136,11 @@ RemoveAllView DoneView(const RemoveAllFlow& flow) {
 
 RemoveAllView RemoveAllFlow::View() const {
   switch (Phase()) {
-    case kRemovePhaseFailed:
-      return RemovalFailedView(*this);
-    case kRemovePhaseSignOutFailed:
-      return SignOutFailedView(*this);
-    case kRemovePhaseManagerFailed:
-      return ManagerFailedView(*this);
-    case kRemovePhaseDone:
-      return DoneView(*this);
-    default:
-      return WorkingView(*this);
+    case kRemovePhaseFailed: return RemovalFailedView(*this);
+    case kRemovePhaseSignOutFailed: return SignOutFailedView(*this);
+    case kRemovePhaseManagerFailed: return ManagerFailedView(*this);
+    case kRemovePhaseDone: return DoneView(*this);
+    default: return WorkingView(*this);
   }
 }
 
@@ -166,17 +152,11 @@ std::string RemoveOneQuestion(const std::string& illustrator) {
   return Tr("Remove Tarnwick from {illustrator}?", {{"illustrator", illustrator}});
 }
 
-std::string RemovedRowNote() {
-  return Tr("Removed. The copy is kept in the backup; Install puts it back.");
-}
+std::string RemovedRowNote() { return Tr("Removed. The copy is kept in the backup; Install puts it back."); }
 
-std::string RemovePasswordPromptReason() {
-  return Tr("Tarnwick Manager wants to remove Tarnwick from Illustrator.");
-}
+std::string RemovePasswordPromptReason() { return Tr("Tarnwick Manager wants to remove Tarnwick from Illustrator."); }
 
-std::string RemovePasswordCancelledLine() {
-  return Tr("Not removed: the password window was closed.");
-}
+std::string RemovePasswordCancelledLine() { return Tr("Not removed: the password window was closed."); }
 
 std::string PackageRemoveCommand(const std::string& package, bool asRoot) {
   return (asRoot ? "apt remove " : "sudo apt remove ") + package;

@@ -15,9 +15,9 @@ SignInBrowserNotes MakeSignInBrowserNotes(const std::string& browserName) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   if (lower.find("edge") != std::string::npos) {
-    notes.edgeHint = Tr(
-        "If Edge shows its own welcome screen, choose “Start without your data” — the Tarnwick page "
-        "opens next.");
+    notes.edgeHint =
+        Tr("If Edge shows its own welcome screen, choose “Start without your data” — the Tarnwick page "
+           "opens next.");
   }
   return notes;
 }

@@ -9,7 +9,7 @@ namespace brindle {
 std::string SignInPrimaryLabel();
 
 struct SignInBrowserNotes {
-  std::string opensIn;  // "Opens in {browser}"
+  std::string opensIn;   // "Opens in {browser}"
   std::string edgeHint;  // only for a browser whose name holds "edge"
 };
 

@@ -9,14 +9,13 @@ std::string ManagerSignOutQuestion(const std::string& email, bool mac) {
   return Tr(mac ? kManagerSignOutQuestion : kManagerSignOutQuestionWin);
 }
 
-ManagerSignOutView MakeSignOutView(ReleaseOutcome outcome, const std::string& email,
-                                   const std::string& reason, bool localOnly) {
+ManagerSignOutView MakeSignOutView(ReleaseOutcome outcome, const std::string& email, const std::string& reason,
+                                   bool localOnly) {
   ManagerSignOutView view;
   if (outcome == kReleaseFreed) {
     view.signedOut = true;
-    view.line = email.empty()
-                    ? Tr("Signed out. This computer's place is freed.")
-                    : Tr("Signed out of {email}. This computer's place is freed.", {{"email", email}});
+    view.line = email.empty() ? Tr("Signed out. This computer's place is freed.")
+                              : Tr("Signed out of {email}. This computer's place is freed.", {{"email", email}});
     return view;
   }
   const std::string mayStillCount = Tr("This computer may still count in your account.");

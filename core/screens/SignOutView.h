@@ -33,8 +33,8 @@ std::string ManagerSignOutQuestion(const std::string& email, bool mac);
 
 // reason is the service's refusal in words; it is shown only for a refusal. Any outcome other
 // than freed or refused counts as not confirmed.
-ManagerSignOutView MakeSignOutView(ReleaseOutcome outcome, const std::string& email,
-                                   const std::string& reason, bool localOnly);
+ManagerSignOutView MakeSignOutView(ReleaseOutcome outcome, const std::string& email, const std::string& reason,
+                                   bool localOnly);
 
 // Empty texts when the browser opened the page.
 ManagerBrowserNote MakeAccountPageNote(bool opened);

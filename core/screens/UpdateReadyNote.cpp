@@ -11,8 +11,7 @@ constexpr char kVersionPrefix[] = "version=";
 
 // 1 to 23 bytes of digits and single inner points, one to four numbers.
 bool NoteVersionLooksRight(const std::string& value) {
-  if (value.empty() || value.size() > 23 || value.front() == '.' || value.back() == '.')
-    return false;
+  if (value.empty() || value.size() > 23 || value.front() == '.' || value.back() == '.') return false;
   std::size_t points = 0;
   for (std::size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
@@ -50,8 +49,7 @@ bool ReadLines(const std::string& text, std::vector<ManagerUpdateEntry>& entries
     if (line.empty()) continue;
 
     if (expected == 0) {
-      if (!ValueAfter(line, kAppPrefix, entry.app) || !ManagerAppPathIsAbsolute(entry.app))
-        return false;
+      if (!ValueAfter(line, kAppPrefix, entry.app) || !ManagerAppPathIsAbsolute(entry.app)) return false;
     } else if (expected == 1) {
       if (!ValueAfter(line, kInstalledPrefix, entry.installed)) return false;
     } else {
@@ -70,8 +68,7 @@ std::string ManagerUpdateNoteText(const std::vector<ManagerUpdateEntry>& entries
   std::string text;
   for (const ManagerUpdateEntry& entry : entries) {
     // One entry the reader refuses would make it refuse the whole note.
-    const bool writable = ManagerAppPathIsAbsolute(entry.app) &&
-                          entry.app.find_first_of("\r\n") == std::string::npos &&
+    const bool writable = ManagerAppPathIsAbsolute(entry.app) && entry.app.find_first_of("\r\n") == std::string::npos &&
                           VersionsReadable(entry.installed, entry.version);
     if (!writable) continue;
     text += kAppPrefix + entry.app + "\n";
@@ -88,11 +85,10 @@ bool ParseManagerUpdateNote(const std::string& text, std::vector<ManagerUpdateEn
   return false;
 }
 
-std::string ManagerUpdateReadyFor(const std::vector<ManagerUpdateEntry>& entries,
-                                  const std::string& app, const std::string& installed) {
+std::string ManagerUpdateReadyFor(const std::vector<ManagerUpdateEntry>& entries, const std::string& app,
+                                  const std::string& installed) {
   for (const ManagerUpdateEntry& entry : entries) {
-    if (ManagerOpenRequestSameApp(entry.app, app) && entry.installed == installed)
-      return entry.version;
+    if (ManagerOpenRequestSameApp(entry.app, app) && entry.installed == installed) return entry.version;
   }
   return "";
 }

@@ -24,7 +24,7 @@ bool ParseManagerUpdateNote(const std::string& text, std::vector<ManagerUpdateEn
 
 // The version ready for this application (compared as ManagerOpenRequestSameApp does) and
 // exactly this installed version; empty when none is.
-std::string ManagerUpdateReadyFor(const std::vector<ManagerUpdateEntry>& entries,
-                                  const std::string& app, const std::string& installed);
+std::string ManagerUpdateReadyFor(const std::vector<ManagerUpdateEntry>& entries, const std::string& app,
+                                  const std::string& installed);
 
 }  // namespace brindle

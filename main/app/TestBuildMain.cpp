@@ -24,14 +24,15 @@
 #include "main/platform/server/NetworkStart.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/CommandLine.h"
-#include "main/screens/app/MainWindow.h"
 #include "main/screens/app/InstalledFonts.h"
+#include "main/screens/app/MainWindow.h"
 #include "main/screens/app/ManagerApplication.h"
 #include "main/state/ManagerState.h"
 
 namespace {
 
-const char* const kScreenNames[] = {"signIn", "code", "home", "profile", "setup", "setupDone", "removeChoice", "removal"};
+const char* const kScreenNames[] = {"signIn", "code",      "home",         "profile",
+                                    "setup",  "setupDone", "removeChoice", "removal"};
 
 // Starts the manager's own update the first time it is offered.
 void updateWhenOffered(AppDelegate& delegate) {
@@ -50,9 +51,11 @@ void pressDoneWhenShown(AppDelegate& delegate) {
   QObject::connect(poll, &QTimer::timeout, &delegate, [poll, &delegate] {
     if (!delegate.windowVisible()) return;
     for (TWButton* button : delegate.window()->findChildren<TWButton*>()) {
-      if (button->words().text != QString::fromStdString(L("Done")) || !button->isVisible() || !button->isEnabled()) continue;
+      if (button->words().text != QString::fromStdString(L("Done")) || !button->isVisible() || !button->isEnabled())
+        continue;
       poll->stop();
-      std::fprintf(stderr, "tarnwick-manager-test: %lld pressed Done\n", static_cast<long long>(QCoreApplication::applicationPid()));
+      std::fprintf(stderr, "tarnwick-manager-test: %lld pressed Done\n",
+                   static_cast<long long>(QCoreApplication::applicationPid()));
       button->click();
       return;
     }
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
   const bool updateManager = arguments.removeAll(QStringLiteral("--update-manager")) > 0;
   const std::optional<QString> grab = takeValue(arguments, QStringLiteral("--grab"));
   const bool endsUnshown = qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_ENDS") &&
-                          arguments.contains(QString::fromLatin1(ManagerState::replacesArgument));
+                           arguments.contains(QString::fromLatin1(ManagerState::replacesArgument));
   const bool holdsHandOver = qEnvironmentVariableIsSet("TARNWICK_TEST_JOB_HOLDS_HAND_OVER") && updateManager;
   std::function<void(AppDelegate&)> launched = [updateManager, grab, endsUnshown,
                                                 holdsHandOver](AppDelegate& delegate) {
@@ -85,8 +88,8 @@ int main(int argc, char** argv) {
     if (endsUnshown) std::_Exit(3);
     QObject::connect(&delegate.state(), &ManagerState::changed, &delegate, [&delegate](const QString& property) {
       if (property != QLatin1String("host")) return;
-      std::fprintf(stderr, "tarnwick-manager-test: %lld serves %s\n", static_cast<long long>(QCoreApplication::applicationPid()),
-                   qPrintable(delegate.state().host()));
+      std::fprintf(stderr, "tarnwick-manager-test: %lld serves %s\n",
+                   static_cast<long long>(QCoreApplication::applicationPid()), qPrintable(delegate.state().host()));
     });
     if (updateManager) updateWhenOffered(delegate);
     if (holdsHandOver) {

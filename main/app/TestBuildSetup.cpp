@@ -36,9 +36,11 @@ std::optional<ManagerSetup> testBuildSetup(QStringList& arguments) {
     if (qEnvironmentVariableIsSet(variable)) return qEnvironmentVariable(variable);
     return std::nullopt;
   };
-  if (const std::optional<QString> folder = valueOrEnvironment(QStringLiteral("--applications"), "TARNWICK_APPLICATIONS"))
+  if (const std::optional<QString> folder =
+          valueOrEnvironment(QStringLiteral("--applications"), "TARNWICK_APPLICATIONS"))
     setup.applications = *folder;
-  if (const std::optional<QString> place = valueOrEnvironment(QStringLiteral("--manager-place"), "TARNWICK_MANAGER_PLACE"))
+  if (const std::optional<QString> place =
+          valueOrEnvironment(QStringLiteral("--manager-place"), "TARNWICK_MANAGER_PLACE"))
     setup.managerPlace = *place;
   if (arguments.removeAll(QStringLiteral("--setup")) > 0) setup.runsAsSetup = true;
   return setup;

@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
   QStringList given;
   for (int i = 1; i < argc; ++i) given.append(QString::fromLocal8Bit(argv[i]));
-  if (const std::optional<QString> answer = answerWithoutWindow(given, QString::fromStdString(AppSettings::fromBuild().version))) {
+  if (const std::optional<QString> answer =
+          answerWithoutWindow(given, QString::fromStdString(AppSettings::fromBuild().version))) {
     std::fputs(answer->toLocal8Bit().constData(), stdout);
     return 0;
   }

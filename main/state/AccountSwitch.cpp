@@ -5,7 +5,6 @@
 
 namespace {
 
-
 // The switch ends (the core's numbering).
 constexpr std::int32_t kDone = 0;
 constexpr std::int32_t kOldAccountKept = 1;
@@ -35,9 +34,11 @@ void ManagerState::noteSwitchEnd(std::int32_t end, const QString& from, const QS
     setSwitchNote(std::nullopt);
     return;
   }
-  const NoteTone tone = end == kDone ? NoteTone::good : (end == kOldAccountKept || end == kFailed) ? NoteTone::bad
-                                                                                                    : NoteTone::info;
-  const SwitchNote::Retry retry = TWManagerCore::switchEndRetries(end) ? SwitchNote::Retry::finish : SwitchNote::Retry::none;
+  const NoteTone tone = end == kDone                                 ? NoteTone::good
+                        : (end == kOldAccountKept || end == kFailed) ? NoteTone::bad
+                                                                     : NoteTone::info;
+  const SwitchNote::Retry retry =
+      TWManagerCore::switchEndRetries(end) ? SwitchNote::Retry::finish : SwitchNote::Retry::none;
   setSwitchNote(SwitchNote{line, tone, retry, end == kOldAccountKept ? from : QString()});
 }
 
@@ -47,8 +48,9 @@ void ManagerState::handleSwitchSignIn(const TWAnswer& answer, std::int32_t attem
   const QString from = accountEmail_;
   stopBrowserSignIn();
   auto stillSignedIn = [this](const QString& email, const QString& reason, NoteTone tone, SwitchNote::Retry retry) {
-    setSwitchNote(SwitchNote{fromUtf8(TWManagerCore::switchLineForEnd(kFailed, utf8(email), std::string(), utf8(reason))),
-                             tone, retry, QString()});
+    setSwitchNote(
+        SwitchNote{fromUtf8(TWManagerCore::switchLineForEnd(kFailed, utf8(email), std::string(), utf8(reason))), tone,
+                   retry, QString()});
   };
   if (core_->decideSignIn(answer) != 0) {
     stillSignedIn(from, fromUtf8(answer.line), NoteTone::bad, SwitchNote::Retry::start);
@@ -76,8 +78,7 @@ void ManagerState::handleSwitchSignIn(const TWAnswer& answer, std::int32_t attem
       }
       stillSignedIn(from, fromUtf8(TWManagerCore::switchSaveFailedReason()), NoteTone::bad, SwitchNote::Retry::start);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

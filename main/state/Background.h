@@ -20,18 +20,18 @@ void inPool(QThreadPool* pool, QObject* context, Work&& work, Done&& done) {
   using Result = std::invoke_result_t<std::decay_t<Work>&>;
   const HandOff handOff;
   QPointer<QObject> target(context);
-  pool->start(handedOver(handOff, [handOff, target, work = std::forward<Work>(work),
-                                   done = std::forward<Done>(done)]() mutable {
-    if constexpr (std::is_void_v<Result>) {
-      work();
-      QMetaObject::invokeMethod(target, handedOver(handOff, std::move(done)), Qt::QueuedConnection);
-    } else {
-      QMetaObject::invokeMethod(
-          target,
-          handedOver(handOff, [done = std::move(done), result = work()]() mutable { done(std::as_const(result)); }),
-          Qt::QueuedConnection);
-    }
-  }));
+  pool->start(handedOver(
+      handOff, [handOff, target, work = std::forward<Work>(work), done = std::forward<Done>(done)]() mutable {
+        if constexpr (std::is_void_v<Result>) {
+          work();
+          QMetaObject::invokeMethod(target, handedOver(handOff, std::move(done)), Qt::QueuedConnection);
+        } else {
+          QMetaObject::invokeMethod(
+              target,
+              handedOver(handOff, [done = std::move(done), result = work()]() mutable { done(std::as_const(result)); }),
+              Qt::QueuedConnection);
+        }
+      }));
 }
 
 // Work that ends soon and waits for no other background work (a service request, a download):

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // How long the browser has to come back.
 constexpr std::chrono::seconds kBrowserWait{600};
 
@@ -76,8 +75,7 @@ void ManagerState::readBrowserCallback(const std::shared_ptr<LoopbackListener>& 
   listener_.reset();
   setBrowserWaiting(false);
 
-  const QUrl address = held ? QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port) + fromUtf8(held->target()))
-                            : QUrl();
+  const QUrl address = held ? QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port) + fromUtf8(held->target())) : QUrl();
   if (!held || !address.isValid()) {
     if (switching_) {
       switchFailed(notFinishedLine());
@@ -132,7 +130,8 @@ void ManagerState::finishSignIn(const std::string& code, const std::string& veri
     if (isSwitch) {
       handleSwitchSignIn(answer, number);
       const bool switched = core_->hasKey() && (!switchNote_ || switchNote_->tone != NoteTone::bad);
-      answerBrowser(switched ? std::nullopt : std::optional<QString>(switchNote_ ? switchNote_->line : notFinishedLine()));
+      answerBrowser(switched ? std::nullopt
+                             : std::optional<QString>(switchNote_ ? switchNote_->line : notFinishedLine()));
       return;
     }
     handleSignIn(answer, number);

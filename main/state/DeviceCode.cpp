@@ -5,11 +5,10 @@
 #include <chrono>
 
 #include "main/state/ManagerState.h"
-#include "main/state/Texts.h"
 #include "main/state/Task.h"
+#include "main/state/Texts.h"
 
 namespace {
-
 
 // What a slow-down answer adds to the wait between polls.
 constexpr int kSlowDownSeconds = 5;
@@ -65,16 +64,12 @@ void ManagerState::pollLoop(std::int32_t number, const std::shared_ptr<Task>& ta
           if (!attempt_.accepts(number)) return;
           const int errorsInARow = core_->pollAnswerIsServerError(answer) ? serverErrors + 1 : 0;
           switch (core_->decidePoll(answer, errorsInARow)) {
-            case 0:
-              pollLoop(number, task, start, waitSeconds, deadline, errorsInARow);
-              return;
+            case 0: pollLoop(number, task, start, waitSeconds, deadline, errorsInARow); return;
             case 1:
               if (task->cancelled()) return;
               pollLoop(number, task, start, waitSeconds + kSlowDownSeconds, deadline, errorsInARow);
               return;
-            case 2:
-              handleSignIn(answer, number);
-              return;
+            case 2: handleSignIn(answer, number); return;
             case 5:
               setScreen(Screen::signIn);
               stopBrowserSignIn();
@@ -82,8 +77,7 @@ void ManagerState::pollLoop(std::int32_t number, const std::shared_ptr<Task>& ta
               setSignInLine(fromUtf8(TWManagerCore::pollStopLineForAnswer(answer)));
               attempt_.finish();
               return;
-            default:
-              return;
+            default: return;
           }
         });
   });

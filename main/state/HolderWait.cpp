@@ -113,7 +113,11 @@ void ManagerState::holderCloseAndContinue() {
   holderTimer_->setInterval(setup_.clock->timerMs(kHolderPoll));
   connect(holderTimer_, &QTimer::timeout, this, [self = QPointer<ManagerState>(this)] {
     QMetaObject::invokeMethod(
-        self, [self] { if (self) self->holderTick(); }, Qt::QueuedConnection);
+        self,
+        [self] {
+          if (self) self->holderTick();
+        },
+        Qt::QueuedConnection);
   });
   holderTimer_->start();
 }

@@ -151,7 +151,9 @@ void ManagerState::installMany(const QList<RowState>& jobRows, bool withManager,
         [hold = holdInstaller(), release = *release, into, manager] {
           return hold.installer->installMany(release, into, manager);
         },
-        [done, installed = *release](const Installer::ManyResult& result) { done(ManyInstall{installed, result}); });
+        [done, installed = *release](const Installer::ManyResult& result) {
+          done(ManyInstall{installed, result});
+        });
   });
 }
 
@@ -261,7 +263,7 @@ void ManagerState::finishSetup() {
         if (error) {
           // A dismissed prompt changed nothing; every other failure put everything back.
           setSetupLine(error->kind() == InstallError::Kind::cancelled ? error->line()
-                                                                     : InstallError::failed(true).line());
+                                                                      : InstallError::failed(true).line());
           reportIdle();
           return;
         }

@@ -1,5 +1,6 @@
 // What the manager leaves on the computer outside its support files, what killed jobs left in the
-// temporary base, moving the manager itself to the Trash, the desktop entries that make a copy of it known to the desktop, and the login item.
+// temporary base, moving the manager itself to the Trash, the desktop entries that make a copy of it known to the
+// desktop, and the login item.
 //
 // The desktop's equivalents: the caches, data and state folders of the XDG base directories for
 // the library folders, the per-user temporary base for the temporary folder, the user's
@@ -22,8 +23,8 @@ namespace {
 const QString kSupportName = QStringLiteral("Tarnwick");
 // The folders jobs make in the per-user temporary base: a build's download and unpacked copy, a
 // batch's, a removal's, the manager's own download and its unpacked new copy.
-const QStringList kTemporaryPrefixes = {"Tarnwick-install-", "Tarnwick-manager-", "Tarnwick-many-",
-                                        "Tarnwick-remove-", "Tarnwick-update-"};
+const QStringList kTemporaryPrefixes = {"Tarnwick-install-", "Tarnwick-manager-", "Tarnwick-many-", "Tarnwick-remove-",
+                                        "Tarnwick-update-"};
 
 bool isTemporaryFolderName(const QString& name) {
   return std::any_of(kTemporaryPrefixes.cbegin(), kTemporaryPrefixes.cend(),
@@ -48,7 +49,10 @@ QString unquotedExec(const QString& line) {
       ++i;
     } else if (c == QLatin1Char('\\') && i + 1 < value.size()) {
       const QChar next = value[++i];
-      text += next == QLatin1Char('n') ? QChar('\n') : next == QLatin1Char('t') ? QChar('\t') : next == QLatin1Char('r') ? QChar('\r') : next;
+      text += next == QLatin1Char('n')   ? QChar('\n')
+              : next == QLatin1Char('t') ? QChar('\t')
+              : next == QLatin1Char('r') ? QChar('\r')
+                                         : next;
     } else {
       text += c;
     }
@@ -74,9 +78,9 @@ QList<QString> ManagerState::everythingLeftBehind(const QString& supportFolder) 
 
   const QString id = fromUtf8(setup_.settings.bundleId);
   if (!id.isEmpty()) {
-    items.append(xdgFolder("XDG_CACHE_HOME", ".cache") + QLatin1Char('/') + id);          // caches, web storage
-    items.append(xdgFolder("XDG_DATA_HOME", ".local/share") + QLatin1Char('/') + id);      // web data, cookies
-    items.append(xdgFolder("XDG_STATE_HOME", ".local/state") + QLatin1Char('/') + id);     // saved window state
+    items.append(xdgFolder("XDG_CACHE_HOME", ".cache") + QLatin1Char('/') + id);        // caches, web storage
+    items.append(xdgFolder("XDG_DATA_HOME", ".local/share") + QLatin1Char('/') + id);   // web data, cookies
+    items.append(xdgFolder("XDG_STATE_HOME", ".local/state") + QLatin1Char('/') + id);  // saved window state
   }
   items.append(xdgFolder("XDG_STATE_HOME", ".local/state") + QLatin1Char('/') + kSupportName);  // logs
 
@@ -88,7 +92,8 @@ QList<QString> ManagerState::everythingLeftBehind(const QString& supportFolder) 
     return items;
   }
   items.append(base + QLatin1Char('/') + kSupportName);
-  for (const QString& name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+  for (const QString& name :
+       QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
     if (isTemporaryFolderName(name)) items.append(base + QLatin1Char('/') + name);
   }
   return items;
@@ -108,7 +113,8 @@ void ManagerState::removeLeftoverFolders(const std::vector<ProcessTable::Running
   QStringList inUse{ProcessTable::resolved(managerBundle())};
   for (const ProcessTable::Running& process : running) inUse.append(ProcessTable::resolved(process.bundle));
   QStringList leftovers;
-  for (const QString& name : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
+  for (const QString& name :
+       QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
     const QString folder = base + QLatin1Char('/') + name;
     const auto inside = [&folder](const QString& bundle) { return bundle.startsWith(folder + QLatin1Char('/')); };
     if (isTemporaryFolderName(name) && std::none_of(inUse.cbegin(), inUse.cend(), inside)) leftovers.append(folder);
@@ -148,7 +154,8 @@ QStringList ManagerState::otherRegisteredCopies() const {
     if (!line.startsWith(QStringLiteral("Exec="))) continue;
     QString executable = unquotedExec(line);
     // A command without spaces (the package's, say) is a link to the program inside the bundle.
-    if (!executable.contains(QStringLiteral("/Contents/MacOS/"))) executable = QFileInfo(executable).canonicalFilePath();
+    if (!executable.contains(QStringLiteral("/Contents/MacOS/")))
+      executable = QFileInfo(executable).canonicalFilePath();
     const qsizetype inside = executable.lastIndexOf(QStringLiteral("/Contents/MacOS/"));
     if (inside > 0) return {executable.left(inside)};
   }

@@ -157,7 +157,8 @@ std::optional<TWFailure> installFailure(const InstallError& error) {
 }
 
 ShownError withSystemMessage(ShownError shown, const InstallError& error) {
-  if (!error.systemMessage().isEmpty()) shown.details += QStringLiteral("\nAdministrator prompt: ") + error.systemMessage();
+  if (!error.systemMessage().isEmpty())
+    shown.details += QStringLiteral("\nAdministrator prompt: ") + error.systemMessage();
   return shown;
 }
 

@@ -54,8 +54,8 @@ std::optional<TWFailure> installFailure(const InstallError& error);
 // added to the details a user copies for support, when there is one.
 ShownError withSystemMessage(ShownError shown, const InstallError& error);
 
-using RowNotes = QMap<QString, RowNote>;                 // by row id
-using ErrorCards = QMap<QString, ShownError>;            // by ErrorKey or row id
+using RowNotes = QMap<QString, RowNote>;               // by row id
+using ErrorCards = QMap<QString, ShownError>;          // by ErrorKey or row id
 using ExtraCopyWarnings = QMap<QString, TWExtraCopy>;  // by row id
 
 class ManagerState : public QObject {

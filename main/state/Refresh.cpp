@@ -42,8 +42,8 @@ void ManagerState::refresh(std::function<void(QString)> done) {
 
 void ManagerState::reloadLicence() {
   readSignIn();
-  const bool onSignedInScreen = screen_ == Screen::home || screen_ == Screen::profile || screen_ == Screen::setup ||
-                                screen_ == Screen::setupDone;
+  const bool onSignedInScreen =
+      screen_ == Screen::home || screen_ == Screen::profile || screen_ == Screen::setup || screen_ == Screen::setupDone;
   if (!signedIn_ && onSignedInScreen) {
     setScreen(Screen::signIn);
     stopBrowserSignIn();

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // A release is reused for downloads while it is younger than this.
 constexpr std::chrono::seconds kReleaseReuse{600};
 // How long the result line of "Check for updates" stays.
@@ -33,9 +32,9 @@ void ManagerState::publishRelease(const ReleaseResult& result) {
   setRelease(result.release);
   if (release_) {
     const TWManagerUpdate update = core_->managerUpdateFor(&*release_);
-    setManagerUpdate(update.offered ? std::optional<ManagerUpdateOffer>(ManagerUpdateOffer{
-                                          fromUtf8(update.line), fromUtf8(update.primary), fromUtf8(update.url),
-                                          fromUtf8(update.sha256)})
+    setManagerUpdate(update.offered ? std::optional<ManagerUpdateOffer>(
+                                          ManagerUpdateOffer{fromUtf8(update.line), fromUtf8(update.primary),
+                                                             fromUtf8(update.url), fromUtf8(update.sha256)})
                                     : std::nullopt);
     releaseFetched_ = now();
   } else {
@@ -86,7 +85,8 @@ void ManagerState::checkForUpdates() {
       if (!releaseLine_.isEmpty()) {
         setUpdateLine(releaseLine_);
       } else if (refreshLine.isEmpty()) {
-        const bool offered = std::any_of(rows_.cbegin(), rows_.cend(), [](const RowState& r) { return r.row.offersUpdate; });
+        const bool offered =
+            std::any_of(rows_.cbegin(), rows_.cend(), [](const RowState& r) { return r.row.offersUpdate; });
         if (offered) {
           setUpdateLine(uiText("An update is ready."));
         } else if (release_) {

@@ -84,7 +84,8 @@ void ManagerState::runRemoveSteps() {
   setScreen(Screen::removal);
   // The loop keeps the flow it started with; the screen shows the flow stored at each step.
   std::shared_ptr<TWRemoveFlow> flow = removeFlow_;
-  QMetaObject::invokeMethod(this, [this, flow] { removeStep(flow); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, flow] { removeStep(flow); }, Qt::QueuedConnection);
 }
 
 ManagerState::RemoveTarget* ManagerState::targetOf(const TWRemoveStep& step) {
@@ -194,8 +195,7 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
           });
       return;
     }
-    default:
-      reported(true, QString());
+    default: reported(true, QString());
   }
 }
 

@@ -30,13 +30,15 @@ void ManagerState::open(const RowState& row) {
   if (!row.row.canOpen) return;
   const QString id = row.id();
   if (!core_->requestOpenIn(utf8(row.illustrator.appURL))) {
-    setRowNote(id, RowNote{uiText("Tarnwick could not ask Illustrator to open it. Open it from Window \u203a Tarnwick in "
-                                  "Illustrator."),
-                           true});
+    setRowNote(id,
+               RowNote{uiText("Tarnwick could not ask Illustrator to open it. Open it from Window \u203a Tarnwick in "
+                              "Illustrator."),
+                       true});
     return;
   }
-  const QString busyLine = row.running ? uiText("Opening the Tarnwick panel...")
-                                       : uiText("Starting {illustrator} with Tarnwick...", {{"illustrator", row.row.name}});
+  const QString busyLine = row.running
+                               ? uiText("Opening the Tarnwick panel...")
+                               : uiText("Starting {illustrator} with Tarnwick...", {{"illustrator", row.row.name}});
   setRowNote(id, RowNote{busyLine, false, true});
 
   // A running Illustrator already has the request; one that does not run is started on its own.

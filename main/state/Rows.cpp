@@ -13,7 +13,6 @@
 
 namespace {
 
-
 const char* flagWord(bool flag) { return flag ? "true" : "false"; }
 
 }  // namespace
@@ -72,7 +71,8 @@ QString ManagerState::noteStamp(const RowState& row) const {
 void ManagerState::settleRowNotes() {
   RowNotes kept;
   for (auto note = rowNotes_.cbegin(); note != rowNotes_.cend(); ++note) {
-    const auto row = std::find_if(rows_.cbegin(), rows_.cend(), [&](const RowState& r) { return r.id() == note.key(); });
+    const auto row =
+        std::find_if(rows_.cbegin(), rows_.cend(), [&](const RowState& r) { return r.id() == note.key(); });
     if (row == rows_.cend()) continue;
     const QString stamp = noteStamp(*row);
     if (!note->stamp) {

@@ -44,9 +44,7 @@ std::optional<QUrl> ManagerState::managerUpdateSource(const QString& address) co
   return url;
 }
 
-bool ManagerState::managerUpdateStartable() const {
-  return managerUpdate_ && !jobRuns(kAnyJob);
-}
+bool ManagerState::managerUpdateStartable() const { return managerUpdate_ && !jobRuns(kAnyJob); }
 
 void ManagerState::updateManager() {
   if (!managerUpdateStartable()) return;
@@ -110,7 +108,8 @@ void ManagerState::updateManager() {
 
 void ManagerState::startNewManager(const QString& app) {
   const std::vector<std::string> arguments{replacesArgument, std::to_string(QCoreApplication::applicationPid())};
-  const bool started = setup_.desktop && setup_.desktop->startDetached(utf8(desktopentry::ExecutableOf(app)), arguments);
+  const bool started =
+      setup_.desktop && setup_.desktop->startDetached(utf8(desktopentry::ExecutableOf(app)), arguments);
   if (!started) {
     failManagerUpdate(kFailureUpdateSig, "the new copy could not be started");
     return;

@@ -5,8 +5,8 @@
 #include "main/platform/server/ServerClient.h"
 #include "main/state/Background.h"
 #include "main/state/ManagerState.h"
-#include "main/state/Texts.h"
 #include "main/state/Task.h"
+#include "main/state/Texts.h"
 
 void ManagerState::ask(const QString& path, const std::optional<std::string>& body,
                        std::function<void(const TWAnswer&)> done) {

@@ -5,10 +5,7 @@
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void ManagerState::signOut(bool localOnly) {
   setBusy(true);
@@ -43,14 +40,16 @@ void ManagerState::signOut(bool localOnly) {
     // Reuses the last request's outcome, so the line says why it was needed; nothing is sent.
     const TWReleaseOutcome outcome = lastSignOutOutcome_;
     const QString reason = lastSignOutReason_;
-    QMetaObject::invokeMethod(this, [apply, outcome, reason] { apply(outcome, reason); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [apply, outcome, reason] { apply(outcome, reason); }, Qt::QueuedConnection);
     return;
   }
   const std::optional<std::string> body = core_->deactivateBody();
   if (!body) {
     lastSignOutOutcome_ = 0;
     lastSignOutReason_.clear();
-    QMetaObject::invokeMethod(this, [apply] { apply(0, QString()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [apply] { apply(0, QString()); }, Qt::QueuedConnection);
     return;
   }
   ask(QStringLiteral("/v1/deactivate"), body, [this, apply](const TWAnswer& answer) {

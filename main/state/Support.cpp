@@ -6,10 +6,7 @@
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void ManagerState::copyText(const QString& text) {
   if (setup_.clipboard) setup_.clipboard->setText(utf8(text));

@@ -48,8 +48,13 @@ TEST_F(AccountMenu, EntriesFollowTheAccountStripAndTheRunningWork) {
   const QString signedOutHeader = "Account (off)";
   const QString header = "Signed in as ada@example.com (off)";
   const auto signedIn = [&](const QString& off) {
-    return QStringList{header, "|", account, "Switch account" + off + " [arrow.left.arrow.right]",
-                       "Sign out of this computer" + off + " [rectangle.portrait.and.arrow.right]", "|", remove};
+    return QStringList{header,
+                       "|",
+                       account,
+                       "Switch account" + off + " [arrow.left.arrow.right]",
+                       "Sign out of this computer" + off + " [rectangle.portrait.and.arrow.right]",
+                       "|",
+                       remove};
   };
   struct Case {
     const char* name;

@@ -32,8 +32,9 @@ TEST(DestructiveAlert, TheQuestionLeadsAndWordsAndHouseButtonsShareOneLeftEdge) 
     QWidget window;
     carryPalette(&window, dark);
     window.show();
-    const std::unique_ptr<QMessageBox> box =
-        destructiveAlert({"Remove Tarnwick from Illustrator 2026?", "It is moved to the backup folder, not deleted.", "Remove"}, &window);
+    const std::unique_ptr<QMessageBox> box = destructiveAlert(
+        {"Remove Tarnwick from Illustrator 2026?", "It is moved to the backup folder, not deleted.", "Remove"},
+        &window);
     box->show();
     QApplication::processEvents();
     auto* question = box->findChild<QLabel*>("qt_msgbox_label");
@@ -73,7 +74,8 @@ TEST(DestructiveAlert, AnswersByMeaningAndCancelsOnReturnEscapeOrClosing) {
   const Case cases[] = {
       {"the destructive button", [](QMessageBox& box) { QTest::mouseClick(box.buttons().value(0), Qt::LeftButton); },
        Confirmation::confirm},
-      {"Cancel", [](QMessageBox& box) { QTest::mouseClick(box.buttons().value(1), Qt::LeftButton); }, Confirmation::cancel},
+      {"Cancel", [](QMessageBox& box) { QTest::mouseClick(box.buttons().value(1), Qt::LeftButton); },
+       Confirmation::cancel},
       {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, Confirmation::cancel},
       {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Confirmation::cancel},
       {"closed", [](QMessageBox& box) { box.close(); }, Confirmation::cancel},

@@ -28,8 +28,10 @@ TEST(CardText, DetailLinesKeepTheirEndTogether) {
   const QString ten = QString::fromUtf8("あいうえおかきくけこ");
   const Case cases[] = {
       {"five words: unchanged", "one two three four five", "one two three four five"},
-      {"six words: the last three held", "one two three four five six", "one two three four" + NBSP + "five" + NBSP + "six"},
-      {"11 characters: unchanged", QString::fromUtf8("あいうえおかきくけこさ"), QString::fromUtf8("あいうえおかきくけこさ")},
+      {"six words: the last three held", "one two three four five six",
+       "one two three four" + NBSP + "five" + NBSP + "six"},
+      {"11 characters: unchanged", QString::fromUtf8("あいうえおかきくけこさ"),
+       QString::fromUtf8("あいうえおかきくけこさ")},
       {"20 characters without a stop: the last 6 held", QString::fromUtf8("あいうえおかきくけこさしすせそたちつてと"),
        QString::fromUtf8("あいうえおかきくけこさしすせ") + joined(QString::fromUtf8("そたちつてと"))},
       {"a stop followed by 10: those 10 held", QString::fromUtf8("あいうえお。") + ten,
@@ -53,7 +55,8 @@ TEST(CardText, RowLinesKeepThePathAndTheirEndTogether) {
   EXPECT_EQ(CardText::shapeRowLine("Nothing was really changed.", true), "Nothing was really" + NBSP + "changed.");
   EXPECT_EQ(CardText::shapeRowLine("Nothing was really changed.", false), "Nothing was really changed.");
   EXPECT_EQ(CardText::titleWithStop("Couldn't install", "Nothing was changed."), "Couldn't install.");
-  EXPECT_EQ(CardText::titleWithStop(QString::fromUtf8("インストールできませんでした"), QString::fromUtf8("何も変更されていません。")),
+  EXPECT_EQ(CardText::titleWithStop(QString::fromUtf8("インストールできませんでした"),
+                                    QString::fromUtf8("何も変更されていません。")),
             QString::fromUtf8("インストールできませんでした。"));
 }
 
@@ -62,13 +65,15 @@ TEST(CardText, BoardReasonSaysWhatTitleAndLineDoNot) {
   EXPECT_EQ(CardText::boardReason("Download arrived damaged. Nothing was changed.", "Download arrived damaged",
                                   "Nothing was changed."),
             "");
-  EXPECT_EQ(CardText::boardReason("Safety check failed. Nothing was changed.", "Couldn't install", "Nothing was changed."),
-            "Safety check failed.");
+  EXPECT_EQ(
+      CardText::boardReason("Safety check failed. Nothing was changed.", "Couldn't install", "Nothing was changed."),
+      "Safety check failed.");
   const QString stopped = "The download did not finish. Check the internet connection and try again.";
   EXPECT_EQ(CardText::boardReason(stopped, "Download stopped", "Nothing was changed."), stopped);
   TWManagerCore::setLanguageFromPreferred({"de"});
-  EXPECT_EQ(CardText::boardReason("Safety check failed. Nothing was changed.", "Couldn't install", "Nothing was changed."),
-            QString::fromUtf8("Sicherheitsprüfung fehlgeschlagen."));
+  EXPECT_EQ(
+      CardText::boardReason("Safety check failed. Nothing was changed.", "Couldn't install", "Nothing was changed."),
+      QString::fromUtf8("Sicherheitsprüfung fehlgeschlagen."));
   TWManagerCore::setLanguageFromPreferred({"en"});
 }
 

@@ -166,7 +166,9 @@ TEST(SmallControls, IconButtonGlyphAndDivider) {
 
 bool near(QRgb pixel, const QColor& colour) {
   return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
-             std::abs(qBlue(pixel) - colour.blue()) <= 24 && qAlpha(pixel) > 200;
+                 std::abs(qBlue(pixel) - colour.blue()) <=
+             24 &&
+         qAlpha(pixel) > 200;
 }
 
 // The leftmost column holding a pixel of that colour, and how many such pixels the image has.
@@ -205,8 +207,8 @@ TEST(LinkWords, PaddingMovesTheWordsAndADisabledLinkTakesTheDisabledWordsColour)
 TEST(TickBox, DrawnInThePaletteAndOutlinedWhileDisabled) {
   struct Case {
     bool on, enabled;
-    std::uint32_t Palette::* fill;
-    std::uint32_t Palette::* edge;
+    std::uint32_t Palette::*fill;
+    std::uint32_t Palette::*edge;
   };
   const Case cases[] = {
       {false, true, &Palette::field, &Palette::fieldEdge},

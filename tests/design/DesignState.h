@@ -56,6 +56,6 @@ class DesignState {
 };
 
 inline ShownError sampleError(const QString& code = "TW-INSTALL-SIG") {
-  return {code, "Error code: " + code, "Check the internet connection.", "details of " + code, "Copy details",
-          "Details copied."};
+  return {code,           "Error code: " + code, "Check the internet connection.", "details of " + code,
+          "Copy details", "Details copied."};
 }

@@ -96,7 +96,8 @@ const Kind kKinds[] = {
      }},
     {"in-row details",
      [](Host& h, DesignState& world) {
-       auto* card = new StateCard(*world.state, rowError(), [] {}, [] {}, true, RowErrorLayout::line);
+       auto* card = new StateCard(
+           *world.state, rowError(), [] {}, [] {}, true, RowErrorLayout::line);
        h.add(card);
        return card->findChild<QWidget*>("card.toggle");
      }},
@@ -153,7 +154,8 @@ TEST(FocusAndKeys, ReturnAndSpacePressEveryControl) {
 TEST(FocusAndKeys, TheInRowDetailsAreOneTabStopReadAsAButtonThatSaysWhetherItIsOpen) {
   DesignState world;
   Host host(false);
-  auto* card = new StateCard(*world.state, rowError(), [] {}, [] {}, true, RowErrorLayout::line);
+  auto* card = new StateCard(
+      *world.state, rowError(), [] {}, [] {}, true, RowErrorLayout::line);
   host.add(card);
   host.showActive();
   QList<QWidget*> stops;
@@ -226,7 +228,8 @@ TEST(FocusAndKeys, TheFocusShowsAsARingOfAtLeastThreeToOneInLightAndDark) {
     }
     SCOPED_TRACE(dark ? "menu button dark" : "menu button light");
     Host host(dark);
-    auto* menu = new RoundMenuButton({QStringLiteral("person.crop.circle"), "Account"}, [] { return QList<MenuEntry>{}; });
+    auto* menu =
+        new RoundMenuButton({QStringLiteral("person.crop.circle"), "Account"}, [] { return QList<MenuEntry>{}; });
     menu->setFixedSize(32, 32);
     host.add(menu);
     host.showActive();

@@ -39,10 +39,14 @@ TEST(HeldBreaks, AWrappedTextNeverEndsALineWhereItsWordsHoldTogether) {
   const Case cases[] = {
       {"en", "Tarnwick 2.0.0-beta.12+build.20261201 is installed in Adobe Illustrator 2025 and waits for you."},
       {"en", "In Illustrator, Tarnwick is under Window \u203a Tarnwick \u203a Tarnwick once it is installed."},
-      {"pl", "Tarnwick jest w Illustratorze i działa z każdym plikiem, a o tym, co z nim zrobić, decydujesz ty u siebie."},
+      {"pl",
+       "Tarnwick jest w Illustratorze i działa z każdym plikiem, a o tym, co z nim zrobić, decydujesz ty u siebie."},
       {"uk", "Tarnwick працює у Illustrator і з кожним файлом, а в меню з панеллю й інструментами все є."},
-      {"en", "Another copy of Tarnwick is in /home/ada/Applications/Adobe Illustrator 2026/Plug-ins. Illustrator would load both."},
-      {"de", "Eine weitere Kopie von Tarnwick liegt in /opt/Adobe/Illustrator/Plug-ins. Illustrator würde beide laden."},
+      {"en",
+       "Another copy of Tarnwick is in /home/ada/Applications/Adobe Illustrator 2026/Plug-ins. Illustrator would load "
+       "both."},
+      {"de",
+       "Eine weitere Kopie von Tarnwick liegt in /opt/Adobe/Illustrator/Plug-ins. Illustrator würde beide laden."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

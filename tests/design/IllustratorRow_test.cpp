@@ -119,7 +119,8 @@ TEST(RowDraft, MainWidthKeepsOneWidthForItsWords) {
   const double install = RowDraft::mainWidth("Install");
   EXPECT_EQ(install, RowDraft::mainWidth("Open"));
   EXPECT_EQ(install, std::max({Brand::textWidth("Open", 12, true), Brand::textWidth("Install", 12, true),
-                               Brand::textWidth("Update", 12, true)}) + 16);
+                               Brand::textWidth("Update", 12, true)}) +
+                         16);
   EXPECT_GT(RowDraft::mainWidth("Try again"), Brand::textWidth("Try again", 12, true));
 }
 
@@ -129,7 +130,8 @@ TEST(BoardWords, TableFolderTemplateAndFallback) {
   EXPECT_EQ(damaged.title, "Download arrived damaged");
   EXPECT_EQ(damaged.line, "Nothing was changed.");
   EXPECT_EQ(damaged.reason, "");
-  EXPECT_EQ(BoardWords::of("Download couldn't be unpacked. Nothing was changed.").reason, "Download couldn't be unpacked.");
+  EXPECT_EQ(BoardWords::of("Download couldn't be unpacked. Nothing was changed.").reason,
+            "Download couldn't be unpacked.");
   const QString stopped = "The download did not finish. Check the internet connection and try again.";
   EXPECT_EQ(BoardWords::of(stopped).title, "Download stopped");
   EXPECT_EQ(BoardWords::of(stopped).reason, stopped);

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "main/design/controls/Motion.h"
 #include "main/design/layout/LayoutRules.h"
 #include "main/design/layout/Layouts.h"
 #include "main/design/layout/Spinner.h"
-#include "main/design/controls/Motion.h"
 
 namespace {
 

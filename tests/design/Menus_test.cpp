@@ -11,8 +11,8 @@
 
 #include "main/design/brand/Brand.h"
 #include "main/design/menus/MenuEntry.h"
-#include "main/design/palette/Palette.h"
 #include "main/design/menus/RoundMenuButton.h"
+#include "main/design/palette/Palette.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ QStringList shape(const QMenu* menu) {
 
 TEST(MenuEntry, SeparatorsCollapse) {
   const MenuEntry sep = MenuEntry::separator();
-  std::unique_ptr<QMenu> menu(MenuEntry::menu({sep, MenuEntry::item("A", [] {}), sep, sep, MenuEntry::item("B", [] {}), sep}));
+  std::unique_ptr<QMenu> menu(
+      MenuEntry::menu({sep, MenuEntry::item("A", [] {}), sep, sep, MenuEntry::item("B", [] {}), sep}));
   EXPECT_EQ(shape(menu.get()), (QStringList{"A", "|", "B"}));
   std::unique_ptr<QMenu> empty(MenuEntry::menu({sep, sep}));
   EXPECT_TRUE(empty->actions().isEmpty());
@@ -37,9 +38,12 @@ TEST(MenuEntry, HeadingsChecksSubmenusAndActions) {
   checkedWithChildren.symbol = "globe";
   std::unique_ptr<QMenu> menu(MenuEntry::menu({
       MenuEntry::heading("Signed in as a@b.c"),
-      MenuEntry::item("Checked", [&] { ++ran; }, true, true),
-      MenuEntry::item("Plain", [] {}, true, false, "trash"),
-      MenuEntry::item("Off", [] {}, false),
+      MenuEntry::item(
+          "Checked", [&] { ++ran; }, true, true),
+      MenuEntry::item(
+          "Plain", [] {}, true, false, "trash"),
+      MenuEntry::item(
+          "Off", [] {}, false),
       checkedWithChildren,
   }));
   const QList<QAction*> actions = menu->actions();
@@ -91,16 +95,19 @@ TEST(MenuEntry, AHeadingIsInformationThatReadsAtFourAndAHalfToOneOrMore) {
     SCOPED_TRACE(dark ? "dark" : "light");
     QWidget window;
     carryPalette(&window, dark);
-    std::unique_ptr<QMenu> menu(MenuEntry::menu(
-        {MenuEntry::heading("Signed in as ada@example.com"), MenuEntry::item("Account", [] {}), MenuEntry::item("Off", [] {}, false)},
-        &window));
+    std::unique_ptr<QMenu> menu(
+        MenuEntry::menu({MenuEntry::heading("Signed in as ada@example.com"), MenuEntry::item("Account", [] {}),
+                         MenuEntry::item(
+                             "Off", [] {}, false)},
+                        &window));
     menu->adjustSize();
     const QImage image = menu->grab().toImage();
     const QList<QAction*> actions = menu->actions();
     EXPECT_FALSE(actions[0]->isEnabled());
     EXPECT_GE(mostContrast(image, menu->actionGeometry(actions[0])), 4.5);
     // An item that cannot be used now stays fainter than the heading.
-    EXPECT_LT(mostContrast(image, menu->actionGeometry(actions[2])), mostContrast(image, menu->actionGeometry(actions[0])));
+    EXPECT_LT(mostContrast(image, menu->actionGeometry(actions[2])),
+              mostContrast(image, menu->actionGeometry(actions[0])));
   }
 }
 

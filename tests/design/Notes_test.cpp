@@ -63,7 +63,8 @@ TEST(Steps, BarsSizesAndStacking) {
   EXPECT_TRUE(StepsPlan::at(names, 0, need12 + 60).bars);
   EXPECT_FALSE(StepsPlan::at(names, 0, need12 + 59.5).bars);
   EXPECT_EQ(StepsPlan::at(names, 0, need12 + 59.5).size, 12);
-  EXPECT_EQ(StepsPlan::at(names, 0, need12 + 23.5).size, StepsPlan::need(names, 0, 11.5) + 24 <= need12 + 23.5 ? 11.5 : 11);
+  EXPECT_EQ(StepsPlan::at(names, 0, need12 + 23.5).size,
+            StepsPlan::need(names, 0, 11.5) + 24 <= need12 + 23.5 ? 11.5 : 11);
   const StepsPlan narrow = StepsPlan::at(names, 0, 120);
   EXPECT_EQ(narrow.size, 11);
   EXPECT_TRUE(narrow.stacked);
@@ -87,7 +88,8 @@ TEST(Steps, StackedNamesTakeTheRoomTheyNeedAndShowWhole) {
       Steps steps(width, done);
       if (!steps.plan().stacked) continue;
       ++stackedSeen;
-      steps.resize(static_cast<int>(width), std::max(steps.sizeHint().height(), steps.heightForWidth(static_cast<int>(width))));
+      steps.resize(static_cast<int>(width),
+                   std::max(steps.sizeHint().height(), steps.heightForWidth(static_cast<int>(width))));
       steps.show();
       const QList<Wrapped*> shown = steps.findChildren<Wrapped*>();
       ASSERT_EQ(shown.size(), names.size());
@@ -96,7 +98,8 @@ TEST(Steps, StackedNamesTakeTheRoomTheyNeedAndShowWhole) {
         const QStringList lines = shown[i]->shownLines();
         EXPECT_LE(lines.size(), 2) << names[i].toStdString();
         // Every character shown (a one-letter word is held to the next by a no-break space).
-        EXPECT_EQ(lines.join(' ').remove(' ').remove(QChar(0x00A0)), QString(names[i]).remove(' ')) << names[i].toStdString();
+        EXPECT_EQ(lines.join(' ').remove(' ').remove(QChar(0x00A0)), QString(names[i]).remove(' '))
+            << names[i].toStdString();
         EXPECT_GE(shown[i]->height(), lines.size() * shown[i]->lineHeight() + 1) << names[i].toStdString();
         // A name that fits on one line in its share keeps it.
         if (widths[i] >= Brand::textWidth(names[i], steps.plan().size, i == done)) {
@@ -124,9 +127,11 @@ TEST(Steps, NameWidthsShareTheRoomByNeed) {
   EXPECT_EQ(StepsPlan::nameWidths(names, 0, size, widthFor(one[0] + one[1] + one[2])), one);
   // Less: the short names keep their line and the long one takes what is left.
   const int room = one[0] + one[1] + (one[2] + two) / 2;
-  EXPECT_EQ(StepsPlan::nameWidths(names, 0, size, widthFor(room)), (QList<int>{one[0], one[1], room - one[0] - one[1]}));
+  EXPECT_EQ(StepsPlan::nameWidths(names, 0, size, widthFor(room)),
+            (QList<int>{one[0], one[1], room - one[0] - one[1]}));
   // Never narrower than two lines need, nor a word.
-  EXPECT_EQ(StepsPlan::nameWidths(names, 0, size, widthFor(one[0] + one[1] + two - 20)), (QList<int>{one[0], one[1], two}));
+  EXPECT_EQ(StepsPlan::nameWidths(names, 0, size, widthFor(one[0] + one[1] + two - 20)),
+            (QList<int>{one[0], one[1], two}));
 }
 
 TEST(BrandLogo, NameSplitsAfterItsFourthLetter) {

@@ -24,8 +24,7 @@ struct Wrap {
 
 TEST(PrettyWrapFake, TheFakeBreaksLikeATextEngine) {
   FakeLineBreaker breaker;
-  EXPECT_EQ(breaker.lines("aaaa bbbb cccc dddd eeee", 12, false, 20),
-            (QStringList{"aaaa bbbb cccc dddd ", "eeee"}));
+  EXPECT_EQ(breaker.lines("aaaa bbbb cccc dddd eeee", 12, false, 20), (QStringList{"aaaa bbbb cccc dddd ", "eeee"}));
   EXPECT_EQ(breaker.lines("head\nab cd", 12, false, 20), (QStringList{"head\n", "ab cd"}));
 }
 
@@ -52,8 +51,8 @@ TEST(PrettyWrap, VariantsBreakAtTheThirdAndFourthSpaceFromTheEnd) {
   EXPECT_EQ(PrettyWrap::variants("one two three four").size(), 2);
   EXPECT_EQ(PrettyWrap::variants(QString("one two three\u00A0four five")).size(), 2);
   // Three words, a CJK text and a text with a line feed: the text alone.
-  for (const QString& text : {QString("one two three"), QString::fromUtf8("日本語 の テキスト です ね"),
-                              QString("one two\nthree four five")})
+  for (const QString& text :
+       {QString("one two three"), QString::fromUtf8("日本語 の テキスト です ね"), QString("one two\nthree four five")})
     EXPECT_EQ(PrettyWrap::variants(text), QStringList{text}) << text.toStdString();
 }
 
@@ -92,7 +91,8 @@ TEST(PrettyWrap, AHeldVersionEndsALineAsWellAsAPlainOne) {
   // At 24 the version takes the last line alone; the 3rd-space variant would end in three words,
   // but a version line needs no rebreaking, held or not.
   Wrap w;
-  for (const QString& text : {QString("aaaaaaa bbbbbbb cc Tarnwick 2.4.1"), heldBreaks("aaaaaaa bbbbbbb cc Tarnwick 2.4.1", "en")}) {
+  for (const QString& text :
+       {QString("aaaaaaa bbbbbbb cc Tarnwick 2.4.1"), heldBreaks("aaaaaaa bbbbbbb cc Tarnwick 2.4.1", "en")}) {
     const PrettyWrap::Pick pick = w.pick(text, 24);
     EXPECT_EQ(pick.index, 0) << text.toStdString();
     EXPECT_EQ(pick.width, 24) << text.toStdString();
@@ -251,7 +251,8 @@ TEST(Wrapped, UnderALineCapBalancingNeverShowsFewerWordsThanPlainWrapping) {
   // A width at which the text takes three plain lines and balancing would narrow it.
   double width = 0;
   for (double w = 120; w <= 320 && width == 0; ++w)
-    if (breaker.lines(text, 12, false, w).size() == 3 && Wrapped::layoutAt(wrap, text, 12, false, w).width < w) width = w;
+    if (breaker.lines(text, 12, false, w).size() == 3 && Wrapped::layoutAt(wrap, text, 12, false, w).width < w)
+      width = w;
   ASSERT_GT(width, 0);
   const auto seen = [](const QStringList& lines) { return lines.join(' ').remove(QChar(0x2026)).size(); };
   const QStringList plain = Wrapped::linesAt(text, 12, false, width, 2);

@@ -85,7 +85,8 @@ TEST(StateCard, OneButtonLooksSecondaryTwoPutThePrimaryFirst) {
 }
 
 TEST(StateCard, ButtonsTakeTheFirstArrangementThatFits) {
-  CardButtons buttons("Try again", "arrow.clockwise", "Sign out only on this computer", true, 32, [] {}, [] {});
+  CardButtons buttons(
+      "Try again", "arrow.clockwise", "Sign out only on this computer", true, 32, [] {}, [] {});
   const int wide = buttons.sizeHint().width();
   EXPECT_EQ(buttons.arrangementAt(wide), 1);
   EXPECT_EQ(buttons.arrangementAt(wide - 1), 2);
@@ -157,23 +158,27 @@ TEST(StateCardRowForm, TextRuns) {
   m.title = "Couldn't install";
   m.line = "Nothing was changed.";
   // No details: title and line only.
-  EXPECT_EQ(plain(StateCard::errorWords(m, true, true, false, Palette::light)), "Couldn't install. Nothing was changed.");
+  EXPECT_EQ(plain(StateCard::errorWords(m, true, true, false, Palette::light)),
+            "Couldn't install. Nothing was changed.");
   // Details: the end held, three no-break spaces, the link and the chevron.
   m.details = {"Safety check failed."};
   const QString open = plain(StateCard::errorWords(m, true, true, false, Palette::light));
-  EXPECT_TRUE(open.startsWith("Couldn't install. Nothing was" + nbsp + "changed." + QString(3, QChar(0x00A0)) + "Details" + nbsp))
+  EXPECT_TRUE(open.startsWith("Couldn't install. Nothing was" + nbsp + "changed." + QString(3, QChar(0x00A0)) +
+                              "Details" + nbsp))
       << open.toStdString();
   EXPECT_TRUE(StateCard::errorWords(m, true, true, false, Palette::light).contains("tarnwick-ui://details"));
   // An empty line: title, the spaces, the link.
   m.line = "";
-  EXPECT_TRUE(plain(StateCard::errorWords(m, true, true, true, Palette::light)).startsWith("Couldn't install." + QString(3, QChar(0x00A0)) + "Details"));
+  EXPECT_TRUE(plain(StateCard::errorWords(m, true, true, true, Palette::light))
+                  .startsWith("Couldn't install." + QString(3, QChar(0x00A0)) + "Details"));
   EXPECT_EQ(plain(StateCard::errorWords(m, false, false, false, Palette::light)), "");
 }
 
 TEST(StateCardRowForm, TheDetailsButtonFlipsTheOpenFlag) {
   DesignState world;
   StateCardModel m = model({"Safety check failed."}, sampleError());
-  StateCard card(*world.state, m, [] {}, [] {}, true, RowErrorLayout::line);
+  StateCard card(
+      *world.state, m, [] {}, [] {}, true, RowErrorLayout::line);
   EXPECT_TRUE(card.rowForm());
   EXPECT_EQ(child<QWidget>(card, "card.primary"), nullptr);
   auto* details = card.findChild<QAbstractButton*>("card.toggle");

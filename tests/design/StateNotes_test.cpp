@@ -86,8 +86,9 @@ TEST(SignOutChoiceCard, ReasonBecomesTheDetailAndTheErrorItsFailureRow) {
   DesignState world;
   SignOutChoiceCard view(*world.state);
   EXPECT_EQ(view.card(), nullptr);
-  world.state->setSignOutChoice(SignOutChoice{"Sign-out not confirmed", "This computer may still count in your account.", "",
-                                              "Try again", "Sign out only on this computer"});
+  world.state->setSignOutChoice(SignOutChoice{"Sign-out not confirmed",
+                                              "This computer may still count in your account.", "", "Try again",
+                                              "Sign out only on this computer"});
   DesignState::settle();
   ASSERT_NE(view.card(), nullptr);
   EXPECT_FALSE(view.card()->model().hasDetails());
@@ -95,7 +96,8 @@ TEST(SignOutChoiceCard, ReasonBecomesTheDetailAndTheErrorItsFailureRow) {
   DesignState::settle();
   EXPECT_EQ(view.card(), nullptr);
   world.state->setError(ErrorKey::signOut, sampleError("TW-SIGNOUT"));
-  world.state->setSignOutChoice(SignOutChoice{"Sign-out not confirmed", "note", "device_unknown", "Try again", "Only here"});
+  world.state->setSignOutChoice(
+      SignOutChoice{"Sign-out not confirmed", "note", "device_unknown", "Try again", "Only here"});
   DesignState::settle();
   ASSERT_NE(view.card(), nullptr);
   EXPECT_EQ(view.card()->model().details, QStringList{"device_unknown"});

@@ -19,8 +19,8 @@ class AccountSwitchFilesTest : public ::testing::Test {
   // A sign-in answer of the service for another account.
   TWAnswer NewSignIn(const std::string& switchId, const std::string& key = "new-key",
                      const std::string& accountId = "acc-new") const {
-    std::string body = R"({"key":")" + key + R"(","account":{"account_id":")" + accountId +
-                       R"(","email":"new@example.com"})";
+    std::string body =
+        R"({"key":")" + key + R"(","account":{"account_id":")" + accountId + R"(","email":"new@example.com"})";
     if (!switchId.empty()) body += R"(,"switch_id":")" + switchId + R"(")";
     return core.answerWithStatus(200, body + "}");
   }
@@ -63,8 +63,7 @@ TEST_F(AccountSwitchFilesTest, SwitchWithAnIdIsConfirmedAndClosed) {
   EXPECT_EQ(pending->switchId, "sw-1");
   EXPECT_EQ(pending->fromEmail, "old@example.com");
   EXPECT_EQ(pending->toEmail, "new@example.com");
-  EXPECT_EQ(core.switchConfirmBody(),
-            R"({"key":"new-key","machine_id":")" + machine + R"(","switch_id":"sw-1"})");
+  EXPECT_EQ(core.switchConfirmBody(), R"({"key":"new-key","machine_id":")" + machine + R"(","switch_id":"sw-1"})");
   EXPECT_EQ(core.switchReleaseBody(), R"({"key":"old-key","machine_id":")" + machine + R"("})");
 
   // The service does not know the switch: the program releases the old account itself.
@@ -180,7 +179,8 @@ TEST(AccountSwitchEnds, ClassMethodsFollowTheCore) {
   FacadeFolder dir;
   const TWManagerCore core(dir.settings());
   EXPECT_EQ(TWManagerCore::switchEndOfConfirm(core.answerWithStatus(200, std::string("{}"))), 0);
-  EXPECT_EQ(TWManagerCore::switchEndOfConfirm(core.answerWithStatus(404, std::string(R"({"error":"switch_not_found"})"))), 3);
+  EXPECT_EQ(
+      TWManagerCore::switchEndOfConfirm(core.answerWithStatus(404, std::string(R"({"error":"switch_not_found"})"))), 3);
   EXPECT_EQ(TWManagerCore::switchEndOfConfirm(core.answerWithStatus(0, std::nullopt)), 4);
   EXPECT_EQ(TWManagerCore::switchEndOfRelease(core.answerWithStatus(200, std::string("{}"))), 0);
   EXPECT_EQ(TWManagerCore::switchEndOfRelease(core.answerWithStatus(403, std::string(R"({"error":"nope"})"))), 1);

@@ -19,7 +19,7 @@ namespace {
 using Stream = ChildStream;
 
 ChildRun Spec(std::vector<std::string> arguments, Stream out, Stream errors = Stream::inherited,
-             std::optional<std::string> input = std::nullopt, int deadlineMs = -1) {
+              std::optional<std::string> input = std::nullopt, int deadlineMs = -1) {
   ChildRun run;
   run.arguments = std::move(arguments);
   run.out = out;
@@ -39,13 +39,17 @@ TEST(ChildProcess, FeedsTheInputAndKeepsWhatThePipedStreamsCarry) {
     ChildRun run;
     ChildResult expected;
   } cases[] = {
-      {"exit status and both outputs", Spec({"/bin/sh", "-c", "echo out; echo err >&2; exit 3"}, Stream::piped, Stream::piped),
+      {"exit status and both outputs",
+       Spec({"/bin/sh", "-c", "echo out; echo err >&2; exit 3"}, Stream::piped, Stream::piped),
        {3, "out\n", "err\n"}},
-      {"input fed while the output is read", Spec({"/bin/cat"}, Stream::piped, Stream::inherited, large), {0, large, ""}},
+      {"input fed while the output is read",
+       Spec({"/bin/cat"}, Stream::piped, Stream::inherited, large),
+       {0, large, ""}},
       {"discarded output", Spec({"/bin/echo", "gone"}, Stream::discarded), {0, "", ""}},
       {"arguments as they are, no shell", Spec({"/bin/echo", "$HOME; `id`"}, Stream::piped), {0, "$HOME; `id`\n", ""}},
       {"a program that is not there", Spec({"/nonexistent/tool"}, Stream::piped), {-1, "", ""}},
-      {"killed at its deadline", Spec({"/bin/sleep", "30"}, Stream::piped, Stream::inherited, std::nullopt, 50),
+      {"killed at its deadline",
+       Spec({"/bin/sleep", "30"}, Stream::piped, Stream::inherited, std::nullopt, 50),
        {-1, "", ""}},
   };
   for (const auto& c : cases) {
@@ -61,7 +65,8 @@ TEST(ChildProcess, ADetachedProgramRunsOnItsOwnAndAMissingOneIsReported) {
   ASSERT_TRUE(root.ok());
   const std::string mark = root / "ran";
   EXPECT_FALSE(StartChildDetached({"/nonexistent/tool"}));
-  ASSERT_TRUE(StartChildDetached({"/bin/sh", "-c", "echo \"$PPID\" > \"$1.part\" && mv \"$1.part\" \"$1\"", "sh", mark}));
+  ASSERT_TRUE(
+      StartChildDetached({"/bin/sh", "-c", "echo \"$PPID\" > \"$1.part\" && mv \"$1.part\" \"$1\"", "sh", mark}));
   for (int wait = 0; wait < 1000 && !std::filesystem::exists(mark); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

@@ -24,8 +24,7 @@ TEST_F(FacadeBodiesTest, WithoutASignInOnlyTheSignInBodiesAreMade) {
   EXPECT_FALSE(core.releaseBody().has_value());
   EXPECT_EQ(core.deviceStartBody(), R"({"machine_id":")" + machine + R"(","platform":"mac","app_version":"2.3.4"})");
   EXPECT_EQ(core.devicePollBodyWithCode("dev-1"), R"({"device_code":"dev-1"})");
-  const std::string token =
-      R"({"code":"c1","code_verifier":"v1","machine_id":")" + machine + R"(","platform":"mac"})";
+  const std::string token = R"({"code":"c1","code_verifier":"v1","machine_id":")" + machine + R"(","platform":"mac"})";
   EXPECT_EQ(core.tokenBodyWithCode("c1", "v1"), token);
   EXPECT_EQ(core.switchTokenBodyWithCode("c1", "v1"), token);
 }
@@ -37,8 +36,8 @@ TEST_F(FacadeBodiesTest, BodiesCarryTheStoredKeyExactly) {
   EXPECT_EQ(core.deactivateBody(), R"({"key":"k-1","machine_id":")" + machine + R"("})");
   EXPECT_EQ(core.releaseBody(), R"({"key":"k-1","machine_id":")" + machine +
                                     R"(","platform":"mac","app_version":"2.3.4","channel":"stable"})");
-  EXPECT_EQ(core.switchTokenBodyWithCode("c1", "v1"), R"({"code":"c1","code_verifier":"v1","machine_id":")" +
-                                                          machine + R"(","platform":"mac","switch_from":{"key":"k-1"}})");
+  EXPECT_EQ(core.switchTokenBodyWithCode("c1", "v1"), R"({"code":"c1","code_verifier":"v1","machine_id":")" + machine +
+                                                          R"(","platform":"mac","switch_from":{"key":"k-1"}})");
   // A sign-out elsewhere is seen at once: nothing is cached.
   ::unlink((dir / "license.json").c_str());
   EXPECT_FALSE(core.refreshBody().has_value());

@@ -293,7 +293,8 @@ TEST(InstallBridge, PathsWithTrailingOrDoubledSlashesNameTheSameFolders) {
     const Tree tree;
     const std::vector<std::string> copies = {tree.Plugins() + "//Tarnwick.aip", tree.OldExtra()};
     const std::string into = TWManagerCore::targetFolderForCopies(copies, tree.Plugins() + "/");
-    const TWInstallRun run = core.runInstallOf(tree.Download(), into, copies, tree.Backup() + "/", false, CurrentUser());
+    const TWInstallRun run =
+        core.runInstallOf(tree.Download(), into, copies, tree.Backup() + "/", false, CurrentUser());
     EXPECT_TRUE(run.ok);
     EXPECT_EQ(run.installedPath, tree.Installed());
     EXPECT_EQ(tree.Item(tree.Installed()), BundleLabelled("new"));

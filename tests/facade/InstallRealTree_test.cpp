@@ -204,8 +204,8 @@ const Scene kScenes[] = {
        ExpectUnchangedBackup(t, after);
      }},
     {"a plain file where the target folder must be made", OneCopy,
-     [](const Tree& t) { return PlanInstall(t.Download(), t.Blocked() + "/Plug-ins", OneCopy(t), t.Backup()); },
-     false, 1,
+     [](const Tree& t) { return PlanInstall(t.Download(), t.Blocked() + "/Plug-ins", OneCopy(t), t.Backup()); }, false,
+     1,
      [](const Tree& t, const Snapshot& after) {
        EXPECT_EQ(t.Item(after, t.Installed()), Known().old);
        ExpectUnchangedBackup(t, after);
@@ -234,10 +234,9 @@ const Scene kScenes[] = {
        EXPECT_EQ(t.Item(after, t.Installed()), (Snapshot{{"", "l nowhere"}}));
        ExpectUnchangedBackup(t, after);
      }},
-    {"a removal with nothing to remove is refused", NoCopies,
-     [](const Tree& t) { return PlanRemove({}, t.Backup()); }, false, 1, ExpectUnchangedBackup},
-    {"a failed commit keeps the install",
-     OneCopy,
+    {"a removal with nothing to remove is refused", NoCopies, [](const Tree& t) { return PlanRemove({}, t.Backup()); },
+     false, 1, ExpectUnchangedBackup},
+    {"a failed commit keeps the install", OneCopy,
      [](const Tree& t) {
        InstallPlan plan = Update(t, OneCopy(t));
        plan.commit.insert(plan.commit.begin(), {kInstallMkdir, "", t.Blocked() + "/x"});
@@ -267,7 +266,9 @@ TEST_P(RunnerAndScript, EndInTheSameTreeWithTheSameStatus) {
   const InstallRunResult result =
       scene.recovery ? RunRecoveryPlan(runnerPlan, posix) : RunInstallPlan(runnerPlan, posix);
   EXPECT_EQ(StatusOf(result), scene.status);
-  if (scene.status == 1 && !runnerPlan.steps.empty()) { EXPECT_TRUE(result.restored); }
+  if (scene.status == 1 && !runnerPlan.steps.empty()) {
+    EXPECT_TRUE(result.restored);
+  }
 
   InstallPlan scriptPlan = scene.plan(scriptTree);
   scriptPlan.owner = CurrentUser();
@@ -396,8 +397,8 @@ void ExpectSettled(const Tree& t, const Snapshot& after) {
     const std::string name = fs::path(path).filename().string();
     if (!IsTarnwickBundleName(name) || what.rfind("d ", 0) != 0) continue;
     SCOPED_TRACE(path);
-    EXPECT_TRUE(IsOneOf(realtrees::Below(after, path),
-                        {&Known().fresh, &Known().prev, &Known().old, &Known().oldExtra}));
+    EXPECT_TRUE(
+        IsOneOf(realtrees::Below(after, path), {&Known().fresh, &Known().prev, &Known().old, &Known().oldExtra}));
   }
 }
 
@@ -423,20 +424,30 @@ const CrashScene kCrashScenes[] = {
        const Snapshot placed = t.Item(after, t.Installed());
        ASSERT_TRUE(IsOneOf(placed, {&Known().old, &Known().fresh})) << realtrees::Describe(after);
        // The old bundle is never lost: once the new one is in place, the backup holds it.
-       if (placed == Known().fresh) { EXPECT_TRUE(InBackup(t, after, Known().old)) << realtrees::Describe(after); }
+       if (placed == Known().fresh) {
+         EXPECT_TRUE(InBackup(t, after, Known().old)) << realtrees::Describe(after);
+       }
      }},
     {"update over two copies", TwoCopies, false,
      [](const Tree& t, const Snapshot& after) {
        const Snapshot placed = t.Item(after, t.Installed());
        const Snapshot extra = t.Item(after, t.OldExtra());
        EXPECT_FALSE(placed.empty() && extra.empty()) << realtrees::Describe(after);
-       if (placed != Known().old) { EXPECT_TRUE(InBackup(t, after, Known().old)) << realtrees::Describe(after); }
-       if (extra.empty()) { EXPECT_TRUE(InBackup(t, after, Known().oldExtra)) << realtrees::Describe(after); }
+       if (placed != Known().old) {
+         EXPECT_TRUE(InBackup(t, after, Known().old)) << realtrees::Describe(after);
+       }
+       if (extra.empty()) {
+         EXPECT_TRUE(InBackup(t, after, Known().oldExtra)) << realtrees::Describe(after);
+       }
      }},
     {"removal", TwoCopies, true,
      [](const Tree& t, const Snapshot& after) {
-       if (t.Item(after, t.Installed()).empty()) { EXPECT_TRUE(InBackup(t, after, Known().old)); }
-       if (t.Item(after, t.OldExtra()).empty()) { EXPECT_TRUE(InBackup(t, after, Known().oldExtra)); }
+       if (t.Item(after, t.Installed()).empty()) {
+         EXPECT_TRUE(InBackup(t, after, Known().old));
+       }
+       if (t.Item(after, t.OldExtra()).empty()) {
+         EXPECT_TRUE(InBackup(t, after, Known().oldExtra));
+       }
      }},
 };
 
@@ -501,8 +512,10 @@ TEST_P(KilledInstall, ScriptKilledAfterEveryLineRecovers) {
   const std::string part = tree.Plugins() + "/.Tarnwick.aip.part";
   const std::size_t copyLine = script.find("\n" + std::string(InstallTools::kCopy) + " ");
   ASSERT_NE(copyLine, std::string::npos);
-  const std::size_t lineIndex = static_cast<std::size_t>(std::count(script.begin(), script.begin() + copyLine + 1, '\n'));
-  ASSERT_TRUE(ScriptKilledAfter(script, lineIndex, "rm -f " + ShellQuote(part + "/Contents/MacOS/Tarnwick") + "; ", killed));
+  const std::size_t lineIndex =
+      static_cast<std::size_t>(std::count(script.begin(), script.begin() + copyLine + 1, '\n'));
+  ASSERT_TRUE(
+      ScriptKilledAfter(script, lineIndex, "rm -f " + ShellQuote(part + "/Contents/MacOS/Tarnwick") + "; ", killed));
   EXPECT_EQ(RunScript(killed, scripts.path()), -1);
   RecoverAndCheck(tree);
 }

@@ -33,7 +33,8 @@ class PosixInstallFileSystemTest : public ::testing::Test {
 
   // The other root was made and lies on another file system than root_.
   bool OnAnotherFileSystem(const realtrees::TempRoot& other) const {
-    struct stat here {}, there {};
+    struct stat here {
+    }, there{};
     return other.ok() && stat(root_.path().c_str(), &here) == 0 && stat(other.path().c_str(), &there) == 0 &&
            here.st_dev != there.st_dev;
   }
@@ -170,8 +171,7 @@ TEST_F(PosixInstallFileSystemTest, RemoveTakesLinksNotWhatTheyPointTo) {
   EXPECT_TRUE(fs_.Remove(root_ / "b/file/below-a-file"));
 
   const Snapshot left = TakeSnapshot(root_.path());
-  EXPECT_EQ(left, (Snapshot{{"a", "d 755"}, {"b", "d 755"}, {"b/file", "f 644 in b"}}))
-      << realtrees::Describe(left);
+  EXPECT_EQ(left, (Snapshot{{"a", "d 755"}, {"b", "d 755"}, {"b/file", "f 644 in b"}})) << realtrees::Describe(left);
 }
 
 // A mount made for one test, taken off again when it ends.
@@ -179,7 +179,8 @@ class Mounted {
  public:
   Mounted(const std::string& source, const std::string& at, const char* type, unsigned long flags,
           const std::string& options = "")
-      : at_(at), ok_(mount(source.c_str(), at.c_str(), type, flags, options.empty() ? nullptr : options.c_str()) == 0) {}
+      : at_(at),
+        ok_(mount(source.c_str(), at.c_str(), type, flags, options.empty() ? nullptr : options.c_str()) == 0) {}
   ~Mounted() {
     if (ok_) umount2(at_.c_str(), MNT_DETACH);
   }
@@ -201,8 +202,8 @@ TEST_F(PosixInstallFileSystemTest, RemoveGoesThroughAnOverlaysFilesOfEitherLayer
   realtrees::MakeBundle(lowerRoot / "lower/Tarnwick.aip", "old");
   for (const char* folder : {"upper", "work", "merged"}) std::filesystem::create_directories(root_ / folder);
   const Mounted overlay("overlay", root_ / "merged", "overlay", 0,
-                        "lowerdir=" + (lowerRoot / "lower") + ",upperdir=" + (root_ / "upper") + ",workdir=" +
-                            (root_ / "work") + ",xino=off");
+                        "lowerdir=" + (lowerRoot / "lower") + ",upperdir=" + (root_ / "upper") +
+                            ",workdir=" + (root_ / "work") + ",xino=off");
   if (!overlay.ok()) GTEST_SKIP() << "no overlay can be mounted here";
   realtrees::WriteFile(root_ / "merged/Tarnwick.aip/Contents/new-file", "upper layer");
   realtrees::WriteFile(root_ / "merged/Tarnwick.aip/Contents/Resources/label.txt", "changed");

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/encoding/Hex.h"
 #include "core/account/LicenseFile.h"
-#include "core/text/ManagerText.h"
+#include "core/encoding/Hex.h"
 #include "core/encoding/Sha256.h"
+#include "core/text/ManagerText.h"
 #include "facade/TWManagerCore.h"
 #include "support/FacadeFolder.h"
 
@@ -40,8 +40,8 @@ class ReleaseBridgeTest : public ::testing::Test {
                       const std::string& files = "[" + FileJson("2025") + "," + FileJson("2026") + "]") const {
     return dir.signer.sign(R"({"v":1,"typ":"tarnwick.release","kid":"r1","version":")" + version +
                            R"(","notes_url":"https://account.test/notes/)" + version +
-                           R"(","channel":"stable","platform":"mac","iat":)" + std::to_string(iat) +
-                           R"(,"files":)" + files + "}");
+                           R"(","channel":"stable","platform":"mac","iat":)" + std::to_string(iat) + R"(,"files":)" +
+                           files + "}");
   }
 
   brindle::LicenseFile Stored() const {

@@ -102,8 +102,7 @@ TEST(OpenFlow, EveryOperationAsksInItsOwnWords) {
   for (const auto& c : cases) {
     TWOpenFlow flow(c.operation);
     ASSERT_EQ(flow.beginWithNames({"Illustrator 2026"}, {"/A/2026.app"}), 1);
-    EXPECT_EQ(flow.title(),
-              std::string("Close Illustrator 2026 to ") + c.word + " Tarnwick. Save your files first.")
+    EXPECT_EQ(flow.title(), std::string("Close Illustrator 2026 to ") + c.word + " Tarnwick. Save your files first.")
         << c.operation;
   }
 }

@@ -18,9 +18,7 @@ class SignInBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override { brindle::SetManagerLanguage("en"); }
 
-  TWAnswer Answer(std::int32_t status, const std::string& body) const {
-    return core.answerWithStatus(status, body);
-  }
+  TWAnswer Answer(std::int32_t status, const std::string& body) const { return core.answerWithStatus(status, body); }
 
   brindle::LicenseFile Stored() const {
     brindle::LicenseFile record;
@@ -128,9 +126,8 @@ TEST_F(SignInBridgeTest, ReasonAtStart) {
     bool signedIn;
     std::int32_t expected;
   } cases[] = {
-      {"sign_in_expired\n", false, 1},   {"computer_signed_out \r\n", false, 2},
-      {"switched_accounts", false, 3},   {"computer_signed_out\n", true, 0},
-      {"something_else\n", false, 0},    {nullptr, false, 0},
+      {"sign_in_expired\n", false, 1},    {"computer_signed_out \r\n", false, 2}, {"switched_accounts", false, 3},
+      {"computer_signed_out\n", true, 0}, {"something_else\n", false, 0},         {nullptr, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason == nullptr ? "<none>" : c.reason);

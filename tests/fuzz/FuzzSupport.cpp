@@ -13,14 +13,13 @@ namespace fuzzing {
 namespace {
 
 // Any 32 bytes make an Ed25519 private key; these are only ever used here.
-constexpr std::array<unsigned char, 32> kPrivateKey = {
-    0x46, 0x75, 0x7a, 0x7a, 0x69, 0x6e, 0x67, 0x20, 0x6f, 0x6e, 0x6c, 0x79, 0x3a, 0x20, 0x6e, 0x6f,
-    0x74, 0x20, 0x61, 0x20, 0x72, 0x65, 0x6c, 0x65, 0x61, 0x73, 0x65, 0x20, 0x6b, 0x65, 0x79, 0x21};
+constexpr std::array<unsigned char, 32> kPrivateKey = {0x46, 0x75, 0x7a, 0x7a, 0x69, 0x6e, 0x67, 0x20, 0x6f, 0x6e, 0x6c,
+                                                       0x79, 0x3a, 0x20, 0x6e, 0x6f, 0x74, 0x20, 0x61, 0x20, 0x72, 0x65,
+                                                       0x6c, 0x65, 0x61, 0x73, 0x65, 0x20, 0x6b, 0x65, 0x79, 0x21};
 
 EVP_PKEY* Key() {
   static const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-      EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, kPrivateKey.data(), kPrivateKey.size()),
-      &EVP_PKEY_free);
+      EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, kPrivateKey.data(), kPrivateKey.size()), &EVP_PKEY_free);
   if (!key) std::abort();
   return key.get();
 }
@@ -74,8 +73,8 @@ std::string FuzzSign(const std::string& payloadText) {
   std::size_t length = signature.size();
   const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, Key()) != 1 ||
-      EVP_DigestSign(context.get(), signature.data(), &length,
-                     reinterpret_cast<const unsigned char*>(encoded.data()), encoded.size()) != 1) {
+      EVP_DigestSign(context.get(), signature.data(), &length, reinterpret_cast<const unsigned char*>(encoded.data()),
+                     encoded.size()) != 1) {
     std::abort();
   }
   return encoded + "." + brindle::Base64UrlEncode(signature);

@@ -15,9 +15,9 @@ namespace fuzzing {
 // Prints the property that failed and aborts, so the fuzzer keeps the input.
 [[noreturn]] void Fail(const char* property, const char* file, int line);
 
-#define FUZZ_CHECK(condition)                                             \
-  do {                                                                    \
-    if (!(condition)) ::fuzzing::Fail(#condition, __FILE__, __LINE__);   \
+#define FUZZ_CHECK(condition)                                          \
+  do {                                                                 \
+    if (!(condition)) ::fuzzing::Fail(#condition, __FILE__, __LINE__); \
   } while (false)
 
 std::string Text(const std::uint8_t* data, std::size_t size);

@@ -75,14 +75,17 @@ int main(int argc, char** argv) {
   brindle::ReleaseManifest bare = Manifest();
   bare.hasManager = false;
   bare.files.clear();
-  Write(root, "release_manifest",
-        {manifestJson, brindle::ReleasePayloadJson(bare),
-         manifestJson.substr(0, manifestJson.size() - 1) + R"(,"channel":"beta","platform":"mac","iat":5,"url_exp":9})"});
+  Write(
+      root, "release_manifest",
+      {manifestJson, brindle::ReleasePayloadJson(bare),
+       manifestJson.substr(0, manifestJson.size() - 1) + R"(,"channel":"beta","platform":"mac","iat":5,"url_exp":9})"});
 
-  Write(root, "license_answer",
-        {Status(200) + R"({"key":"k1","account":{"id":"a","email":"e@x.org","private_relay":true}})",
-         Status(200) + R"({"device_code":"d","user_code":"U-1","verification_uri_complete":"https://x/y","interval":7,"expires_in":600})",
-         Status(429) + R"({"error":"rate_limited","message":"slow down","retry_after":30})", Status(0)});
+  Write(
+      root, "license_answer",
+      {Status(200) + R"({"key":"k1","account":{"id":"a","email":"e@x.org","private_relay":true}})",
+       Status(200) +
+           R"({"device_code":"d","user_code":"U-1","verification_uri_complete":"https://x/y","interval":7,"expires_in":600})",
+       Status(429) + R"({"error":"rate_limited","message":"slow down","retry_after":30})", Status(0)});
 
   Write(root, "release_answer",
         {Status(200) + R"({"release":")" + fuzzing::FuzzSign(manifestJson) + "\"}", Status(204),
@@ -94,11 +97,12 @@ int main(int argc, char** argv) {
 
   Write(root, "url", {"https://Tarnwick.app:443/v1/x?a=1&b=%41+c#frag", "http://h:8080", "a%2x%zz+", "?#"});
 
-  Write(root, "install_records",
-        {brindle::WriteInstallRecords({{"Illustrator 2026", "/Applications/Adobe Illustrator 2026/Adobe Illustrator.app",
-                                        "/Applications/Adobe Illustrator 2026/Plug-ins/Tarnwick.aip", "2.4.1",
-                                        std::string(64, 'c'), 1760000000}}),
-         brindle::WriteInstallRecords({})});
+  Write(
+      root, "install_records",
+      {brindle::WriteInstallRecords(
+           {{"Illustrator 2026", "/Applications/Adobe Illustrator 2026/Adobe Illustrator.app",
+             "/Applications/Adobe Illustrator 2026/Plug-ins/Tarnwick.aip", "2.4.1", std::string(64, 'c'), 1760000000}}),
+       brindle::WriteInstallRecords({})});
 
   Write(root, "install_plan_text",
         {brindle::InstallPlanText(brindle::PlanInstall("/tmp/dl/Tarnwick.aip", "/Ai/Plug-ins",
@@ -108,10 +112,11 @@ int main(int argc, char** argv) {
                                                         {"/Ai/Plug-ins"}, "/Ai/Plug-ins", "/S/Tarnwick/Backup/Ai",
                                                         true))});
 
-  Write(root, "update_note",
-        {brindle::ManagerUpdateNoteText({{"/Applications/Adobe Illustrator 2026/Adobe Illustrator.app", "2.4.0", "2.4.1"},
-                                         {"/Applications/Other/Adobe Illustrator.app", "2.3.9", "2.4.1"}}),
-         ""});
+  Write(
+      root, "update_note",
+      {brindle::ManagerUpdateNoteText({{"/Applications/Adobe Illustrator 2026/Adobe Illustrator.app", "2.4.0", "2.4.1"},
+                                       {"/Applications/Other/Adobe Illustrator.app", "2.3.9", "2.4.1"}}),
+       ""});
 
   Write(root, "open_request",
         {brindle::ManagerOpenRequestText("/Applications/Adobe Illustrator 2026/Adobe Illustrator.app", 1760000000),

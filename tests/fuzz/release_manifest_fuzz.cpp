@@ -15,8 +15,8 @@ using brindle::ReleaseManifest;
 
 bool Same(const ReleaseManifest& a, const ReleaseManifest& b) {
   if (a.kid != b.kid || a.version != b.version || a.releasedAt != b.releasedAt || a.notesUrl != b.notesUrl ||
-      a.hasManager != b.hasManager || a.channel != b.channel || a.platform != b.platform ||
-      a.issuedAt != b.issuedAt || a.urlExpiresAt != b.urlExpiresAt || a.files.size() != b.files.size()) {
+      a.hasManager != b.hasManager || a.channel != b.channel || a.platform != b.platform || a.issuedAt != b.issuedAt ||
+      a.urlExpiresAt != b.urlExpiresAt || a.files.size() != b.files.size()) {
     return false;
   }
   if (a.manager.version != b.manager.version || a.manager.url != b.manager.url ||

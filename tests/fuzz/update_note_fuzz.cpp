@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The writer leaves out an application path holding a carriage return (the reader keeps one
   // inside a line); every other entry comes back.
-  std::erase_if(entries, [](const brindle::ManagerUpdateEntry& entry) { return entry.app.find('\r') != std::string::npos; });
+  std::erase_if(entries,
+                [](const brindle::ManagerUpdateEntry& entry) { return entry.app.find('\r') != std::string::npos; });
   std::vector<brindle::ManagerUpdateEntry> again;
   FUZZ_CHECK(brindle::ParseManagerUpdateNote(brindle::ManagerUpdateNoteText(entries), again));
   FUZZ_CHECK(Same(again, entries));

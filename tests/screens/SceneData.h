@@ -31,9 +31,13 @@ inline RowState row(ManagerState& state, const QString& year, const QString& ver
   const QString folder = "/Applications/Adobe Illustrator " + year;
   RowState made{IllustratorApp("Adobe Illustrator " + year, folder, folder + "/Adobe Illustrator.app",
                                "com.adobe.illustrator", version),
-                {}, {}, false, std::nullopt};
+                {},
+                {},
+                false,
+                std::nullopt};
   const TWRelease* held = state.release() ? &*state.release() : nullptr;
-  made.row = state.core().rowForName(("Adobe Illustrator " + year).toStdString(), version.toStdString(), installed, held);
+  made.row =
+      state.core().rowForName(("Adobe Illustrator " + year).toStdString(), version.toStdString(), installed, held);
   return made;
 }
 

@@ -28,9 +28,10 @@ TEST(LeftoverFolders, StartRemovesThePreparationFoldersNoJobOwnsAndKeepsTheRest)
   StateWorld world;
   const QString base = PrivateTempBase(world.qpath("tmp"));
   const QString running = base + "/Tarnwick-manager-RUNNING/Tarnwick Manager.app";
-  const QStringList gone = {"Tarnwick-install-A/download.zip", "Tarnwick-install-A/unpacked/Tarnwick.aip/Contents/x",
-                            "Tarnwick-many-B/build.zip", "Tarnwick-remove-C/install.sh", "Tarnwick-update-D/manager.zip",
-                            "Tarnwick-manager-E/Tarnwick Manager.app/Contents/MacOS/Tarnwick Manager"};
+  const QStringList gone = {
+      "Tarnwick-install-A/download.zip", "Tarnwick-install-A/unpacked/Tarnwick.aip/Contents/x",
+      "Tarnwick-many-B/build.zip",       "Tarnwick-remove-C/install.sh",
+      "Tarnwick-update-D/manager.zip",   "Tarnwick-manager-E/Tarnwick Manager.app/Contents/MacOS/Tarnwick Manager"};
   const QStringList kept = {"Tarnwick-manager-RUNNING/Tarnwick Manager.app/Contents/MacOS/Tarnwick Manager",
                             "Tarnwick/notes", "Tarnwick-installX/file", "other/Tarnwick-install-F/file",
                             "Tarnwick-install-G"};  // a file, not a folder

@@ -15,8 +15,8 @@
 #include "state/JobWorld.h"
 #include "support/trees/FakeIllustrator.h"
 
-using statetest::spin;
 using statetest::JobWorld;
+using statetest::spin;
 using statetest::StateWorld;
 using statetest::waitUntil;
 
@@ -61,7 +61,8 @@ TEST(RowJobs, ARefusedPromptReadsAsPutBackAndItsOwnMessageIsInTheCopiedDetails) 
   EXPECT_EQ(w.note(w.apps[0]).text, InstallError::failed(true).line());
   ASSERT_TRUE(w.state->errors().contains(w.apps[0]));
   const QString details = w.state->errors().value(w.apps[0]).details;
-  EXPECT_TRUE(details.endsWith("\nAdministrator prompt: Error executing command as another user: No authentication agent found."))
+  EXPECT_TRUE(details.endsWith(
+      "\nAdministrator prompt: Error executing command as another user: No authentication agent found."))
       << details.toStdString();
 }
 
@@ -110,7 +111,7 @@ TEST(RowJobs, AnExpiredLinkIsRenewedWhenEveryPoolHasOneThread) {
     }
   } oneThreadEach;
   JobWorld w;
-  w.state->started();  // sets the relink; its launch refresh goes out once the event loop runs
+  w.state->started();             // sets the relink; its launch refresh goes out once the event loop runs
   w.world.service.expireLinks();  // the release the state holds names an address that answers 410
   w.state->install(w.row());
   ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 30000));
@@ -256,7 +257,8 @@ TEST(RowJobs, DoneWithNothingToInstallPutsTheRunningCopyInPlaceBeforeItEnds) {
       {"after a self-update, which opens the placed copy", false, true, ElevatedRun::Outcome::ran},
       {"behind a cancelled prompt", true, false, ElevatedRun::Outcome::cancelled},
       // The running copy is the one in the place (as the world's manager stands for): it only ends.
-      {"after a self-update, from the place itself", false, true, ElevatedRun::Outcome::ran, "Manager/Tarnwick Manager.app"},
+      {"after a self-update, from the place itself", false, true, ElevatedRun::Outcome::ran,
+       "Manager/Tarnwick Manager.app"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -273,8 +275,8 @@ TEST(RowJobs, DoneWithNothingToInstallPutsTheRunningCopyInPlaceBeforeItEnds) {
 
     w.state->finishSetup();
     const bool placed = c.prompt == ElevatedRun::Outcome::ran;
-    ASSERT_TRUE(waitUntil([&] { return w.quits > 0 || !w.world.desktop->started().empty() || !w.state->setupLine().isEmpty(); },
-                          60000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return w.quits > 0 || !w.world.desktop->started().empty() || !w.state->setupLine().isEmpty(); }, 60000));
     EXPECT_EQ(QFileInfo::exists(place + "/Contents/Info.plist"), placed);
     EXPECT_EQ(w.elevator->requests().size(), c.elevated ? 1u : 0u);
     if (!placed) {

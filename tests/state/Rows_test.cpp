@@ -42,9 +42,7 @@ struct RowsWorld {
     state->fetchRelease();
     ASSERT_TRUE(waitUntil([&] { return state->release().has_value(); }));
   }
-  static QString pluginIn(const QString& app) {
-    return QFileInfo(app).path() + "/Plug-ins.localized/Tarnwick.aip";
-  }
+  static QString pluginIn(const QString& app) { return QFileInfo(app).path() + "/Plug-ins.localized/Tarnwick.aip"; }
   const RowState& row(const QString& id) const {
     for (const RowState& r : state->rows())
       if (r.id() == id) return r;

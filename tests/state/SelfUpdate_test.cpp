@@ -68,8 +68,7 @@ class LoggedWarnings {
 std::string StartedCopy(JobWorld& w) {
   w.state->updateManager();
   EXPECT_TRUE(w.state->selfUpdate().running());
-  EXPECT_TRUE(
-      waitUntil([&] { return !w.world.desktop->started().empty() || !w.state->selfUpdate().running(); }));
+  EXPECT_TRUE(waitUntil([&] { return !w.world.desktop->started().empty() || !w.state->selfUpdate().running(); }));
   if (w.world.desktop->started().size() != 1u) return {};
   return w.world.desktop->started()[0].program;
 }
@@ -190,8 +189,7 @@ TEST(SelfUpdate, ANewCopyThatNeverShowsItsWindowFailsTheUpdateAndThisOneKeepsWor
   w.state->newManagerRuns();
   EXPECT_FALSE(w.state->selfUpdate().running());
   EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-SIG");
-  EXPECT_TRUE(log.all().contains("TW-UPDATE-SIG: the new copy did not show its window"))
-      << log.all().toStdString();
+  EXPECT_TRUE(log.all().contains("TW-UPDATE-SIG: the new copy did not show its window")) << log.all().toStdString();
   EXPECT_EQ(w.quits, 0);
   EXPECT_TRUE(w.state->managerUpdateStartable());
 }

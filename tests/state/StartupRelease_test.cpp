@@ -9,8 +9,8 @@
 
 using statetest::paths;
 using statetest::spin;
-using statetest::waitForRequests;
 using statetest::StateWorld;
+using statetest::waitForRequests;
 using statetest::waitUntil;
 using namespace std::chrono_literals;
 

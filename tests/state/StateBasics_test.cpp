@@ -22,11 +22,11 @@ TEST(StateBasics, FreshStateWithoutSignInPublishesItsInitialValuesAndSendsNothin
   EXPECT_TRUE(state->signInLine().isEmpty());  // no reason stored
   EXPECT_TRUE(state->browserOpened());
   EXPECT_TRUE(state->removalEverything());
-  for (bool flag : {state->busy(), state->codeProblem(), state->browserWaiting(), state->browserFinishing(),
-                    state->switching(), state->updateNoticed(), state->checking(), state->releaseOffline(),
-                    state->selfUpdate().running(), state->installLineIsProblem(), state->closeWarned(),
-                    state->setupFinished(), state->setupInstalling(), state->supportAddressShown(),
-                    state->supportCopied()}) {
+  for (bool flag :
+       {state->busy(), state->codeProblem(), state->browserWaiting(), state->browserFinishing(), state->switching(),
+        state->updateNoticed(), state->checking(), state->releaseOffline(), state->selfUpdate().running(),
+        state->installLineIsProblem(), state->closeWarned(), state->setupFinished(), state->setupInstalling(),
+        state->supportAddressShown(), state->supportCopied()}) {
     EXPECT_FALSE(flag);
   }
   EXPECT_EQ(state->languageTick(), 0);
@@ -117,10 +117,8 @@ TEST(StateBasics, BusyWorkFollowsTheRunningJobFirstMatchWins) {
     bool installing;
   };
   const Case cases[] = {
-      {"nothing", false, false, false, 0, false},
-      {"removal and install", true, true, false, 3, true},
-      {"removal alone", true, false, false, 3, false},
-      {"install", false, true, false, 1, true},
+      {"nothing", false, false, false, 0, false},      {"removal and install", true, true, false, 3, true},
+      {"removal alone", true, false, false, 3, false}, {"install", false, true, false, 1, true},
       {"setup", false, false, true, 1, true},
   };
   for (const Case& c : cases) {
@@ -187,7 +185,7 @@ TEST(StateBasics, InstallErrorsMapToTheirFailureRows) {
 }
 
 TEST(StateBasics, ValuesCompareTextsCanonicallyAndEveryField) {
-  const QString composed = QString::fromUtf8("caf\xc3\xa9");   // é as one code point
+  const QString composed = QString::fromUtf8("caf\xc3\xa9");     // é as one code point
   const QString decomposed = QString::fromUtf8("cafe\xcc\x81");  // e + combining acute
   EXPECT_EQ((RowNote{composed, true}), (RowNote{decomposed, true}));
   EXPECT_NE((RowNote{"a", false}), (RowNote{"a", false, false, false, QString("1|2|true|true")}));

@@ -145,8 +145,8 @@ class StateWorld {
     const std::string key = service.issueKey(email);
     QFile file(qpath("Tarnwick/license.json"));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QByteArray::fromStdString(
-        facadetest::LicenseText(key, service.accountIdOfKey(key), service.emailOfKey(key))));
+    file.write(
+        QByteArray::fromStdString(facadetest::LicenseText(key, service.accountIdOfKey(key), service.emailOfKey(key))));
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return key;

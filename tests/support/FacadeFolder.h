@@ -37,7 +37,6 @@ class FacadeFolder {
 };
 
 // A stored sign-in file with these members (empty ones left out).
-std::string LicenseText(const std::string& key, const std::string& accountId = "",
-                        const std::string& email = "");
+std::string LicenseText(const std::string& key, const std::string& accountId = "", const std::string& email = "");
 
 }  // namespace facadetest

@@ -82,9 +82,7 @@ std::vector<std::string> MemoryInstallFileSystem::changes() const {
   return lines;
 }
 
-bool MemoryInstallFileSystem::Has(const std::string& path) const {
-  return path == "/" || items_.count(path) != 0;
-}
+bool MemoryInstallFileSystem::Has(const std::string& path) const { return path == "/" || items_.count(path) != 0; }
 
 bool MemoryInstallFileSystem::ParentIsFolder(const std::string& path) const {
   const std::string parent = ParentOf(path);

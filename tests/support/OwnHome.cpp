@@ -24,8 +24,8 @@ void RemoveHome() {
 
 void UseOwnHome() {
   const char* temporary = std::getenv("TMPDIR");
-  std::string pattern = std::string(temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp") +
-                        "/tarnwick-test-home-XXXXXX";
+  std::string pattern =
+      std::string(temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp") + "/tarnwick-test-home-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) {
     std::perror("cannot make the tests' own home");
     std::exit(1);

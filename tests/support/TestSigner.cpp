@@ -43,17 +43,16 @@ std::vector<unsigned char> TestSigner::signature(const std::string& message) con
   std::size_t length = out.size();
   EVP_MD_CTX* context = EVP_MD_CTX_new();
   Require(context != nullptr, "no digest context");
-  const bool signedOk =
-      EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key_.get()) == 1 &&
-      EVP_DigestSign(context, out.data(), &length,
-                     reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1;
+  const bool signedOk = EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key_.get()) == 1 &&
+                        EVP_DigestSign(context, out.data(), &length,
+                                       reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1;
   EVP_MD_CTX_free(context);
   Require(signedOk && length == 64, "signing failed");
   return out;
 }
 
 std::string TestSigner::signText(const std::string& payloadText) const {
-  const std::string payload = brindle::Base64UrlEncode(
-      reinterpret_cast<const unsigned char*>(payloadText.data()), payloadText.size());
+  const std::string payload =
+      brindle::Base64UrlEncode(reinterpret_cast<const unsigned char*>(payloadText.data()), payloadText.size());
   return payload + "." + brindle::Base64UrlEncode(signature(payload));
 }

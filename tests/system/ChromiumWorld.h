@@ -20,8 +20,8 @@ inline constexpr int kBrowserMs = 120000;
 // Waits for the browser while the state's event loop runs.
 inline ChromiumPage finish(std::future<ChromiumPage> visit) {
   if (!visit.valid()) return {};
-  EXPECT_TRUE(statetest::waitUntil(
-      [&] { return visit.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBrowserMs));
+  EXPECT_TRUE(statetest::waitUntil([&] { return visit.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                   kBrowserMs));
   ChromiumPage page = visit.get();
   EXPECT_TRUE(page.ran) << page.log;
   return page;
@@ -47,7 +47,8 @@ struct ChromiumWorld {
       ADD_FAILURE() << "no Approve link on " << page.dom;
       return {};
     }
-    return finish(browser->visit(world.service.baseUrl() + std::regex_replace(link[1].str(), std::regex("&amp;"), "&")));
+    return finish(
+        browser->visit(world.service.baseUrl() + std::regex_replace(link[1].str(), std::regex("&amp;"), "&")));
   }
 
   statetest::StateWorld world;

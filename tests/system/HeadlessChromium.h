@@ -15,10 +15,10 @@
 
 // What the browser ended on.
 struct ChromiumPage {
-  bool ran = false;   // the browser started and ended by itself within the time limit
+  bool ran = false;  // the browser started and ended by itself within the time limit
   int exitCode = -1;
-  std::string dom;    // the serialised DOM of the last page it loaded
-  std::string log;    // its standard error, for failure messages
+  std::string dom;  // the serialised DOM of the last page it loaded
+  std::string log;  // its standard error, for failure messages
 
   // Whether the page's DOM holds the text.
   bool shows(const std::string& text) const { return dom.find(text) != std::string::npos; }

@@ -207,8 +207,9 @@ int main(int argc, char** argv) {
       const std::string zip = work + "/" + file.name;
       const std::string folder = work + "/unpacked-" + version;
       std::filesystem::create_directories(folder);
-      done = done && Tool({"/usr/bin/curl", "--silent", "--fail", "--cacert", settings.caFile.toStdString(), "--output",
-                           zip, file.url}) &&
+      done = done &&
+             Tool({"/usr/bin/curl", "--silent", "--fail", "--cacert", settings.caFile.toStdString(), "--output", zip,
+                   file.url}) &&
              Tool({"/usr/bin/openssl", "dgst", "-sha256", zip}) && Tool(BsdtarArguments(zip, folder));
       std::filesystem::remove(zip);
       unpacked += BytesBelow(folder);
@@ -263,9 +264,10 @@ int main(int argc, char** argv) {
   const double floor = static_cast<double>(unpackedBytes) + largest;
   const double mb = 1e6;
   std::printf("10 Illustrators on 2 builds: %d download(s) an install\n", asked);
-  std::printf("time against the tools one after another: median of %d paired ratios %.2fx (goal <= 1.1x)\n",
-              rounds, Median(ratios));
-  std::printf("temporary peak %.0f MB against the unpacked trees + the larger download (%.0f MB)  %.2fx (goal <= 1.1x)\n",
-              static_cast<double>(peak) / mb, floor / mb, static_cast<double>(peak) / floor);
+  std::printf("time against the tools one after another: median of %d paired ratios %.2fx (goal <= 1.1x)\n", rounds,
+              Median(ratios));
+  std::printf(
+      "temporary peak %.0f MB against the unpacked trees + the larger download (%.0f MB)  %.2fx (goal <= 1.1x)\n",
+      static_cast<double>(peak) / mb, floor / mb, static_cast<double>(peak) / floor);
   return 0;
 }

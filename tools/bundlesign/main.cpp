@@ -14,10 +14,10 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 #include "core/encoding/Base64Url.h"
 #include "facade/TWSettings.h"

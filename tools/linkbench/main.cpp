@@ -28,6 +28,8 @@
 
 #include <zlib.h>
 
+#include <malloc.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -35,10 +37,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <malloc.h>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "main/platform/installer/LinkCheck.h"
@@ -209,7 +209,8 @@ bool WriteDeflatedLinks(const QString& zipPath, const std::string& prefix, int c
   put(zip, start, 4);
   put(zip, 0, 2);
   QFile file(zipPath);
-  return file.open(QIODevice::WriteOnly) && file.write(zip.data(), static_cast<qint64>(zip.size())) == static_cast<qint64>(zip.size());
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(zip.data(), static_cast<qint64>(zip.size())) == static_cast<qint64>(zip.size());
 }
 
 // Unpacks links with long targets; prints the peak memory the unpacking took.
@@ -230,10 +231,11 @@ bool LongTargets(const QString& root, int count) {
   const bool unpacked = Unpack(zip, folder);
   const long peak = StatusKb("VmHWM");
   RemoveFolderQuietly(folder);
-  std::printf("long   %6d links with 4 KB targets (%5.1f MB archive): peak memory %.0f MB, %.0f MB above the "
-              "bench's own (goal: under 200 MB)\n",
-              count, static_cast<double>(QFileInfo(zip).size()) / 1e6, static_cast<double>(peak) / 1024,
-              static_cast<double>(peak - before) / 1024);
+  std::printf(
+      "long   %6d links with 4 KB targets (%5.1f MB archive): peak memory %.0f MB, %.0f MB above the "
+      "bench's own (goal: under 200 MB)\n",
+      count, static_cast<double>(QFileInfo(zip).size()) / 1e6, static_cast<double>(peak) / 1024,
+      static_cast<double>(peak - before) / 1024);
   QFile::remove(zip);
   return unpacked;
 }
@@ -331,7 +333,8 @@ bool ManyFiles(const QString& root, int files, int megabytes, int runs) {
     // Each starts with what the other wrote flushed, so neither pays for the other's writing back.
     const auto timed = [&](bool mine) {
       sync();
-      const double seconds = mine ? Seconds([&] { return Unpack(zip, ours); }) : Seconds([&] { return Bsdtar(zip, theirs); });
+      const double seconds =
+          mine ? Seconds([&] { return Unpack(zip, ours); }) : Seconds([&] { return Bsdtar(zip, theirs); });
       RemoveFolderQuietly(mine ? ours : theirs);
       (mine ? oursTimes : bsdtarTimes).push_back(seconds);
     };
@@ -339,9 +342,10 @@ bool ManyFiles(const QString& root, int files, int megabytes, int runs) {
     timed(run % 2 != 0);
     ratios.push_back(oursTimes.back() / bsdtarTimes.back());
   }
-  std::printf("files  %6d files, %d MB: unpacking %.3f s, bsdtar -xf %.3f s  ratio %.2fx (median of %d pairs, "
-              "goal <= 1.1x)\n",
-              files, megabytes, Median(oursTimes), Median(bsdtarTimes), Median(ratios), runs);
+  std::printf(
+      "files  %6d files, %d MB: unpacking %.3f s, bsdtar -xf %.3f s  ratio %.2fx (median of %d pairs, "
+      "goal <= 1.1x)\n",
+      files, megabytes, Median(oursTimes), Median(bsdtarTimes), Median(ratios), runs);
   QFile::remove(zip);
   return true;
 }
@@ -399,10 +403,11 @@ int main(int argc, char** argv) {
         }
         const double mine = Median(oursTimes);
         const double reference = Median(bsdtarTimes);
-        std::printf("%-6s %6d entries (%5.1f MB archive): unpacking %.3f s, bsdtar -xf %.3f s  ratio %.2fx; "
-                    "the link check alone %.3f s\n",
-                    kind.c_str(), count, static_cast<double>(QFileInfo(zip).size()) / 1e6, mine, reference,
-                    mine / reference, Median(checkTimes));
+        std::printf(
+            "%-6s %6d entries (%5.1f MB archive): unpacking %.3f s, bsdtar -xf %.3f s  ratio %.2fx; "
+            "the link check alone %.3f s\n",
+            kind.c_str(), count, static_cast<double>(QFileInfo(zip).size()) / 1e6, mine, reference, mine / reference,
+            Median(checkTimes));
       }
     } else {
       std::fprintf(stderr, "linkbench: no kind %s\n", kind.c_str());

@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   if (!(added[5] > 0) || !(added[50] > 0)) {
-    std::fprintf(stderr, "manybench: the cost per Illustrator cannot be told from the noise (%.3f ms at 5, %.3f at 50)\n",
+    std::fprintf(stderr,
+                 "manybench: the cost per Illustrator cannot be told from the noise (%.3f ms at 5, %.3f at 50)\n",
                  added[5], added[50]);
     return 1;
   }

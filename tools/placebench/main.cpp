@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
 
   const double ref = Median(reference);
   std::printf("cp -a + mv           median %8.1f ms\n", ref);
-  std::printf("place, user's rights median %8.1f ms   ratio %.2fx (goal <= 1.3x)\n", Median(plain), Median(plain) / ref);
+  std::printf("place, user's rights median %8.1f ms   ratio %.2fx (goal <= 1.3x)\n", Median(plain),
+              Median(plain) / ref);
   std::printf("place, through script median %7.1f ms   ratio %.2fx\n", Median(script), Median(script) / ref);
   return 0;
 }

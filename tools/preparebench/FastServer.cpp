@@ -56,8 +56,8 @@ bool FastTlsServer::start(const QString& folder) {
   server_.setWorkingDirectory(folder);
   server_.setStandardOutputFile(QProcess::nullDevice());
   server_.setStandardErrorFile(QProcess::nullDevice());
-  server_.start("/usr/bin/openssl", {"s_server", "-WWW", "-quiet", "-accept", QString("127.0.0.1:%1").arg(port_), "-cert",
-                                     caFile(), "-key", folder + "/server-key.pem"});
+  server_.start("/usr/bin/openssl", {"s_server", "-WWW", "-quiet", "-accept", QString("127.0.0.1:%1").arg(port_),
+                                     "-cert", caFile(), "-key", folder + "/server-key.pem"});
   if (!server_.waitForStarted(-1)) return false;
   for (int wait = 0; wait < 500; ++wait) {
     if (Accepts(port_)) return true;
@@ -71,7 +71,9 @@ FastTlsServer::~FastTlsServer() {
   server_.waitForFinished(-1);
 }
 
-QString FastTlsServer::url(const QString& name) const { return QString("https://127.0.0.1:%1/%2").arg(port_).arg(name); }
+QString FastTlsServer::url(const QString& name) const {
+  return QString("https://127.0.0.1:%1/%2").arg(port_).arg(name);
+}
 
 BusyCore::BusyCore() {
   spinner_.start("/bin/sh", {"-c", "while :; do :; done"});

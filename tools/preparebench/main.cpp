@@ -24,11 +24,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include "facade/TWManagerCore.h"
@@ -37,10 +37,10 @@
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/server/NetworkStart.h"
 #include "support/service/TestService.h"
-#include "tools/preparebench/FastServer.h"
 #include "support/trees/BuildZips.h"
 #include "support/trees/IllustratorTrees.h"
 #include "support/trees/PluginBundles.h"
+#include "tools/preparebench/FastServer.h"
 
 namespace {
 
@@ -189,13 +189,14 @@ bool MeasureDownloads(const QString& folder, qint64 size, int runs) {
     }
     toCurl.push_back(oursTime / curlTime);
     toCurlDgst.push_back(oursTime / (curlTime + dgstTime));
-    std::printf("download run %d: ours %.3f s, curl %.3f s, openssl dgst %.3f s  ratios %.3f, %.3f\n", run + 1, oursTime,
-                curlTime, dgstTime, toCurl.back(), toCurlDgst.back());
+    std::printf("download run %d: ours %.3f s, curl %.3f s, openssl dgst %.3f s  ratios %.3f, %.3f\n", run + 1,
+                oursTime, curlTime, dgstTime, toCurl.back(), toCurlDgst.back());
     std::fflush(stdout);
   }
   QFile::remove(folder + "/build.zip");
   const double mb = static_cast<double>(size) / 1e6;
-  std::printf("download of %.0f MB from openssl s_server, one other core busy, median of %d paired ratios:\n", mb, runs);
+  std::printf("download of %.0f MB from openssl s_server, one other core busy, median of %d paired ratios:\n", mb,
+              runs);
   std::printf("  against curl %.2fx (goal <= 1.1x)\n", Median(toCurl));
   std::printf("  against curl + openssl dgst -sha256 %.2fx (goal <= 1.0x)\n", Median(toCurlDgst));
   return true;
@@ -267,8 +268,8 @@ int main(int argc, char** argv) {
   const QString folder = root.path() + "/downloads";
   QDir().mkpath(folder);
   const auto curl = [&](const TWReleaseFile& file, const QString& output) {
-    return Tool("/usr/bin/curl",
-                {"--silent", "--fail", "--cacert", settings.caFile, "--output", output, QString::fromStdString(file.url)});
+    return Tool("/usr/bin/curl", {"--silent", "--fail", "--cacert", settings.caFile, "--output", output,
+                                  QString::fromStdString(file.url)});
   };
   const QString curlZip = folder + "/curl.zip";
   const QString bsdtarFolder = folder + "/bsdtar";
@@ -283,8 +284,9 @@ int main(int argc, char** argv) {
     bsdtarTimes.push_back(Seconds([&] { return Tool("/usr/bin/bsdtar", BsdtarArguments(curlZip, bsdtarFolder)); }));
     const QStringList files = FilesBelow(bsdtarFolder);
     sha256sumTimes.push_back(Seconds([&] { return files.size() > kManyFiles && Tool("/usr/bin/sha256sum", files); }));
-    opensslTimes.push_back(
-        Seconds([&] { return files.size() > kManyFiles && Tool("/usr/bin/openssl", QStringList{"dgst", "-sha256"} + files); }));
+    opensslTimes.push_back(Seconds([&] {
+      return files.size() > kManyFiles && Tool("/usr/bin/openssl", QStringList{"dgst", "-sha256"} + files);
+    }));
     QDir(bsdtarFolder).removeRecursively();
     toolTimes.push_back(curlManyTimes.back() + bsdtarTimes.back() + sha256sumTimes.back());
     opensslToolTimes.push_back(curlManyTimes.back() + bsdtarTimes.back() + opensslTimes.back());

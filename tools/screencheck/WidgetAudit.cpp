@@ -5,16 +5,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
-#include <QScrollBar>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <functional>
+#include <optional>
 
 #include "facade/TWManagerCore.h"
 #include "main/design/brand/Brand.h"
@@ -82,7 +82,11 @@ std::optional<QString> shortOfSource(const QString& source, const QStringList& l
   const int whole = seenCharacters(source);
   if (shown >= whole) return std::nullopt;
   return QString("shows %1 of its %2 characters in %3 of %4 lines (\"%5\" last)")
-      .arg(shown).arg(whole).arg(seen.size()).arg(lines.size()).arg(seen.isEmpty() ? QString() : seen.last());
+      .arg(shown)
+      .arg(whole)
+      .arg(seen.size())
+      .arg(lines.size())
+      .arg(seen.isEmpty() ? QString() : seen.last());
 }
 
 // The lines a word-wrapped label breaks its text into at its width.
@@ -112,10 +116,13 @@ std::optional<QString> cutText(const QWidget& widget) {
   if (const auto* wrapped = qobject_cast<const Wrapped*>(&widget)) {
     // A line cap that ends in an ellipsis is sound where the whole text is still within reach:
     // as the tooltip and as what a screen reader adds.
-    const bool withinReach = wrapped->toolTip() == wrapped->text() && wrapped->accessibleDescription() == wrapped->text();
-    if (withinReach && wrapped->shownLines().size() * wrapped->lineHeight() <= wrapped->contentsRect().height() + kSlack)
+    const bool withinReach =
+        wrapped->toolTip() == wrapped->text() && wrapped->accessibleDescription() == wrapped->text();
+    if (withinReach &&
+        wrapped->shownLines().size() * wrapped->lineHeight() <= wrapped->contentsRect().height() + kSlack)
       return std::nullopt;
-    return shortOfSource(wrapped->text(), wrapped->shownLines(), wrapped->lineHeight(), wrapped->contentsRect().height());
+    return shortOfSource(wrapped->text(), wrapped->shownLines(), wrapped->lineHeight(),
+                         wrapped->contentsRect().height());
   }
   if (const auto* button = qobject_cast<const TWButton*>(&widget)) {
     // A wide button is as wide as its place; its words keep within the padding of its end caps.
@@ -128,7 +135,8 @@ std::optional<QString> cutText(const QWidget& widget) {
     if (label->textFormat() == Qt::RichText || label->text().isEmpty()) return std::nullopt;
     const QRect box = label->contentsRect();
     if (label->wordWrap())
-      return shortOfSource(label->text(), labelLines(*label, box.width()), label->fontMetrics().lineSpacing(), box.height());
+      return shortOfSource(label->text(), labelLines(*label, box.width()), label->fontMetrics().lineSpacing(),
+                           box.height());
     const int needed = label->fontMetrics().horizontalAdvance(label->text());
     if (needed > box.width() + kSlack) return QString("needs %1 px of width, has %2").arg(needed).arg(box.width());
     return std::nullopt;
@@ -165,7 +173,8 @@ std::optional<std::pair<AuditFault::Kind, QString>> brokenLineEnd(const QStringL
 
 // A control that draws its own shape: a button with a fill, or a tick box.
 bool drawsShape(const QWidget& widget) {
-  if (const auto* button = qobject_cast<const TWButton*>(&widget)) return button->buttonStyle().look != ButtonLook::ghost;
+  if (const auto* button = qobject_cast<const TWButton*>(&widget))
+    return button->buttonStyle().look != ButtonLook::ghost;
   return qobject_cast<const TickBox*>(&widget) != nullptr;
 }
 
@@ -258,9 +267,8 @@ QString missingCharacters(const QString& text, double size, bool bold, bool mono
         category == QChar::Separator_Paragraph || character == '\n' || character == '\t') {
       continue;
     }
-    const bool drawn = std::any_of(faces.begin(), faces.end(), [&](const QRawFont& face) {
-      return face.supportsCharacter(character);
-    });
+    const bool drawn = std::any_of(faces.begin(), faces.end(),
+                                   [&](const QRawFont& face) { return face.supportsCharacter(character); });
     const QString shown = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
     if (!drawn && !missing.contains(shown)) missing += shown;
   }
@@ -295,7 +303,9 @@ QList<AuditFault> scrollFaults(const QWidget& window, int heightLimit) {
     if (hidden > 0 && heightLimit > 0 && window.height() + kSlack < heightLimit) {
       faults.append({AuditFault::Kind::scrolls, where,
                      QString("scrolls %1 px out of sight in a window %2 px high that may be %3")
-                         .arg(hidden).arg(window.height()).arg(heightLimit)});
+                         .arg(hidden)
+                         .arg(window.height())
+                         .arg(heightLimit)});
     }
     // The most of the content any scroll position shows: from its top down to the view's
     // height below the furthest the bar goes.
@@ -303,10 +313,13 @@ QList<AuditFault> scrollFaults(const QWidget& window, int heightLimit) {
     for (const QWidget* row : content.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (!visibleIn(*row, window)) continue;
       const QRect box = row->geometry();
-      if (box.top() >= -kSlack && box.bottom() + 1 <= reach + kSlack && box.height() <= view->height() + kSlack) continue;
+      if (box.top() >= -kSlack && box.bottom() + 1 <= reach + kSlack && box.height() <= view->height() + kSlack)
+        continue;
       faults.append({AuditFault::Kind::cut, pathOf(*row, window),
                      QString("a row at %1..%2 of a list its scroll area shows down to %3 of")
-                         .arg(box.top()).arg(box.bottom() + 1).arg(reach)});
+                         .arg(box.top())
+                         .arg(box.bottom() + 1)
+                         .arg(reach)});
     }
   }
   return faults;
@@ -333,11 +346,14 @@ QList<AuditFault> auditWindow(const QWidget& window, int contentHeight, int heig
           faults.append({AuditFault::Kind::cut, where, quoted(text->text) + " " + *cut});
         const QRect inWindow(child->mapTo(&window, QPoint(0, 0)), child->size());
         if (!widget.rect().adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(child->geometry()) ||
-            (!InScrollView(*child, window) && !windowRect.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow))) {
+            (!InScrollView(*child, window) &&
+             !windowRect.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow))) {
           faults.append({AuditFault::Kind::outside, where,
                          quoted(text->text) + QString(" at %1,%2 %3x%4 in the window")
-                                                  .arg(inWindow.x()).arg(inWindow.y())
-                                                  .arg(inWindow.width()).arg(inWindow.height())});
+                                                  .arg(inWindow.x())
+                                                  .arg(inWindow.y())
+                                                  .arg(inWindow.width())
+                                                  .arg(inWindow.height())});
         }
         const QString missing = missingCharacters(text->text, text->size, text->bold, text->mono);
         if (!missing.isEmpty())
@@ -353,7 +369,8 @@ QList<AuditFault> auditWindow(const QWidget& window, int contentHeight, int heig
         if (contrast < kFaintestControl)
           faults.append({AuditFault::Kind::faint, where,
                          QString("disabled, stands out %1:1 from its ground (at least %2:1)")
-                             .arg(contrast, 0, 'f', 2).arg(kFaintestControl)});
+                             .arg(contrast, 0, 'f', 2)
+                             .arg(kFaintestControl)});
       }
       visit(*child);
     }
@@ -363,8 +380,10 @@ QList<AuditFault> auditWindow(const QWidget& window, int contentHeight, int heig
         const QRect overlap = shown[i]->geometry().intersected(shown[j]->geometry());
         if (overlap.width() > kSlack && overlap.height() > kSlack) {
           faults.append({AuditFault::Kind::overlap, pathOf(*shown[i], window),
-                         QString("lies over %1 by %2x%3").arg(pathOf(*shown[j], window))
-                             .arg(overlap.width()).arg(overlap.height())});
+                         QString("lies over %1 by %2x%3")
+                             .arg(pathOf(*shown[j], window))
+                             .arg(overlap.width())
+                             .arg(overlap.height())});
         }
       }
     }

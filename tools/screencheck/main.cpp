@@ -114,7 +114,8 @@ class ContactSheet {
   bool save(const QString& path) const {
     constexpr int tile = 200, caption = 18, gap = 8;
     int height = gap;
-    for (const Row& row : rows_) height += caption + std::max(scaled(row.light).height(), scaled(row.dark).height()) + gap;
+    for (const Row& row : rows_)
+      height += caption + std::max(scaled(row.light).height(), scaled(row.dark).height()) + gap;
     QImage sheet(2 * tile + 3 * gap, height, QImage::Format_RGB32);
     sheet.fill(QColor(0x80, 0x80, 0x88));
     QPainter painter(&sheet);
@@ -176,7 +177,8 @@ int main(int argc, char** argv) {
   }
   QList<Scene> scenes;
   for (const Scene& scene : allScenes()) {
-    if (names.isEmpty() || std::any_of(names.begin(), names.end(), [&](const QString& n) { return scene.name.startsWith(n); }))
+    if (names.isEmpty() ||
+        std::any_of(names.begin(), names.end(), [&](const QString& n) { return scene.name.startsWith(n); }))
       scenes.append(scene);
   }
   QDir().mkpath(folder);

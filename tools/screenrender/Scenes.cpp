@@ -1,12 +1,12 @@
 #include "tools/screenrender/Scenes.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <QMessageBox>
 #include <QDir>
 #include <QFile>
-#include <QUrl>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 
@@ -18,13 +18,13 @@
 
 #include "facade/TWManagerCore.h"
 #include "facade/TWRemoveFlow.h"
-#include "main/platform/installer/InstallError.h"
-#include "main/platform/language/L.h"
 #include "main/design/account/AccountMenu.h"
 #include "main/design/cards/StateCard.h"
 #include "main/design/menus/MenuEntry.h"
 #include "main/design/row/IllustratorRowView.h"
 #include "main/design/signout/SignOut.h"
+#include "main/platform/installer/InstallError.h"
+#include "main/platform/language/L.h"
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/profile/LanguageMenu.h"
 #include "main/screens/root/RootView.h"
@@ -85,21 +85,23 @@ RemovalScreen removalAfter(const RemovalRun& run, bool running) {
         flow.reportManagerInPackage("tarnwick-manager", false);
         continue;
       }
-      flow.reportStep(step, !run.managerFails, run.managerFails ? L("it could not be moved to the Trash") : std::string());
+      flow.reportStep(step, !run.managerFails,
+                      run.managerFails ? L("it could not be moved to the Trash") : std::string());
     } else {
       flow.reportStep(step, true, std::string());
     }
   }
   const TWRemoveView view = flow.view();
-  return RemovalScreen{flow.phase(), running || run.stopAtManager, qs(view.line), qs(view.note), qs(view.reason),
-                       qs(view.primary), qs(view.secondary), view.finished, qs(view.title), qs(view.hint)};
+  return RemovalScreen{flow.phase(),     running || run.stopAtManager, qs(view.line), qs(view.note),  qs(view.reason),
+                       qs(view.primary), qs(view.secondary),           view.finished, qs(view.title), qs(view.hint)};
 }
 
 // The in-row error of a download that stopped, as an install leaves it on the row.
 void rowError(ManagerState& state, const QString& id) {
   const InstallError stopped = InstallError::download(InstallError::connectionLine());
   state.setRowNote(id, RowNote{stopped.line(), true});
-  if (const std::optional<TWFailure> failure = installFailure(stopped)) state.setError(id, state.shownError(*failure, 0));
+  if (const std::optional<TWFailure> failure = installFailure(stopped))
+    state.setError(id, state.shownError(*failure, 0));
 }
 
 // The server refused a sign-out: the choice to sign out only here, with the server's reason.
@@ -151,7 +153,8 @@ QList<Scene> allScenes() {
                    s.setSignInLine(qs(answer.line));
                  }});
   scenes.append({"signin-strip", false, false, [](ManagerState& s) {
-                   s.setSignInLine(qs(L("Could not reach the license server. Check the internet connection and try again.")));
+                   s.setSignInLine(
+                       qs(L("Could not reach the license server. Check the internet connection and try again.")));
                    s.setError(ErrorKey::signIn, s.shownError(0, 0));
                  }});
   scenes.append({"signin-signedout-note", false, false, [](ManagerState& s) {
@@ -195,7 +198,8 @@ QList<Scene> allScenes() {
   scenes.append({"code-problem", false, false, [](ManagerState& s) {
                    s.setScreen(Screen::code);
                    s.setUserCode(QStringLiteral("WDJB-MJHT"));
-                   s.setCodeLine(qs(L("Could not reach the license server. Check the internet connection and try again.")));
+                   s.setCodeLine(
+                       qs(L("Could not reach the license server. Check the internet connection and try again.")));
                    s.setCodeProblem(true);
                  }});
   // ---- Home
@@ -227,14 +231,16 @@ QList<Scene> allScenes() {
   scenes.append({"home-check-failed", false, true, [](ManagerState& s) {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
-                   s.setCheckFailureLine(qs(L("Could not reach the license server. Check the internet connection and try again.")));
+                   s.setCheckFailureLine(
+                       qs(L("Could not reach the license server. Check the internet connection and try again.")));
                  }});
   scenes.append({"home-waiting-close", false, true, [](ManagerState& s) {
                    twoRows(s);
                    HolderPrompt prompt;
                    prompt.state = 2;
-                   prompt.waiting = qs(L("Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.",
-                                         {{"illustrator", "Adobe Illustrator 2025"}}));
+                   prompt.waiting = qs(
+                       L("Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.",
+                         {{"illustrator", "Adobe Illustrator 2025"}}));
                    prompt.stillOpen = qs(L("Illustrator is still open - finish in Illustrator, or Cancel."));
                    prompt.cancel = qs(L("Cancel"));
                    s.setHolderPrompt(prompt);
@@ -258,17 +264,19 @@ QList<Scene> allScenes() {
                    twoRows(s, "", "");
                    s.setInstallingRow(s.rows()[0].id());
                  }});
-  scenes.append({"home-notes", false, true, [](ManagerState& s) {
-                   s.setRelease(release());
-                   twoRows(s);
-                   s.setSwitchNote(SwitchNote{qs(L("Switched to {to}.", {{"to", "grace@example.com"}})), NoteTone::good});
-                   s.setAccountPageLink(QUrl(QStringLiteral("https://accounts.example.com/devices")));
-                 }});
+  scenes.append(
+      {"home-notes", false, true, [](ManagerState& s) {
+         s.setRelease(release());
+         twoRows(s);
+         s.setSwitchNote(SwitchNote{qs(L("Switched to {to}.", {{"to", "grace@example.com"}})), NoteTone::good});
+         s.setAccountPageLink(QUrl(QStringLiteral("https://accounts.example.com/devices")));
+       }});
   scenes.append({"home-switch-retry", false, true, [](ManagerState& s) {
                    s.setRelease(release());
                    twoRows(s);
-                   s.setSwitchNote(SwitchNote{qs(L("Could not save the new sign-in ({code}).", {{"code", "TW-SWITCH-SAVE"}})),
-                                              NoteTone::bad, SwitchNote::Retry::finish});
+                   s.setSwitchNote(
+                       SwitchNote{qs(L("Could not save the new sign-in ({code}).", {{"code", "TW-SWITCH-SAVE"}})),
+                                  NoteTone::bad, SwitchNote::Retry::finish});
                  }});
   scenes.append({"home-holder-asking", false, true, [](ManagerState& s) {
                    twoRows(s);
@@ -294,13 +302,14 @@ QList<Scene> allScenes() {
                    twoRows(s, "2.1.0", "2.0.0");
                    s.setHost(s.rows()[1].illustrator.appURL);
                  }});
-  scenes.append({"home-update-line", false, true, [](ManagerState& s) {
-                   s.setRelease(release());
-                   twoRows(s, "2.1.0", "2.1.0");
-                   std::string why;
-                   (void)s.core().releaseFromText("not a signed release", &why);
-                   s.setUpdateLine(qs(L("The update could not be checked ({why}) and is not offered.", {{"why", why}})));
-                 }});
+  scenes.append(
+      {"home-update-line", false, true, [](ManagerState& s) {
+         s.setRelease(release());
+         twoRows(s, "2.1.0", "2.1.0");
+         std::string why;
+         (void)s.core().releaseFromText("not a signed release", &why);
+         s.setUpdateLine(qs(L("The update could not be checked ({why}) and is not offered.", {{"why", why}})));
+       }});
   // A pre-release left installed: the update's status is long enough to wrap beside its buttons.
   scenes.append({"home-row-status-wraps", false, true, [](ManagerState& s) {
                    s.setRelease(release());
@@ -314,10 +323,11 @@ QList<Scene> allScenes() {
                    twoRows(s);
                    signOutRefused(s);
                  }});
-  scenes.append(Scene{"home-signout-choice-details", false, true, [](ManagerState& s) {
-                        twoRows(s);
-                        signOutRefused(s);
-                      }}.then(openDetails));
+  scenes.append(Scene{
+      "home-signout-choice-details", false, true, [](ManagerState& s) {
+        twoRows(s);
+        signOutRefused(s);
+      }}.then(openDetails));
   scenes.append({"home-empty-choose-line", false, true, [](ManagerState& s) {
                    s.setRows({});
                    s.setChooseLine(qs(L("No Illustrator in that folder. Choose one like Adobe Illustrator 2026.")));
@@ -328,20 +338,22 @@ QList<Scene> allScenes() {
                    twoRows(s);
                    rowError(s, s.rows()[1].id());
                  }});
-  scenes.append(Scene{"home-row-error-details", false, true, [](ManagerState& s) {
-                        s.setRelease(release());
-                        twoRows(s);
-                        rowError(s, s.rows()[1].id());
-                      }}.then(openDetails));
+  scenes.append(Scene{
+      "home-row-error-details", false, true, [](ManagerState& s) {
+        s.setRelease(release());
+        twoRows(s);
+        rowError(s, s.rows()[1].id());
+      }}.then(openDetails));
   // The notes an install and a cancelled removal leave on their rows.
-  scenes.append({"home-row-notes", false, true, [](ManagerState& s) {
-                   s.setRelease(release());
-                   twoRows(s, "2.1.0", "2.0.0");
-                   s.setRowNote(s.rows()[0].id(), RowNote{qs(L("Tarnwick {version} is installed. Open Tarnwick to start.",
-                                                               {{"version", "2.1.0"}})), false});
-                   s.setRowNote(s.rows()[1].id(),
-                                RowNote{qs(TWManagerCore::removePasswordCancelledLine()), true, false, true});
-                 }});
+  scenes.append(
+      {"home-row-notes", false, true, [](ManagerState& s) {
+         s.setRelease(release());
+         twoRows(s, "2.1.0", "2.0.0");
+         s.setRowNote(
+             s.rows()[0].id(),
+             RowNote{qs(L("Tarnwick {version} is installed. Open Tarnwick to start.", {{"version", "2.1.0"}})), false});
+         s.setRowNote(s.rows()[1].id(), RowNote{qs(TWManagerCore::removePasswordCancelledLine()), true, false, true});
+       }});
   // Another copy of the plug-in, not the manager's, that Illustrator 2025 would also load.
   scenes.append({"home-extra-copy", false, true, [](ManagerState& s) {
                    s.setRelease(release());
@@ -350,16 +362,16 @@ QList<Scene> allScenes() {
                    const std::string name = s.rows()[0].row.name;
                    const std::string plugins = "/Applications/Adobe Illustrator 2025/Plug-ins";
                    const std::vector<TWExtraCopy> copies = TWManagerCore::extraCopiesForIllustrators(
-                       {name, name}, {plugins + "/Tarnwick", plugins + "/Tarnwick old"}, {"Tarnwick.aip", "Tarnwick.aip"},
-                       {true, false});
+                       {name, name}, {plugins + "/Tarnwick", plugins + "/Tarnwick old"},
+                       {"Tarnwick.aip", "Tarnwick.aip"}, {true, false});
                    ExtraCopyWarnings warnings;
                    if (!copies.empty()) warnings.insert(s.rows()[0].id(), copies.front());
                    s.setExtraCopyWarnings(warnings);
                  }});
   scenes.append({"home-four-rows", false, true, [](ManagerState& s) {
                    s.setRelease(release());
-                   s.setRows({row(s, "2023", "27.0", ""), row(s, "2024", "28.0", "1.9.0"), row(s, "2025", "29.0", "2.0.0"),
-                              row(s, "2026", "30.0", "2.1.0")});
+                   s.setRows({row(s, "2023", "27.0", ""), row(s, "2024", "28.0", "1.9.0"),
+                              row(s, "2025", "29.0", "2.0.0"), row(s, "2026", "30.0", "2.1.0")});
                  }});
   // ---- Profile
   scenes.append({"profile", false, true, [](ManagerState& s) { s.setScreen(Screen::profile); }});
@@ -400,7 +412,10 @@ QList<Scene> allScenes() {
                    twoRows(s, "2.1.0", "2.1.0");
                    s.setSetupLine(InstallError::cancelled().line());
                  }});
-  scenes.append({"setup-no-illustrator", true, true, [](ManagerState& s) { s.setRelease(release()); s.setRows({}); }});
+  scenes.append({"setup-no-illustrator", true, true, [](ManagerState& s) {
+                   s.setRelease(release());
+                   s.setRows({});
+                 }});
   scenes.append({"setup-done", true, true, [](ManagerState& s) {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
@@ -427,16 +442,18 @@ QList<Scene> allScenes() {
                    s.setRows({row(s, "2024", "28.0", "1.9.0"), row(s, "2023", "27.0", ""), row(s, "2026", "30.0", "")});
                    s.setSetupTicked({s.rows()[2].id()});
                  }});
-  scenes.append({"setup-failed", true, true, [](ManagerState& s) {
-                   s.setRelease(release());
-                   twoRows(s, "2.1.0", "");
-                   s.setSetupTicked({s.rows()[1].id()});
-                   s.setSetupLine(qs(L("Not installed in {illustrator}: {reason}",
-                                       {{"illustrator", "Adobe Illustrator 2026"},
-                                        {"reason", InstallError::download(InstallError::connectionLine()).line().toStdString()}})));
-                   s.setRowNote(s.rows()[0].id(), RowNote{qs(L("Installed: Tarnwick {version}", {{"version", "2.1.0"}}))});
-                   s.setRowNote(s.rows()[1].id(), RowNote{qs(L("Download stopped")), true});
-                 }});
+  scenes.append(
+      {"setup-failed", true, true, [](ManagerState& s) {
+         s.setRelease(release());
+         twoRows(s, "2.1.0", "");
+         s.setSetupTicked({s.rows()[1].id()});
+         s.setSetupLine(
+             qs(L("Not installed in {illustrator}: {reason}",
+                  {{"illustrator", "Adobe Illustrator 2026"},
+                   {"reason", InstallError::download(InstallError::connectionLine()).line().toStdString()}})));
+         s.setRowNote(s.rows()[0].id(), RowNote{qs(L("Installed: Tarnwick {version}", {{"version", "2.1.0"}}))});
+         s.setRowNote(s.rows()[1].id(), RowNote{qs(L("Download stopped")), true});
+       }});
   scenes.append({"setup-row-error", true, true, [](ManagerState& s) {
                    s.setRelease(release());
                    twoRows(s);
@@ -504,26 +521,29 @@ QList<Scene> allScenes() {
   fromPackage.managerInPackage = true;
   scenes.append(removal("removal-finished-package", fromPackage));
   // ---- Menus and alerts, opened over the window they belong to
-  scenes.append(Scene{"menu-account", false, true, [](ManagerState& s) {
-                        s.setRelease(release());
-                        twoRows(s);
-                      }}.opening([](ManagerState& s, QWidget& window) {
+  scenes.append(Scene{
+      "menu-account", false, true, [](ManagerState& s) {
+        s.setRelease(release());
+        twoRows(s);
+      }}.opening([](ManagerState& s, QWidget& window) {
     return std::unique_ptr<QWidget>(MenuEntry::menu(accountEntries(s, &window), &window));
   }));
   scenes.append(Scene{"menu-language", false, true, [](ManagerState& s) { s.setScreen(Screen::profile); }}.opening(
       [](ManagerState& s, QWidget& window) {
         return std::unique_ptr<QWidget>(MenuEntry::menu(languageEntries(s), &window));
       }));
-  scenes.append(Scene{"alert-signout", false, true, [](ManagerState& s) {
-                        s.setRelease(release());
-                        twoRows(s);
-                      }}.opening([](ManagerState& s, QWidget& window) {
+  scenes.append(Scene{
+      "alert-signout", false, true, [](ManagerState& s) {
+        s.setRelease(release());
+        twoRows(s);
+      }}.opening([](ManagerState& s, QWidget& window) {
     return std::unique_ptr<QWidget>(signOutAlert(s, &window).release());
   }));
-  scenes.append(Scene{"alert-remove", false, true, [](ManagerState& s) {
-                        s.setRelease(release());
-                        twoRows(s, "2.0.0", "2.0.0");
-                      }}.opening([](ManagerState& s, QWidget& window) {
+  scenes.append(Scene{
+      "alert-remove", false, true, [](ManagerState& s) {
+        s.setRelease(release());
+        twoRows(s, "2.0.0", "2.0.0");
+      }}.opening([](ManagerState& s, QWidget& window) {
     return std::unique_ptr<QWidget>(removeAlert(s, s.rows().first(), &window).release());
   }));
   return scenes;

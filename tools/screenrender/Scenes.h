@@ -17,15 +17,18 @@ class QWidget;
 struct Scene {
   Scene(QString name_, bool setupMode_, bool signedIn_, std::function<void(ManagerState&)> set_,  // NOLINT
         QByteArray desktopLanguage_ = {})
-      : name(std::move(name_)), setupMode(setupMode_), signedIn(signedIn_), set(std::move(set_)),
+      : name(std::move(name_)),
+        setupMode(setupMode_),
+        signedIn(signedIn_),
+        set(std::move(set_)),
         desktopLanguage(std::move(desktopLanguage_)) {}
 
-  QString name;                          // "<screen>-<situation>"
-  bool setupMode = false;                // made as the first-run setup
-  bool signedIn = false;                 // a sign-in is stored before the state is made
+  QString name;            // "<screen>-<situation>"
+  bool setupMode = false;  // made as the first-run setup
+  bool signedIn = false;   // a sign-in is stored before the state is made
   std::function<void(ManagerState&)> set;
-  QByteArray desktopLanguage;            // the desktop's language while drawn ("id"); empty: the drawn one
-  int heightLimit = 0;                   // drawn in a window at most this high; 0: as high as the content
+  QByteArray desktopLanguage;  // the desktop's language while drawn ("id"); empty: the drawn one
+  int heightLimit = 0;         // drawn in a window at most this high; 0: as high as the content
   // Done in the shown window once it is laid out, as a user would (opening a card's details).
   std::function<void(QWidget& window)> after;
   // A menu or alert the scene opens from the shown window's root view; it is drawn and checked

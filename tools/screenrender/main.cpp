@@ -40,7 +40,8 @@ bool render(const Scene& scene, const QString& language, bool dark, const QStrin
 // Shows the first scene whose name starts with `name` in a window until it is closed.
 int show(const QString& name, const QString& language) {
   const QList<Scene> scenes = allScenes();
-  const auto scene = std::find_if(scenes.begin(), scenes.end(), [&](const Scene& s) { return s.name.startsWith(name); });
+  const auto scene =
+      std::find_if(scenes.begin(), scenes.end(), [&](const Scene& s) { return s.name.startsWith(name); });
   if (scene == scenes.end()) {
     std::fprintf(stderr, "no scene named %s\n", qPrintable(name));
     return 2;
@@ -87,7 +88,9 @@ int main(int argc, char** argv) {
     else if (argument == "--list")
       list = true;
     else if (argument.startsWith("--")) {
-      std::fprintf(stderr, "usage: screenrender [--out FOLDER] [--languages en,de] [--appearances light,dark] [--list] [NAME...]\n");
+      std::fprintf(
+          stderr,
+          "usage: screenrender [--out FOLDER] [--languages en,de] [--appearances light,dark] [--list] [NAME...]\n");
       return 2;
     } else
       names.append(argument);

@@ -4,10 +4,10 @@
 
 #include "facade/TWManagerCore.h"
 #include "main/design/brand/Brand.h"
+#include "main/design/brand/Symbols.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
-#include "main/design/brand/Symbols.h"
 #include "main/design/layout/Layouts.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/menus/RoundMenuButton.h"
@@ -35,11 +35,14 @@ bool textSheet(const char* language, bool dark, const QString& path) {
   TWManagerCore::setLanguageFromPreferred({language});
   Sheet sheet(dark);
   sheet.add("OneLine 18 bold", new OneLine(looked("Sign in to Tarnwick"), {18, true, false, &Palette::ink, 1}));
-  sheet.add("OneLine fit 1, too narrow: cut", new OneLine("Adobe Illustrator 2026 (Beta) with a very long name indeed", {13, true, false, &Palette::ink, 1}));
-  sheet.add("OneLine fit 0.85: shrinks first", new OneLine("Adobe Illustrator 2026 (Beta) with a long name", {13, true, false, &Palette::ink, 0.85}));
+  sheet.add("OneLine fit 1, too narrow: cut", new OneLine("Adobe Illustrator 2026 (Beta) with a very long name indeed",
+                                                          {13, true, false, &Palette::ink, 1}));
+  sheet.add("OneLine fit 0.85: shrinks first",
+            new OneLine("Adobe Illustrator 2026 (Beta) with a long name", {13, true, false, &Palette::ink, 0.85}));
   sheet.add("OneLine mono 11", new OneLine("TW-INSTALL-SIG", {11, false, true, &Palette::secondary, 1}));
   const char* wrapped[] = {
-      "We did not find Illustrator. If you just installed or updated it, start it once, close it, then press Find again.",
+      "We did not find Illustrator. If you just installed or updated it, start it once, close it, then press Find "
+      "again.",
       "Tarnwick stops working in Illustrator on this computer until you sign in again.",
       "It is moved to the backup folder, not deleted. Install puts it back any time.",
       "Starts Illustrator if it is closed and opens the Tarnwick panel.",
@@ -48,8 +51,11 @@ bool textSheet(const char* language, bool dark, const QString& path) {
   for (const char* key : wrapped) {
     sheet.add("Wrapped 12 (balanced)", new Wrapped(looked(key), {12, false, &Palette::ink, 0}));
   }
-  sheet.add("Wrapped 13 bold, secondary", new Wrapped(looked("The sign-in did not match. Please sign in again."), {13, true, &Palette::secondary, 0}));
-  sheet.add("Fitted button words (size for 356)", new OneLine(QString("fitted: %1 pt").arg(Brand::fitted(looked("Sign in to Tarnwick"), 356, 14, true)), {11, false, false, &Palette::secondary, 1}));
+  sheet.add("Wrapped 13 bold, secondary", new Wrapped(looked("The sign-in did not match. Please sign in again."),
+                                                      {13, true, &Palette::secondary, 0}));
+  sheet.add("Fitted button words (size for 356)",
+            new OneLine(QString("fitted: %1 pt").arg(Brand::fitted(looked("Sign in to Tarnwick"), 356, 14, true)),
+                        {11, false, false, &Palette::secondary, 1}));
   return sheet.save(path);
 }
 
@@ -68,8 +74,10 @@ bool controlSheet(bool dark, const QString& path) {
             row({new TWButton({"Remove"}, {ButtonLook::secondary, 32, true}),
                  new TWButton({"Try again", 12, true, "arrow.clockwise"}, {ButtonLook::primary, 26}),
                  new TWButton({"Next", 12, false, "chevron.right", true}, {ButtonLook::secondary, 26})}));
-  sheet.add("wide", new TWButton({"Install in all", 13, true, "arrow.down.circle", false, true}, {ButtonLook::primary}));
-  sheet.add("ghost with link words", row({new TWButton({"Copy", 12, true, "doc.on.doc", false, false, 8}, {ButtonLook::ghost, 28, false, Tint(&Palette::link)}),
+  sheet.add("wide",
+            new TWButton({"Install in all", 13, true, "arrow.down.circle", false, true}, {ButtonLook::primary}));
+  sheet.add("ghost with link words", row({new TWButton({"Copy", 12, true, "doc.on.doc", false, false, 8},
+                                                       {ButtonLook::ghost, 28, false, Tint(&Palette::link)}),
                                           new LinkWords("Copy details"), new LinkWords("Contact support")}));
   auto* disabledIcon = new IconButton("trash", {13, &Palette::error, 32}, "Remove");
   disabledIcon->setEnabled(false);
@@ -108,7 +116,8 @@ bool controlSheet(bool dark, const QString& path) {
   side->addWidget(new Wrapped("The download did not finish", {13, true, &Palette::ink, 0}));
   side->addWidget(new LinkWords("Details"));
   cardLayout->addWidget(sideHolder);
-  cardLayout->addWidget(new Wrapped("Check the internet connection and try again.", {12, false, &Palette::secondary, 0}));
+  cardLayout->addWidget(
+      new Wrapped("Check the internet connection and try again.", {12, false, &Palette::secondary, 0}));
   sheet.add("card with side-or-under", card);
   return sheet.save(path);
 }

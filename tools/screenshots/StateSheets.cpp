@@ -54,8 +54,8 @@ struct ShotState {
 };
 
 ShownError error(const QString& code) {
-  return {code, "Error code: " + code, "Check the internet connection and try again.", "details", "Copy details",
-          "Details copied."};
+  return {code,      "Error code: " + code, "Check the internet connection and try again.",
+          "details", "Copy details",        "Details copied."};
 }
 
 RowState row(const QString& name, int primary, const std::string& installed, const std::string& words) {
@@ -132,7 +132,8 @@ bool cardsSheet(bool dark, const QString& path) {
   inRow.line = "Your old copy is in ~/Library/Application Support/Tarnwick/Backup.";
   inRow.details = {"Safety check failed."};
   inRow.error = error("TW-INSTALL-SIG");
-  auto* rowCard = new StateCard(state, inRow, [] {}, [] {}, true, RowErrorLayout::line);
+  auto* rowCard = new StateCard(
+      state, inRow, [] {}, [] {}, true, RowErrorLayout::line);
   rowCard->toggle();
   sheet.add("row form, open", rowCard);
   return sheet.save(path);
@@ -150,9 +151,10 @@ bool rowsSheet(bool dark, const QString& path) {
   const RowState extra = row("Adobe Illustrator 2022 with a long name", 3, "2.4.1",
                              "Tarnwick 2.4.1 · up to date, and a status long enough to wrap 2.4.1");
   state.setRows({fresh, update, none, failed, busy, extra});
-  state.setRowNote(fresh.id(), RowNote{"Tarnwick 2.4.1 is installed. Open Tarnwick to start.", false, false, false, {}});
-  RowNote problem{QString::fromStdString(TWManagerCore::text("Safety check failed. Nothing was changed.")), true, false,
-                  false, {}};
+  state.setRowNote(fresh.id(),
+                   RowNote{"Tarnwick 2.4.1 is installed. Open Tarnwick to start.", false, false, false, {}});
+  RowNote problem{
+      QString::fromStdString(TWManagerCore::text("Safety check failed. Nothing was changed.")), true, false, false, {}};
   state.setRowNote(failed.id(), problem);
   state.setError(failed.id(), error("TW-INSTALL-SIG"));
   RowNote removeFailed{"Tarnwick could not be removed from this Illustrator.", true, false, true, {}};
@@ -175,6 +177,4 @@ bool rowsSheet(bool dark, const QString& path) {
 
 }  // namespace
 
-QList<SheetMaker> stateSheets() {
-  return {{"notes", notesSheet}, {"cards", cardsSheet}, {"rows", rowsSheet}};
-}
+QList<SheetMaker> stateSheets() { return {{"notes", notesSheet}, {"cards", cardsSheet}, {"rows", rowsSheet}}; }

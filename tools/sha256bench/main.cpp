@@ -133,8 +133,14 @@ int main() {
   const std::string& path = file.path();
   const std::vector<Timing> timings = {
       Measure("sha256OfFile", [&] { return TWManagerCore::sha256OfFile(path); }),
-      Measure("openssl dgst -sha256", [&] { return FirstWordOf({"openssl", "dgst", "-sha256", path}); }),
-      Measure("sha256sum", [&] { return FirstWordOf({"sha256sum", path}); }),
+      Measure("openssl dgst -sha256",
+              [&] {
+                return FirstWordOf({"openssl", "dgst", "-sha256", path});
+              }),
+      Measure("sha256sum",
+              [&] {
+                return FirstWordOf({"sha256sum", path});
+              }),
   };
 
   const Timing& ours = timings[0];
@@ -152,9 +158,8 @@ int main() {
     }
     const bool agrees = timing.digest == ours.digest;
     if (!agrees) status = 1;
-    std::printf("  %-22s %7.3f s  %7.0f MB/s  %5.2fx the time of sha256OfFile%s\n", timing.name.c_str(),
-                timing.seconds, megabytes / timing.seconds, timing.seconds / ours.seconds,
-                agrees ? "" : "  (DIGEST DIFFERS)");
+    std::printf("  %-22s %7.3f s  %7.0f MB/s  %5.2fx the time of sha256OfFile%s\n", timing.name.c_str(), timing.seconds,
+                megabytes / timing.seconds, timing.seconds / ours.seconds, agrees ? "" : "  (DIGEST DIFFERS)");
   }
   return status;
 }

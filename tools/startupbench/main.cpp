@@ -71,8 +71,8 @@ struct World {
     release.version = "2.1.0";
     release.releasedAt = 1765000000;
     for (int year = kFirstYear; year < kFirstYear + kRowsIllustrators; ++year) {
-      release.builds.push_back({std::to_string(year), "mac", "Tarnwick-2.1.0-AI" + std::to_string(year) + ".zip",
-                                "not downloaded"});
+      release.builds.push_back(
+          {std::to_string(year), "mac", "Tarnwick-2.1.0-AI" + std::to_string(year) + ".zip", "not downloaded"});
     }
     made.service.publishRelease(release);
     makeIllustrators("rows", kRowsIllustrators);
@@ -225,7 +225,8 @@ QProcessEnvironment runEnvironment(int run) {
   environment.insert("XDG_RUNTIME_DIR", runtime);
   environment.insert("DISPLAY", display->name());
   environment.insert("QT_QPA_PLATFORM", "xcb");
-  for (const char* name : {"XAUTHORITY", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) environment.remove(name);
+  for (const char* name : {"XAUTHORITY", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+    environment.remove(name);
   return environment;
 }
 
@@ -289,7 +290,8 @@ std::optional<Run> measure(const QString& program, int run) {
     result = measured;
   } else {
     const QString ended = process.state() == QProcess::NotRunning
-                              ? QString(", ended with %1%2").arg(process.exitStatus() == QProcess::CrashExit ? "a crash, " : "")
+                              ? QString(", ended with %1%2")
+                                    .arg(process.exitStatus() == QProcess::CrashExit ? "a crash, " : "")
                                     .arg(process.exitCode())
                               : QString();
     std::fprintf(stderr, "startupbench: %s did not show a window that settled (%s%s)\n", qPrintable(program),
@@ -314,14 +316,16 @@ QString layOutInstalledCopy(const QString& program) {
   QDir().mkpath(app + "/Contents/MacOS");
   QFile::remove(placed);
   QFile::remove(app + "/Contents/Info.plist");
-  if (!QFile::copy(program, placed) || !QFile::copy(QStringLiteral(TW_SHIPPED_INFO), app + "/Contents/Info.plist")) return {};
+  if (!QFile::copy(program, placed) || !QFile::copy(QStringLiteral(TW_SHIPPED_INFO), app + "/Contents/Info.plist"))
+    return {};
   QFile::setPermissions(placed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   // The sign-in and the preferences where the program as shipped finds them.
   const QString data = world->path("home") + "/data/Tarnwick";
   QDir().mkpath(data);
   if (!QFile::copy(world->path("Tarnwick/license.json"), data + "/license.json")) return {};
   QJsonArray chosen;
-  for (const QFileInfo& folder : QDir(world->path("startup")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+  for (const QFileInfo& folder :
+       QDir(world->path("startup")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
     chosen.append(folder.filePath() + "/Adobe Illustrator.app");
   const QString config = world->path("home") + "/config";
   QDir().mkpath(config);
@@ -361,11 +365,12 @@ int startupBench(int runs, const QString& program) {
       rss[which].push_back(measured[which]->rssMiB);
       dirty[which].push_back(measured[which]->privateDirtyMiB);
     }
-    std::printf("run %d: settled frame %.1f ms (floor %.1f ms, bare %.1f ms), private dirty %.1f MiB (bare %.1f MiB), "
-                "resident %.1f MiB (bare %.1f MiB); the manager's window: first frame %.1f ms, %d frame(s), sizes %s\n",
-                run + 1, measured[0]->frameMs, measured[1]->frameMs, measured[2]->frameMs, measured[0]->privateDirtyMiB,
-                measured[2]->privateDirtyMiB, measured[0]->rssMiB, measured[2]->rssMiB, measured[0]->firstMs, measured[0]->frames,
-                qPrintable(sizesText(measured[0]->sizes)));
+    std::printf(
+        "run %d: settled frame %.1f ms (floor %.1f ms, bare %.1f ms), private dirty %.1f MiB (bare %.1f MiB), "
+        "resident %.1f MiB (bare %.1f MiB); the manager's window: first frame %.1f ms, %d frame(s), sizes %s\n",
+        run + 1, measured[0]->frameMs, measured[1]->frameMs, measured[2]->frameMs, measured[0]->privateDirtyMiB,
+        measured[2]->privateDirtyMiB, measured[0]->rssMiB, measured[2]->rssMiB, measured[0]->firstMs,
+        measured[0]->frames, qPrintable(sizesText(measured[0]->sizes)));
   }
   const double floorRatio = median(frame[0]) / median(frame[1]);
   const double bareRatio = median(frame[0]) / median(frame[2]);
@@ -422,10 +427,11 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->waitForDone(20000);
     return 0;
   }
-  std::printf("\nStart-up on a private X server: the manager as shipped (%s), signed in with %d Illustrators, against "
-              "the floor window (a bare Qt Widgets window with the manager's libraries and fonts) and a bare Qt Widgets "
-              "window\n",
-              qPrintable(program), kStartupIllustrators);
+  std::printf(
+      "\nStart-up on a private X server: the manager as shipped (%s), signed in with %d Illustrators, against "
+      "the floor window (a bare Qt Widgets window with the manager's libraries and fonts) and a bare Qt Widgets "
+      "window\n",
+      qPrintable(program), kStartupIllustrators);
   const int status = startupBench(runs, program);
   // Requests the benchmarks started may still run on the pool: they end before the world does.
   QThreadPool::globalInstance()->waitForDone(20000);

@@ -37,15 +37,14 @@ class Walker {
   Walker(AppDelegate& delegate, const WalkPlaces& places) : delegate_(delegate), places_(places) {}
 
   int walk() {
-    const bool passed =
-        step("the installed manager opens on the sign-in screen", [&] { return opensOnSignIn(); }) &&
-        step("sign in through the browser", [&] { return signIn(); }) &&
-        step("install into Illustrator 2026", [&] { return install(); }) &&
-        step("start Illustrator 2025, which holds the old copy", [&] { return startIllustrator(); }) &&
-        step("update Illustrator 2025: the window asks to close it", [&] { return askToClose(); }) &&
-        step("close Illustrator 2025 and update its copy", [&] { return closeAndUpdate(); }) &&
-        step("open Tarnwick in Illustrator 2026", [&] { return openIn(); }) &&
-        step("remove Tarnwick from Illustrator 2026, closing it", [&] { return removeFrom(); });
+    const bool passed = step("the installed manager opens on the sign-in screen", [&] { return opensOnSignIn(); }) &&
+                        step("sign in through the browser", [&] { return signIn(); }) &&
+                        step("install into Illustrator 2026", [&] { return install(); }) &&
+                        step("start Illustrator 2025, which holds the old copy", [&] { return startIllustrator(); }) &&
+                        step("update Illustrator 2025: the window asks to close it", [&] { return askToClose(); }) &&
+                        step("close Illustrator 2025 and update its copy", [&] { return closeAndUpdate(); }) &&
+                        step("open Tarnwick in Illustrator 2026", [&] { return openIn(); }) &&
+                        step("remove Tarnwick from Illustrator 2026, closing it", [&] { return removeFrom(); });
     if (passed) std::printf("walk: every step reached the window and the disk\n");
     std::fflush(stdout);
     return passed ? 0 : 1;
@@ -56,7 +55,8 @@ class Walker {
 
   bool opensOnSignIn() {
     if (!waitFor([&] { return delegate_.windowVisible(); })) return fail("the window did not show");
-    if (delegate_.state().setupMode()) return fail("it runs as the first-run setup: the copy does not count as installed");
+    if (delegate_.state().setupMode())
+      return fail("it runs as the first-run setup: the copy does not count as installed");
     if (!waitFor([&] { return content() == ScreenContent::signIn && button(signInWords()) != nullptr; })) {
       return fail("the sign-in screen with its button did not show");
     }
@@ -68,7 +68,8 @@ class Walker {
     if (!waitFor([&] { return content() == ScreenContent::home && row("2025") && row("2026"); })) {
       return fail("the home screen with both Illustrators did not show (did the browser start? see browser/log)");
     }
-    if (!QFileInfo::exists(places_.support + "/license.json")) return fail("there is no license.json in the support folder");
+    if (!QFileInfo::exists(places_.support + "/license.json"))
+      return fail("there is no license.json in the support folder");
     // The release arrives after the sign-in; with it the rows offer their install and update.
     if (!waitFor([&] { return offers("2026") && offers("2025") && row("2025")->row().row.offersUpdate; })) {
       return fail("the rows offer no install and update: the release did not arrive");
@@ -79,7 +80,8 @@ class Walker {
   bool install() {
     if (!clickRow("2026", "row.primary")) return false;
     if (!waitFor([&] { return idle() && upToDate("2026"); })) return fail("the row did not come back up to date");
-    if (pluginVersion("2026") != kVersion) return fail("Illustrator 2026's plug-ins folder does not hold Tarnwick 2.1.0");
+    if (pluginVersion("2026") != kVersion)
+      return fail("Illustrator 2026's plug-ins folder does not hold Tarnwick 2.1.0");
     return true;
   }
 
@@ -101,9 +103,11 @@ class Walker {
 
   bool closeAndUpdate() {
     QTest::mouseClick(closeButton(), Qt::LeftButton);
-    if (!waitFor([&] { return row("2025") && !row("2025")->row().running; })) return fail("Illustrator 2025 did not quit");
+    if (!waitFor([&] { return row("2025") && !row("2025")->row().running; }))
+      return fail("Illustrator 2025 did not quit");
     if (!waitFor([&] { return idle() && upToDate("2025"); })) return fail("the row did not come back up to date");
-    if (pluginVersion("2025") != kVersion) return fail("Illustrator 2025's plug-ins folder does not hold Tarnwick 2.1.0");
+    if (pluginVersion("2025") != kVersion)
+      return fail("Illustrator 2025's plug-ins folder does not hold Tarnwick 2.1.0");
     if (keptVersions("Adobe Illustrator 2025") != QStringList{kOldVersion}) {
       return fail("the backup folder does not hold the old copy 2.0.0 alone");
     }
@@ -129,7 +133,9 @@ class Walker {
     if (!waitFor([&] { return closeButton() != nullptr; })) return fail("the close-Illustrator prompt did not show");
     picture("close-prompt");
     QTest::mouseClick(closeButton(), Qt::LeftButton);
-    if (!waitFor([&] { return idle() && row("2026") && !row("2026")->row().running && row("2026")->row().row.installed.empty(); })) {
+    if (!waitFor([&] {
+          return idle() && row("2026") && !row("2026")->row().running && row("2026")->row().row.installed.empty();
+        })) {
       return fail("the row did not show Illustrator 2026 closed and without the plug-in");
     }
     if (QFileInfo::exists(plugin("2026"))) return fail("the copy is still in Illustrator 2026's plug-ins folder");
@@ -165,7 +171,9 @@ class Walker {
 
   // Draws the window into "<pictures>/<step>[-what].png"; returns the path, or why there is none.
   QString picture(const QString& what) {
-    const QString path = QString("%1/%2%3.png").arg(places_.pictures).arg(number_, 2, 10, QChar('0'))
+    const QString path = QString("%1/%2%3.png")
+                             .arg(places_.pictures)
+                             .arg(number_, 2, 10, QChar('0'))
                              .arg(what.isEmpty() ? QString() : "-" + what);
     QWidget* window = delegate_.window();
     if (window == nullptr) return "(no window)";

@@ -26,24 +26,28 @@ QList<MenuEntry> accountEntries(ManagerState& state, QWidget* alertParent) {
   QList<MenuEntry> entries{
       MenuEntry::heading(accountHeader(state)),
       MenuEntry::separator(),
-      MenuEntry::item(lookedUp("Account"), [&state] { state.showProfile(); }, true, false,
-                      QStringLiteral("person.crop.circle")),
+      MenuEntry::item(
+          lookedUp("Account"), [&state] { state.showProfile(); }, true, false, QStringLiteral("person.crop.circle")),
   };
   if (state.accountStripShown()) {
     const bool idle = !state.busy() && !state.setupInstalling();
-    entries << MenuEntry::item(QString::fromStdString(TWManagerCore::switchAccount()), [&state] { state.switchAccount(); },
-                               idle, false, QStringLiteral("arrow.left.arrow.right"));
+    entries << MenuEntry::item(
+        QString::fromStdString(TWManagerCore::switchAccount()), [&state] { state.switchAccount(); }, idle, false,
+        QStringLiteral("arrow.left.arrow.right"));
     // The question opens once the menu has closed, not inside its item's signal.
     QObject* context = alertParent ? static_cast<QObject*>(alertParent) : &state;
     QPointer<QWidget> parent = alertParent;
     entries << MenuEntry::item(
         QString::fromStdString(TWManagerCore::signOut()),
-        [&state, context, parent] { QTimer::singleShot(0, context, [&state, parent] { confirmSignOut(state, parent); }); },
+        [&state, context, parent] {
+          QTimer::singleShot(0, context, [&state, parent] { confirmSignOut(state, parent); });
+        },
         idle, false, QStringLiteral("rectangle.portrait.and.arrow.right"));
   }
   entries << MenuEntry::separator()
-          << MenuEntry::item(QString::fromStdString(TWManagerCore::removeFromMacLabel()),
-                             [&state] { state.removeFromThisMac(); }, true, false, QStringLiteral("trash"));
+          << MenuEntry::item(
+                 QString::fromStdString(TWManagerCore::removeFromMacLabel()), [&state] { state.removeFromThisMac(); },
+                 true, false, QStringLiteral("trash"));
   return entries;
 }
 
@@ -54,7 +58,8 @@ AccountButton::AccountButton(ManagerState& state, QWidget* parent) : QWidget(par
   const int inset = static_cast<int>((kButtonSide - kAvatarSide) / 2);
   avatar_->move(inset, inset);
   // Made after the avatar, so it lies over it and draws its hover and pressed circle there.
-  button_ = new RoundMenuButton(look(), [this] { return accountEntries(state_, this); }, this);
+  button_ = new RoundMenuButton(
+      look(), [this] { return accountEntries(state_, this); }, this);
   button_->setGeometry(rect());
   new StateWatch(state_, this, [this] { button_->setLook(look()); });
 }

@@ -77,7 +77,8 @@ QString illustratorMenuName(const QString& where) {
   qsizetype start = before.size();
   while (start > 0) {
     const QChar c = before[start - 1];
-    if (c.isSpace() || c.category() == QChar::Punctuation_Open || c.category() == QChar::Punctuation_InitialQuote) break;
+    if (c.isSpace() || c.category() == QChar::Punctuation_Open || c.category() == QChar::Punctuation_InitialQuote)
+      break;
     --start;
   }
   const QString name = before.mid(start);
@@ -95,7 +96,8 @@ MenuPathChips::MenuPathChips(QWidget* parent) : QWidget(parent) {
   row->setSpacing(5);
   const auto arrow = [] { return new Glyph(QStringLiteral("chevron.right"), 8, &Palette::secondary); };
   row->addWidget(new Glyph(QStringLiteral("menubar.rectangle"), 12, &Palette::secondary), 0, Qt::AlignVCenter);
-  row->addWidget(new OneLine(QStringLiteral("Illustrator"), {11, false, false, &Palette::secondary, 1}), 0, Qt::AlignVCenter);
+  row->addWidget(new OneLine(QStringLiteral("Illustrator"), {11, false, false, &Palette::secondary, 1}), 0,
+                 Qt::AlignVCenter);
   row->addWidget(arrow(), 0, Qt::AlignVCenter);
   row->addWidget(new Chip(illustratorMenuName(where)), 0, Qt::AlignVCenter);
   row->addWidget(arrow(), 0, Qt::AlignVCenter);

@@ -51,7 +51,8 @@ class AlertButton : public QPushButton {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(rect());
     const ButtonShape shape;
-    if (const auto fill = style_.fill(p, {isEnabled(), isDown(), underMouse()})) painter.fillPath(shape.path(bounds), *fill);
+    if (const auto fill = style_.fill(p, {isEnabled(), isDown(), underMouse()}))
+      painter.fillPath(shape.path(bounds), *fill);
     painter.setPen(QPen(style_.edgeColour(p, isEnabled()), 1));
     painter.drawPath(shape.insetBy(0.5).path(bounds));
     painter.setFont(font());
@@ -70,8 +71,7 @@ class AlertButton : public QPushButton {
         lift_->setRisen(style_.lifted(isEnabled(), underMouse(), hasFocus(), reduceMotion()) ? 1.0 : 0.0);
         update();
         break;
-      default:
-        break;
+      default: break;
     }
     return handled;
   }
@@ -138,7 +138,8 @@ std::unique_ptr<QMessageBox> destructiveAlert(const DestructiveQuestion& asked, 
   box->setText(heldBreaks(asked.question));
   box->setInformativeText(heldBreaks(asked.detail));
   // The question leads, louder than the explanation under it.
-  if (auto* question = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) question->setFont(Brand::font(14, true));
+  if (auto* question = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    question->setFont(Brand::font(14, true));
   if (auto* detail = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
     detail->setFont(Brand::font(12));
     QPalette palette = detail->palette();

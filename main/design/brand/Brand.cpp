@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFontMetricsF>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QScreen>
 #include <cmath>
 

@@ -14,7 +14,7 @@ inline constexpr char kCjkKorean[] = "Noto Sans CJK KR";
 // The named symbols (Symbols.h).
 inline constexpr char kSymbols[] = "Material Icons";
 
-inline constexpr const char* kAll[] = {kInterface,   kMono,        kCjkSimplified, kCjkTraditional,
-                                       kCjkJapanese, kCjkKorean,   kSymbols};
+inline constexpr const char* kAll[] = {kInterface,   kMono,      kCjkSimplified, kCjkTraditional,
+                                       kCjkJapanese, kCjkKorean, kSymbols};
 
 }  // namespace FontFamilies

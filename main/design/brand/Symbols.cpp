@@ -18,35 +18,35 @@ namespace {
 
 // Symbol name (as the screens write it) -> Material Icons code point.
 constexpr std::pair<const char*, char32_t> kTable[] = {
-    {"arrow.clockwise", 0xE5D5},                      // refresh
-    {"arrow.down.circle", 0xF181},                    // arrow_circle_down
-    {"arrow.left.arrow.right", 0xE8D4},               // swap_horiz
-    {"arrow.up.circle", 0xF182},                      // arrow_circle_up
-    {"arrow.up.right.square", 0xE89E},                // open_in_new
-    {"checkmark", 0xE5CA},                            // check
-    {"checkmark.circle.fill", 0xE86C},                // check_circle
-    {"checkmark.square.fill", 0xE834},                // check_box
-    {"chevron.down", 0xE5CF},                         // expand_more
-    {"chevron.left", 0xE5CB},                         // chevron_left
-    {"chevron.right", 0xE5CC},                        // chevron_right
-    {"chevron.up", 0xE5CE},                           // expand_less
-    {"chevron.up.chevron.down", 0xE5D7},              // unfold_more
-    {"desktopcomputer", 0xE30A},                      // computer
-    {"doc.on.doc", 0xE14D},                           // content_copy
-    {"exclamationmark.circle", 0xE001},               // error_outline
-    {"exclamationmark.circle.fill", 0xE000},          // error
-    {"exclamationmark.triangle", 0xF083},             // warning_amber
-    {"exclamationmark.triangle.fill", 0xE002},        // warning
-    {"globe", 0xE894},                                // language
-    {"info.circle", 0xE88F},                          // info_outline
-    {"keyboard", 0xE312},                             // keyboard
-    {"menubar.rectangle", 0xE069},                    // web_asset
-    {"person", 0xE7FD},                               // person
-    {"person.crop.circle", 0xE853},                   // account_circle
-    {"questionmark.circle", 0xE8FD},                  // help_outline
-    {"rectangle.portrait.and.arrow.right", 0xE879},   // exit_to_app
-    {"square", 0xE835},                               // check_box_outline_blank
-    {"trash", 0xE872},                                // delete
+    {"arrow.clockwise", 0xE5D5},                     // refresh
+    {"arrow.down.circle", 0xF181},                   // arrow_circle_down
+    {"arrow.left.arrow.right", 0xE8D4},              // swap_horiz
+    {"arrow.up.circle", 0xF182},                     // arrow_circle_up
+    {"arrow.up.right.square", 0xE89E},               // open_in_new
+    {"checkmark", 0xE5CA},                           // check
+    {"checkmark.circle.fill", 0xE86C},               // check_circle
+    {"checkmark.square.fill", 0xE834},               // check_box
+    {"chevron.down", 0xE5CF},                        // expand_more
+    {"chevron.left", 0xE5CB},                        // chevron_left
+    {"chevron.right", 0xE5CC},                       // chevron_right
+    {"chevron.up", 0xE5CE},                          // expand_less
+    {"chevron.up.chevron.down", 0xE5D7},             // unfold_more
+    {"desktopcomputer", 0xE30A},                     // computer
+    {"doc.on.doc", 0xE14D},                          // content_copy
+    {"exclamationmark.circle", 0xE001},              // error_outline
+    {"exclamationmark.circle.fill", 0xE000},         // error
+    {"exclamationmark.triangle", 0xF083},            // warning_amber
+    {"exclamationmark.triangle.fill", 0xE002},       // warning
+    {"globe", 0xE894},                               // language
+    {"info.circle", 0xE88F},                         // info_outline
+    {"keyboard", 0xE312},                            // keyboard
+    {"menubar.rectangle", 0xE069},                   // web_asset
+    {"person", 0xE7FD},                              // person
+    {"person.crop.circle", 0xE853},                  // account_circle
+    {"questionmark.circle", 0xE8FD},                 // help_outline
+    {"rectangle.portrait.and.arrow.right", 0xE879},  // exit_to_app
+    {"square", 0xE835},                              // check_box_outline_blank
+    {"trash", 0xE872},                               // delete
 };
 
 // The size every other size of the symbol font is copied from.

@@ -10,17 +10,16 @@
 #include "main/design/brand/Symbols.h"
 #include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
-#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/IconButton.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/text/LineBreaker.h"
+#include "main/design/text/LookedUp.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/watch/StateWatch.h"
-#include "main/design/text/LookedUp.h"
 #include "main/state/ManagerState.h"
 
 namespace {
-
 
 constexpr double kGap = 8;
 
@@ -76,7 +75,11 @@ void DetailsToggle::keyPressEvent(QKeyEvent* event) {
 CardButtons::CardButtons(const QString& primary, const QString& primarySymbol, const QString& secondary,
                          bool soloLooksSecondary, double height, std::function<void()> primaryAction,
                          std::function<void()> secondaryAction, QWidget* parent)
-    : QWidget(parent), primaryText_(primary), primarySymbol_(primarySymbol), secondaryText_(secondary), height_(height) {
+    : QWidget(parent),
+      primaryText_(primary),
+      primarySymbol_(primarySymbol),
+      secondaryText_(secondary),
+      height_(height) {
   const bool both = !primary.isEmpty() && !secondary.isEmpty();
   if (!primary.isEmpty()) {
     const ButtonLook look = both || !soloLooksSecondary ? ButtonLook::primary : ButtonLook::secondary;
@@ -100,8 +103,8 @@ double CardButtons::rowWidth(double size, double padding) const {
   double total = 0;
   int count = 0;
   if (primary_) {
-    total += ButtonWords(primaryText_, size, true, primarySymbol_.isEmpty() ? std::nullopt : std::optional(primarySymbol_),
-                         false, false, padding)
+    total += ButtonWords(primaryText_, size, true,
+                         primarySymbol_.isEmpty() ? std::nullopt : std::optional(primarySymbol_), false, false, padding)
                  .naturalWidth();
     ++count;
   }
@@ -132,7 +135,9 @@ int CardButtons::heightForWidth(int width) const {
   return static_cast<int>(2 * height_ + kGap);
 }
 
-QSize CardButtons::sizeHint() const { return {static_cast<int>(std::ceil(rowWidth(13, 14))), static_cast<int>(height_)}; }
+QSize CardButtons::sizeHint() const {
+  return {static_cast<int>(std::ceil(rowWidth(13, 14))), static_cast<int>(height_)};
+}
 
 QSize CardButtons::minimumSizeHint() const { return {0, static_cast<int>(height_)}; }
 
@@ -221,7 +226,8 @@ void FailureRow::place(int width) {
   const QSize code = code_->sizeHint();
   copy_->setGeometry(0, 0, link.width(), link.height());
   if (sideBySideAt(width)) {
-    code_->setGeometry(link.width() + static_cast<int>(kGap), (link.height() - code.height()) / 2, code.width(), code.height());
+    code_->setGeometry(link.width() + static_cast<int>(kGap), (link.height() - code.height()) / 2, code.width(),
+                       code.height());
   } else {
     code_->setGeometry(0, link.height() + 2, std::min(width, code.width()), code.height());
   }

@@ -12,7 +12,6 @@ constexpr QChar kNoBreakSpace(0x00A0);
 constexpr QChar kWordJoiner(0x2060);
 constexpr QChar kIdeographicStop(0x3002);
 
-
 // Spaces and tabs at both ends removed (Unicode space separators and U+0009).
 QString trimSpaces(const QString& text) {
   const auto isSpace = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };

@@ -3,15 +3,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 
+#include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QTextBlock>
-#include <QTextLayout>
-#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "main/design/brand/Brand.h"
@@ -24,10 +24,10 @@
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/ReaderRoles.h"
 #include "main/design/layout/Layouts.h"
-#include "main/design/text/PrettyWrap.h"
-#include "main/design/text/Wrapped.h"
 #include "main/design/text/HeldBreaks.h"
 #include "main/design/text/LookedUp.h"
+#include "main/design/text/PrettyWrap.h"
+#include "main/design/text/Wrapped.h"
 #include "main/state/ManagerState.h"
 
 namespace {
@@ -35,15 +35,11 @@ namespace {
 constexpr QChar kNoBreakSpace(0x00A0);
 const QString kDetailsLink = QStringLiteral("tarnwick-ui://details");
 
-
 std::uint32_t Palette::*iconColour(StateCardModel::Tone tone) {
   switch (tone) {
-    case StateCardModel::Tone::error:
-      return &Palette::critDot;
-    case StateCardModel::Tone::warn:
-      return &Palette::warnDot;
-    case StateCardModel::Tone::info:
-      break;
+    case StateCardModel::Tone::error: return &Palette::critDot;
+    case StateCardModel::Tone::warn: return &Palette::warnDot;
+    case StateCardModel::Tone::info: break;
   }
   return &Palette::infoDot;
 }
@@ -97,12 +93,9 @@ class RowErrorText : public QAbstractButton {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override {
     switch (arrangementAt(width)) {
-      case 1:
-        return lineHeight();
-      case 2:
-        return 2 * lineHeight() + 2;
-      default:
-        return heightOf(html(true, false), width) + 2 + heightOf(html(false, true), width);
+      case 1: return lineHeight();
+      case 2: return 2 * lineHeight() + 2;
+      default: return heightOf(html(true, false), width) + 2 + heightOf(html(false, true), width);
     }
   }
   QSize sizeHint() const override { return {static_cast<int>(widthOf(html(true, true))), lineHeight()}; }

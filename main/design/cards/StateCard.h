@@ -42,9 +42,10 @@ enum class RowErrorLayout { card, line, block };
 class StateCard : public QWidget {
   Q_OBJECT
  public:
-  StateCard(ManagerState& state, StateCardModel model, std::function<void()> primaryAction = [] {},
-            std::function<void()> secondaryAction = [] {}, bool inRow = false,
-            RowErrorLayout rowLayout = RowErrorLayout::card, QWidget* parent = nullptr);
+  StateCard(
+      ManagerState& state, StateCardModel model, std::function<void()> primaryAction = [] {},
+      std::function<void()> secondaryAction = [] {}, bool inRow = false,
+      RowErrorLayout rowLayout = RowErrorLayout::card, QWidget* parent = nullptr);
 
   const StateCardModel& model() const { return model_; }
   bool isOpen() const { return open_; }

@@ -12,7 +12,8 @@ constexpr char kAnnouncer[] = "announcer";
 // The window's notification, made the first time it is needed: one point at the corner, never
 // painted, never in a layout or the Tab order.
 QWidget* announcerOf(QWidget* window) {
-  if (auto* made = window->findChild<QWidget*>(QString::fromLatin1(kAnnouncer), Qt::FindDirectChildrenOnly)) return made;
+  if (auto* made = window->findChild<QWidget*>(QString::fromLatin1(kAnnouncer), Qt::FindDirectChildrenOnly))
+    return made;
   auto* announcer = new QWidget(window);
   announcer->setObjectName(QString::fromLatin1(kAnnouncer));
   announcer->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -31,14 +31,10 @@ std::optional<QColor> TWButtonStyle::fill(const Palette& p, State state) const {
 QColor TWButtonStyle::wordsColour(const Palette& p, bool enabled) const {
   if (!enabled) return Palette::c(p.disabledWords);
   switch (look) {
-    case ButtonLook::primary:
-      return Palette::c(p.onAccent);
-    case ButtonLook::secondary:
-      return Palette::c(danger ? p.error : p.ink);
-    case ButtonLook::ghost:
-      return words ? words->on(p) : Palette::c(p.ink);
-    case ButtonLook::dark:
-      return Palette::c(p.card);
+    case ButtonLook::primary: return Palette::c(p.onAccent);
+    case ButtonLook::secondary: return Palette::c(danger ? p.error : p.ink);
+    case ButtonLook::ghost: return words ? words->on(p) : Palette::c(p.ink);
+    case ButtonLook::dark: return Palette::c(p.card);
   }
   return Palette::c(p.ink);
 }

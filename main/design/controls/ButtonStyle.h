@@ -18,9 +18,9 @@ struct TWButtonStyle {
 
   ButtonLook look = ButtonLook::primary;
   double height = 32;
-  bool danger = false;             // only the secondary look: words in the error colour
-  std::optional<Tint> words;       // only the ghost look: its words colour
-  std::optional<double> radius;    // absent: as round as the shape allows
+  bool danger = false;           // only the secondary look: words in the error colour
+  std::optional<Tint> words;     // only the ghost look: its words colour
+  std::optional<double> radius;  // absent: as round as the shape allows
 
   // What the button looks like in one state.
   struct State {
@@ -42,7 +42,8 @@ struct TWButtonStyle {
 // A rounded rectangle inset by `inset`; its corner is `radius` less the inset (never below 0),
 // at most half the shorter side; without a radius, half the shorter side.
 struct ButtonShape {
-  ButtonShape(std::optional<double> radius_ = std::nullopt, double inset_ = 0) : radius(radius_), inset(inset_) {}  // NOLINT
+  ButtonShape(std::optional<double> radius_ = std::nullopt, double inset_ = 0)
+      : radius(radius_), inset(inset_) {}  // NOLINT
 
   std::optional<double> radius;
   double inset = 0;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QColor>
-#include <QRectF>
 #include <QPainterPath>
+#include <QRectF>
 #include <QWidget>
 
 class QPainter;
@@ -47,7 +47,8 @@ void paintCardShape(QPainter& painter, const QRectF& bounds, const QColor& fill,
 class Card : public QWidget {
   Q_OBJECT
  public:
-  explicit Card(Tint fill = &Palette::card, Tint edge = &Palette::cardEdge, double radius = 8, QWidget* parent = nullptr);
+  explicit Card(Tint fill = &Palette::card, Tint edge = &Palette::cardEdge, double radius = 8,
+                QWidget* parent = nullptr);
   // The inside of its rounded outline, in the coordinates of `widget` (the card or one inside it):
   // what a child drawing a fill of its own keeps within.
   QPainterPath insideFor(const QWidget& widget) const;

@@ -27,7 +27,9 @@ QColor IconButton::symbolColour(const Palette& p) const {
   return isEnabled() || look_.avatar ? look_.color.on(p) : buttonStyle().wordsColour(p, false);
 }
 
-TWButtonStyle IconButton::buttonStyle() const { return {ButtonLook::ghost, look_.side, false, look_.color, std::nullopt}; }
+TWButtonStyle IconButton::buttonStyle() const {
+  return {ButtonLook::ghost, look_.side, false, look_.color, std::nullopt};
+}
 
 void IconButton::paintEvent(QPaintEvent*) {
   const Palette& p = paletteOf(this);

@@ -11,14 +11,10 @@ constexpr char kExpanded[] = "tw_expanded";
 
 QAccessible::Role roleFor(ReadAs as) {
   switch (as) {
-    case ReadAs::heading:
-      return QAccessible::Heading;
-    case ReadAs::group:
-      return QAccessible::Grouping;
-    case ReadAs::notification:
-      return QAccessible::Notification;
-    case ReadAs::text:
-      break;
+    case ReadAs::heading: return QAccessible::Heading;
+    case ReadAs::group: return QAccessible::Grouping;
+    case ReadAs::notification: return QAccessible::Notification;
+    case ReadAs::text: break;
   }
   return QAccessible::StaticText;
 }
@@ -32,7 +28,9 @@ class ManagerAccessible : public QAccessibleWidget {
   int indexOfChild(const QAccessibleInterface* child) const override {
     return single() ? -1 : QAccessibleWidget::indexOfChild(child);
   }
-  QAccessibleInterface* childAt(int x, int y) const override { return single() ? nullptr : QAccessibleWidget::childAt(x, y); }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return single() ? nullptr : QAccessibleWidget::childAt(x, y);
+  }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();

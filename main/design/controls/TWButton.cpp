@@ -44,9 +44,8 @@ TWButton::TWButton(ButtonWords words, TWButtonStyle style, QWidget* parent)
   setFixedHeight(static_cast<int>(style_.height));
   lift_.setDuration(static_cast<int>(Brand::buttonLiftSeconds * 1000));
   lift_.setEasingCurve(liftCurve());
-  connect(&lift_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-    effect_->setRisen(value.toDouble());
-  });
+  connect(&lift_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& value) { effect_->setRisen(value.toDouble()); });
 }
 
 void TWButton::setWords(const ButtonWords& words) {
@@ -113,7 +112,9 @@ void TWButton::paintEvent(QPaintEvent*) {
   const double textWidth = std::min(room, std::ceil(metrics.horizontalAdvance(shown)));
   const double content = textWidth + symbolSide + gap;
   double x = (bounds.width() - content) / 2;
-  const auto symbolBox = [&](double left) { return QRectF(left, (bounds.height() - symbolSide) / 2, symbolSide, symbolSide); };
+  const auto symbolBox = [&](double left) {
+    return QRectF(left, (bounds.height() - symbolSide) / 2, symbolSide, symbolSide);
+  };
   if (words_.symbol && !words_.symbolAfter) {
     Symbols::paint(painter, *words_.symbol, words_.symbolSize(), colour, symbolBox(x));
     x += symbolSide + gap;
@@ -122,7 +123,8 @@ void TWButton::paintEvent(QPaintEvent*) {
   painter.setPen(colour);
   painter.drawText(QRectF(x, 0, textWidth + 1, bounds.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
   x += textWidth + gap;
-  if (words_.symbol && words_.symbolAfter) Symbols::paint(painter, *words_.symbol, words_.symbolSize(), colour, symbolBox(x));
+  if (words_.symbol && words_.symbolAfter)
+    Symbols::paint(painter, *words_.symbol, words_.symbolSize(), colour, symbolBox(x));
   if (!hasFocus()) return;
   // Inside the fill's edge: on a filled look in its words colour, else in the accent.
   const bool filled = style_.look == ButtonLook::primary || style_.look == ButtonLook::dark;

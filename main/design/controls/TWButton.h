@@ -13,15 +13,20 @@ struct ButtonWords {
   ButtonWords(QString text_ = {}, double size_ = 13, bool bold_ = false,  // NOLINT
               std::optional<QString> symbol_ = std::nullopt, bool symbolAfter_ = false, bool wide_ = false,
               double padding_ = 14)
-      : text(std::move(text_)), size(size_), bold(bold_), symbol(std::move(symbol_)), symbolAfter(symbolAfter_),
-        wide(wide_), padding(padding_) {}
+      : text(std::move(text_)),
+        size(size_),
+        bold(bold_),
+        symbol(std::move(symbol_)),
+        symbolAfter(symbolAfter_),
+        wide(wide_),
+        padding(padding_) {}
 
   QString text;
   double size = 13;
   bool bold = false;
   std::optional<QString> symbol;
   bool symbolAfter = false;
-  bool wide = false;     // takes the whole width offered, with 8 points of padding
+  bool wide = false;  // takes the whole width offered, with 8 points of padding
   double padding = 14;
 
   double sidePadding() const { return wide ? 8 : padding; }

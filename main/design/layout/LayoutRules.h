@@ -24,7 +24,7 @@ struct SideOrUnderRule {
   struct Placement {
     bool stacked = false;
     QSizeF size{0, 0};
-    QRectF first;   // width proposed to the first child; height its own
+    QRectF first;  // width proposed to the first child; height its own
     QRectF second;
   };
   // `firstHeight` answers the first child's height for a width; `firstIdeal` and `secondIdeal`

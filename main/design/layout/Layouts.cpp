@@ -12,7 +12,9 @@ void RuleLayout::addItem(QLayoutItem* item) {
   invalidate();
 }
 
-QLayoutItem* RuleLayout::itemAt(int index) const { return index >= 0 && index < items_.size() ? items_[index] : nullptr; }
+QLayoutItem* RuleLayout::itemAt(int index) const {
+  return index >= 0 && index < items_.size() ? items_[index] : nullptr;
+}
 
 QLayoutItem* RuleLayout::takeAt(int index) {
   if (index < 0 || index >= items_.size()) return nullptr;
@@ -37,7 +39,8 @@ double RuleLayout::heightFor(const QLayoutItem* item, double width) {
   return item->sizeHint().height();
 }
 
-SideOrUnderLayout::SideOrUnderLayout(SideOrUnderRule rule, QWidget* parent) : RuleLayout(parent), rule_(std::move(rule)) {
+SideOrUnderLayout::SideOrUnderLayout(SideOrUnderRule rule, QWidget* parent)
+    : RuleLayout(parent), rule_(std::move(rule)) {
   setContentsMargins(0, 0, 0, 0);
 }
 

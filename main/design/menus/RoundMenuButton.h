@@ -13,8 +13,6 @@
 #include "main/design/menus/MenuEntry.h"
 #include "main/design/palette/Tint.h"
 
-
-
 class RoundMenuButton : public QWidget {
   Q_OBJECT
  public:
@@ -23,7 +21,7 @@ class RoundMenuButton : public QWidget {
     QString label;
     std::optional<std::uint32_t> color;  // 0xRRGGBB; none: the palette's ink
     double pointSize = 15;
-    std::optional<double> radius;         // none: a circle
+    std::optional<double> radius;  // none: a circle
     std::optional<QString> tip;
     bool trailing = false;
   };

@@ -8,8 +8,8 @@
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/notes/Feet.h"
-#include "main/design/text/OneLine.h"
 #include "main/design/text/LookedUp.h"
+#include "main/design/text/OneLine.h"
 
 AgreementLine AgreementLine::from(const QString& sentence, const QString& link) {
   AgreementLine out;

@@ -18,8 +18,7 @@ NoteToneStyle noteToneStyle(NoteTone tone) {
       return {"exclamationmark.circle.fill", &Palette::noteBadFill, &Palette::noteBadWords, &Palette::noteBadWords};
     case NoteTone::warn:
       return {"exclamationmark.triangle.fill", &Palette::warnBanner, &Palette::warnWords, &Palette::warnIcon};
-    case NoteTone::info:
-      break;
+    case NoteTone::info: break;
   }
   return {"info.circle", &Palette::noteInfoFill, &Palette::noteInfoWords, &Palette::link};
 }

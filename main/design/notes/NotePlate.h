@@ -14,9 +14,9 @@ class Wrapped;
 
 struct NoteToneStyle {
   const char* symbol;
-  std::uint32_t Palette::* fill;
-  std::uint32_t Palette::* words;
-  std::uint32_t Palette::* symbolColour;
+  std::uint32_t Palette::*fill;
+  std::uint32_t Palette::*words;
+  std::uint32_t Palette::*symbolColour;
 };
 NoteToneStyle noteToneStyle(NoteTone tone);
 

@@ -24,8 +24,9 @@ SupportFoot::SupportFoot(ManagerState& state, QWidget* parent) : QWidget(parent)
   auto* row = new QHBoxLayout(holder);
   row->setContentsMargins(8, 0, 0, 0);
   row->setSpacing(2);
-  auto* button = new TWButton({QString::fromStdString(TWManagerCore::support()), 12, false, std::nullopt, false, false, 8},
-                              {ButtonLook::ghost, 28, false, Tint(&Palette::ink)});
+  auto* button =
+      new TWButton({QString::fromStdString(TWManagerCore::support()), 12, false, std::nullopt, false, false, 8},
+                   {ButtonLook::ghost, 28, false, Tint(&Palette::ink)});
   button->setObjectName(QStringLiteral("support.foot"));
   connect(button, &QAbstractButton::clicked, this, [&state] { state.openSupport(); });
   row->addWidget(button);
@@ -72,7 +73,8 @@ ErrorFoot::ErrorFoot(ManagerState& state, const ShownError& error, bool showActi
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
   column->addWidget(new Wrapped(error_.codeLine, {11, false, &Palette::secondary, 0}));
-  if (showAction && !error_.action.isEmpty()) column->addWidget(new Wrapped(error_.action, {12, false, &Palette::ink, 0}));
+  if (showAction && !error_.action.isEmpty())
+    column->addWidget(new Wrapped(error_.action, {12, false, &Palette::ink, 0}));
   auto* links = new QHBoxLayout;
   links->setContentsMargins(0, 0, 0, 0);
   links->setSpacing(14);

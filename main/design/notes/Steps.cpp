@@ -12,10 +12,10 @@
 #include "main/design/brand/Brand.h"
 #include "main/design/brand/Symbols.h"
 #include "main/design/palette/Palette.h"
-#include "main/design/text/OneLine.h"
 #include "main/design/text/LineBreaker.h"
-#include "main/design/text/Wrapped.h"
 #include "main/design/text/LookedUp.h"
+#include "main/design/text/OneLine.h"
+#include "main/design/text/Wrapped.h"
 
 namespace {
 
@@ -137,8 +137,7 @@ QList<int> StepsPlan::nameWidths(const QStringList& names, int done, double size
 }
 
 QStringList Steps::names() {
-  return {lookedUp("Sign in"), QString::fromStdString(TWManagerCore::install()),
-          lookedUp("Open in Illustrator")};
+  return {lookedUp("Sign in"), QString::fromStdString(TWManagerCore::install()), lookedUp("Open in Illustrator")};
 }
 
 Steps::Steps(double width, int done, QWidget* parent) : QWidget(parent) {

@@ -9,8 +9,8 @@
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/ReaderRoles.h"
 #include "main/design/palette/Palette.h"
-#include "main/design/text/OneLine.h"
 #include "main/design/text/LookedUp.h"
+#include "main/design/text/OneLine.h"
 
 BackTitle::BackTitle(const QString& title, std::function<void()> back, QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);

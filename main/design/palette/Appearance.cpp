@@ -79,7 +79,8 @@ bool Appearance::systemDark() {
 }
 
 bool Appearance::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == qApp && !applying_ && !forced_ && (event->type() == QEvent::ThemeChange || event->type() == QEvent::ApplicationPaletteChange)) {
+  if (watched == qApp && !applying_ && !forced_ &&
+      (event->type() == QEvent::ThemeChange || event->type() == QEvent::ApplicationPaletteChange)) {
     const bool dark = systemDark();
     const bool was = dark_;
     dark_ = dark;

@@ -9,12 +9,12 @@
 #include "main/design/palette/Palette.h"
 
 struct Tint {
-  std::uint32_t Palette::* member = &Palette::ink;
+  std::uint32_t Palette::*member = &Palette::ink;
   double alpha = 1.0;
   std::optional<QColor> fixed;
 
   Tint() = default;
-  Tint(std::uint32_t Palette::* m, double a = 1.0) : member(m), alpha(a) {}  // NOLINT: implicit on purpose
+  Tint(std::uint32_t Palette::*m, double a = 1.0) : member(m), alpha(a) {}  // NOLINT: implicit on purpose
   static Tint of(const QColor& colour) {
     Tint t;
     t.fixed = colour;

@@ -10,11 +10,11 @@
 #include "main/design/brand/Brand.h"
 #include "main/design/cards/CardText.h"
 #include "main/design/cards/StateCard.h"
-#include "main/design/controls/AppIcon.h"
 #include "main/design/controls/Announce.h"
+#include "main/design/controls/AppIcon.h"
 #include "main/design/controls/FirstFocus.h"
-#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/NotePlate.h"
@@ -37,10 +37,10 @@ constexpr BoardRow kBoard[] = {
     {"Download couldn't be unpacked. Nothing was changed.", "Download arrived damaged", "Nothing was changed."},
     {"Safety check failed. Nothing was changed.", "Couldn't install", "Nothing was changed."},
     {"Couldn't install. Everything was put back.", "Couldn't install", "Everything was put back."},
-    {"The download did not finish. Check the internet connection and try again.", "Download stopped", "Nothing was changed."},
+    {"The download did not finish. Check the internet connection and try again.", "Download stopped",
+     "Nothing was changed."},
     {"The download did not finish (it may have expired). Try again.", "Download stopped", "Nothing was changed."},
 };
-
 
 TWButton* symbolButton(const char* symbol, bool danger) {
   auto* button = new TWButton({QString(), RowDraft::glyph, false, QString::fromLatin1(symbol), false, false, 0},
@@ -78,17 +78,15 @@ std::unique_ptr<QMessageBox> removeAlert(const ManagerState& state, const RowSta
                                           : lookedUp("{others} loads the same copy, so it goes from there too.",
                                                      {{"others", others.join(QStringLiteral(", ")).toStdString()}}) +
                                                 QLatin1Char(' ') + base;
-  return destructiveAlert(
-      {QString::fromStdString(TWManagerCore::removeOneQuestionForIllustrator(row.row.name)), detail, lookedUp("Remove")},
-      parent);
+  return destructiveAlert({QString::fromStdString(TWManagerCore::removeOneQuestionForIllustrator(row.row.name)), detail,
+                           lookedUp("Remove")},
+                          parent);
 }
 
 IllustratorRowView::IllustratorRowView(ManagerState& state, RowState row, bool highlighted, bool signedOut,
                                        QWidget* parent)
     : QWidget(parent), state_(state), row_(std::move(row)), highlighted_(highlighted), signedOut_(signedOut) {
-  askRemove = [this](const RowState& asked) {
-    return ask(*removeAlert(state_, asked, this)) == Confirmation::confirm;
-  };
+  askRemove = [this](const RowState& asked) { return ask(*removeAlert(state_, asked, this)) == Confirmation::confirm; };
   readAs(this, ReadAs::group);
   column_ = new QVBoxLayout(this);
   column_->setContentsMargins(0, 0, 0, 0);
@@ -257,8 +255,8 @@ void IllustratorRowView::rebuildNote() {
   // The block is made anew only when what it shows changes, so a card keeps its open flag.
   QString key;
   if (look_.note) {
-    key = look_.note->text + QLatin1Char('|') + QString::number(int(look_.note->tone)) + (look_.note->spinning ? "s" : "") +
-          (look_.errorShown ? "e" + state_.errors().value(id).code : QString());
+    key = look_.note->text + QLatin1Char('|') + QString::number(int(look_.note->tone)) +
+          (look_.note->spinning ? "s" : "") + (look_.errorShown ? "e" + state_.errors().value(id).code : QString());
     if (state_.rowNotes().value(id).retry) key += "r";
   }
   if (key == noteKey_ && noteBlock_) {
@@ -293,7 +291,8 @@ void IllustratorRowView::rebuildNote() {
     block->setSpacing(6);
     block->addWidget(new NotePlate(look_.note->text, look_.note->tone, look_.note->spinning));
     if (state_.rowNotes().value(id).retry) {
-      auto* again = new TWButton({lookedUp("Try again"), 12, false, std::nullopt, false, false, 8}, {ButtonLook::secondary, 26});
+      auto* again =
+          new TWButton({lookedUp("Try again"), 12, false, std::nullopt, false, false, 8}, {ButtonLook::secondary, 26});
       again->setObjectName(QStringLiteral("row.noteRetry"));
       again->setEnabled(!anyInstalling);
       connect(again, &QAbstractButton::clicked, this, [this] { tryAgain(); });
@@ -307,7 +306,8 @@ void IllustratorRowView::rebuildExtraCopy() {
   const QString id = row_.id();
   const bool shown = !look_.installing && state_.extraCopyWarnings().contains(id);
   const TWExtraCopy warning = shown ? state_.extraCopyWarnings().value(id) : TWExtraCopy{};
-  const QString key = shown ? QString::fromStdString(warning.line + "|" + warning.folder + "|" + warning.file) : QString();
+  const QString key =
+      shown ? QString::fromStdString(warning.line + "|" + warning.folder + "|" + warning.file) : QString();
   if (key == extraKey_) return;
   extraKey_ = key;
   delete extraCopy_;

@@ -7,7 +7,8 @@
 
 double RowDraft::mainWidth(const QString& text) {
   double widest = Brand::textWidth(text, wordSize, true);
-  for (const char* word : {"Open", "Install", "Update"}) widest = std::max(widest, Brand::textWidth(lookedUp(word), wordSize, true));
+  for (const char* word : {"Open", "Install", "Update"})
+    widest = std::max(widest, Brand::textWidth(lookedUp(word), wordSize, true));
   return widest + 16;
 }
 
@@ -41,7 +42,8 @@ RowLook RowLook::of(const TWRow& row, const std::optional<RowNote>& note, bool h
   }
   look.fresh = look.note && look.note->tone == NoteTone::good;
   look.primaryLooksSecondary = row.primary == 3 && !look.fresh;
-  const QString raw = signedOut && row.installed.empty() ? lookedUp("Not installed") : QString::fromStdString(row.stateWords);
+  const QString raw =
+      signedOut && row.installed.empty() ? lookedUp("Not installed") : QString::fromStdString(row.stateWords);
   look.statusWords = keepVersionTogether(raw);
   double buttons = 0;
   int count = 0;

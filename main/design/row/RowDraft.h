@@ -29,16 +29,16 @@ struct RowLook {
   };
   std::optional<Note> note;
   bool errorShown = false;
-  bool installing = false;      // this row installs
+  bool installing = false;  // this row installs
   bool showsReinstall = false;
   bool showsRemove = false;
-  bool actionSlot = false;      // the primary or retry button
-  bool retry = false;           // the action slot is "Try again"
+  bool actionSlot = false;  // the primary or retry button
+  bool retry = false;       // the action slot is "Try again"
   QString primaryWords;
   bool primaryLooksSecondary = false;
   bool fresh = false;
   QString statusWords;
-  double room = 0;              // the status line's width beside the buttons
+  double room = 0;  // the status line's width beside the buttons
   bool statusWraps = false;
 
   static RowLook of(const TWRow& row, const std::optional<RowNote>& note, bool hasError, bool installingThis,

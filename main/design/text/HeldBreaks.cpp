@@ -9,7 +9,7 @@ namespace {
 constexpr QChar kNoBreakSpace(0x00A0);
 constexpr QChar kWordJoiner(0x2060);
 constexpr QChar kBreakOpportunity(0x200B);  // zero width space
-constexpr QChar kPathSign(0x203A);  // ›
+constexpr QChar kPathSign(0x203A);          // ›
 
 // A version: numbers joined by points, with an optional pre-release and build part.
 const QRegularExpression& versionPattern() {
@@ -91,7 +91,8 @@ QString heldBreaks(const QString& text) { return heldBreaks(text, QString::fromS
 std::optional<BrokenHold> brokenHold(const QString& line, const QString& next, const QString& language) {
   const QString tail = lastWord(line);
   const QString head = firstWord(next);
-  if (holdsNextWord(tail, language)) return BrokenHold{true, QStringLiteral("one-letter word \"%1\" ends a line").arg(tail)};
+  if (holdsNextWord(tail, language))
+    return BrokenHold{true, QStringLiteral("one-letter word \"%1\" ends a line").arg(tail)};
   if (tail.endsWith(QLatin1Char('/')) && !followsName(tail, tail.size() - 1))
     return BrokenHold{false, QStringLiteral("path split after its leading \"/\"")};
   if (tail.endsWith(kPathSign) || head.startsWith(kPathSign))

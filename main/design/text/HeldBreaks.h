@@ -1,9 +1,9 @@
 // Where a line may not end, as careful typesetting holds it: never inside a version
-// ("2.0.0-beta.12+build.20261201"; one longer than a line breaks only before its "+build" part), never inside a menu path ("Window › Tarnwick › Tarnwick"),
-// never right after the leading "/" of a folder's path (only after a "/" that follows a name), and
-// in Polish and Ukrainian never after a one-letter word ("w", "z", "у", "в"...): the next word goes
-// with it. Every wrapped text is laid out through `heldBreaks`; the screen check finds a line end
-// that breaks one of these through `brokenHold`.
+// ("2.0.0-beta.12+build.20261201"; one longer than a line breaks only before its "+build" part), never inside a menu
+// path ("Window › Tarnwick › Tarnwick"), never right after the leading "/" of a folder's path (only after a "/" that
+// follows a name), and in Polish and Ukrainian never after a one-letter word ("w", "z", "у", "в"...): the next word
+// goes with it. Every wrapped text is laid out through `heldBreaks`; the screen check finds a line end that breaks one
+// of these through `brokenHold`.
 #pragma once
 
 #include <QString>

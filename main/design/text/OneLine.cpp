@@ -44,8 +44,7 @@ OneLine::Shown OneLine::shownAt(const QString& text, const Look& look, double wi
   // Fonts draw at whole pixel sizes: from the proportional size, step down until the words fit
   // or the smallest size allowed is reached.
   const double smallest = look.size * std::min(1.0, look.fit);
-  for (double size = look.size * std::max(smallest / look.size, width / natural); size > smallest - 0.01;
-       size -= 0.5) {
+  for (double size = look.size * std::max(smallest / look.size, width / natural); size > smallest - 0.01; size -= 0.5) {
     if (size < look.size && advance(size) <= width + 0.01) return {size, text};
   }
   const QFontMetricsF metrics(Brand::font(smallest, look.bold, look.mono));

@@ -82,8 +82,7 @@ bool PrettyWrap::versionLine(const QString& line) {
   if (!current.isEmpty()) words << current;
   if (words.size() != 2 || words[0] != QLatin1String("Tarnwick")) return false;
   const QString& version = words[1];
-  return std::all_of(version.begin(), version.end(),
-                     [](QChar c) { return c == QLatin1Char('.') || c.isNumber(); });
+  return std::all_of(version.begin(), version.end(), [](QChar c) { return c == QLatin1Char('.') || c.isNumber(); });
 }
 
 QStringList PrettyWrap::variants(const QString& text) {

@@ -12,8 +12,8 @@ class LineBreaker;
 class PrettyWrap {
  public:
   struct Pick {
-    int index = 0;       // which variant to show
-    double width = 0;    // the width to lay it out at
+    int index = 0;     // which variant to show
+    double width = 0;  // the width to lay it out at
   };
 
   // `off` turns balancing off: every text is laid out at the full width, unchanged.

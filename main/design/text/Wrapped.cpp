@@ -55,7 +55,8 @@ Wrapped::Layout Wrapped::layoutAt(PrettyWrap& wrap, const QString& text, double 
 }
 
 Wrapped::Layout Wrapped::layoutFor(int width) const {
-  if (look_.plain) return {laid_, static_cast<double>(width), TextLayoutBreaker::height(laid_, look_.size, look_.bold, width)};
+  if (look_.plain)
+    return {laid_, static_cast<double>(width), TextLayoutBreaker::height(laid_, look_.size, look_.bold, width)};
   return layoutAt(PrettyWrap::shared(), laid_, look_.size, look_.bold, width, look_.maxLines);
 }
 
@@ -72,7 +73,8 @@ int Wrapped::heightForWidth(int width) const {
 
 QSize Wrapped::sizeHint() const {
   const QMargins margins = contentsMargins();
-  return QSize(static_cast<int>(std::ceil(Brand::textWidth(text_, look_.size, look_.bold))), static_cast<int>(lineHeight())) +
+  return QSize(static_cast<int>(std::ceil(Brand::textWidth(text_, look_.size, look_.bold))),
+               static_cast<int>(lineHeight())) +
          QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 

@@ -18,7 +18,7 @@ class Wrapped : public QWidget {
     double size = 12;
     bool bold = false;
     Tint color = &Palette::ink;
-    int maxLines = 0;  // 0: no limit
+    int maxLines = 0;       // 0: no limit
     bool plain = false;     // wrapped at the full width as written, never balanced
     bool trailing = false;  // lines end at the trailing edge
   };
@@ -37,8 +37,7 @@ class Wrapped : public QWidget {
   };
   // With a line cap, the balanced form is taken only when the plain text keeps within the cap:
   // balancing never leaves out words that plain wrapping would show.
-  static Layout layoutAt(PrettyWrap& wrap, const QString& text, double size, bool bold, double width,
-                         int maxLines = 0);
+  static Layout layoutAt(PrettyWrap& wrap, const QString& text, double size, bool bold, double width, int maxLines = 0);
   // The text of each line drawn at `lineWidth`, at most `maxLines` of them (0: no limit); a last
   // line that leaves text out ends in an ellipsis.
   static QStringList linesAt(const QString& shown, double size, bool bold, double lineWidth, int maxLines);

@@ -24,8 +24,8 @@ constexpr qint64 kMaxPrefsBytes = 64 * 1024 * 1024;
 // The folder's entry names sorted by character (capital letters first); none when it cannot be
 // listed.
 QStringList SortedEntries(const QString& folder) {
-  QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                             QDir::NoSort);
+  QStringList names =
+      QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -116,8 +116,8 @@ QStringList IllustratorApp::additionalFolders() const {
     QFile file(prefs);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPrefsBytes) continue;
     const QByteArray contents = file.readAll();
-    const QString named = QString::fromStdString(
-        TWManagerCore::additionalPluginsFolderFromPrefs(contents.toStdString()));
+    const QString named =
+        QString::fromStdString(TWManagerCore::additionalPluginsFolderFromPrefs(contents.toStdString()));
     // Only a whole path names a place; a relative one would depend on where the program started.
     if (named.isEmpty() || !named.startsWith('/') || !QFileInfo::exists(named)) continue;
     AppendNew(folders, Standardised(named));

@@ -19,10 +19,10 @@ class UserDefaults;
 
 // Where installations are looked for and whom discovery asks.
 struct IllustratorPlaces {
-  QString applications = "/Applications";  // the applications folder
-  QString home;                            // the user's home; preferences in "Library/Preferences"
-  std::shared_ptr<UserDefaults> defaults;  // holds "chosenIllustratorApps"; none: nothing chosen
-  std::shared_ptr<ProcessTable> processes; // none: nothing runs
+  QString applications = "/Applications";   // the applications folder
+  QString home;                             // the user's home; preferences in "Library/Preferences"
+  std::shared_ptr<UserDefaults> defaults;   // holds "chosenIllustratorApps"; none: nothing chosen
+  std::shared_ptr<ProcessTable> processes;  // none: nothing runs
 
   // "/Applications", the user's home, the given defaults and this computer's processes.
   static std::shared_ptr<const IllustratorPlaces> system(std::shared_ptr<UserDefaults> defaults);
@@ -32,8 +32,7 @@ class IllustratorApp {
  public:
   using Places = std::shared_ptr<const IllustratorPlaces>;
 
-  IllustratorApp(QString name, QString folder, QString appURL, QString bundleId, QString version,
-                 Places places = {});
+  IllustratorApp(QString name, QString folder, QString appURL, QString bundleId, QString version, Places places = {});
 
   QString name;      // the folder's last name
   QString folder;    // the folder that holds the application; the plug-ins folder lies in it

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
 
 #include "main/platform/discovery/PropertyList.h"
 

@@ -81,7 +81,8 @@ AdminScript Write(const QString& folder, const QString& name, const std::string&
   AdminScript script{folder + "/" + name, text};
   // For the record, and for the administrator to read; the folder it is in keeps others out.
   errno = 0;
-  if (!brindle::WriteFileAtomically(QFile::encodeName(script.path).toStdString(), text, brindle::FileReaders::everyone)) {
+  if (!brindle::WriteFileAtomically(QFile::encodeName(script.path).toStdString(), text,
+                                    brindle::FileReaders::everyone)) {
     throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(),
                             "cannot write " + script.path.toStdString());
   }
@@ -120,7 +121,9 @@ std::vector<std::int32_t> MarkedStatuses(const std::string& output) {
 
 }  // namespace adminscripts
 
-QString Installer::quoted(const QString& text) { return QString::fromStdString(brindle::ShellQuote(text.toStdString())); }
+QString Installer::quoted(const QString& text) {
+  return QString::fromStdString(brindle::ShellQuote(text.toStdString()));
+}
 
 std::int32_t Installer::runAsAdministrator(const AdminScript& script, bool removing) {
   return adminscripts::LastStatus(administrator(adminscripts::OneScriptCommand(script), removing));

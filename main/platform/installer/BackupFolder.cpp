@@ -6,7 +6,9 @@
 
 #include "main/platform/installer/Installer.h"
 
-QString Installer::backupRoot() const { return QDir::cleanPath(QString::fromStdString(core.supportFolder()) + "/Backup"); }
+QString Installer::backupRoot() const {
+  return QDir::cleanPath(QString::fromStdString(core.supportFolder()) + "/Backup");
+}
 
 QString Installer::backupFolder(const IllustratorApp& illustrator) const {
   return backupFolder(illustrator, IllustratorApp::findAll(illustrator.places));

@@ -22,17 +22,17 @@ struct BuildDownload {
   int maxRedirects = 5;
 
   enum class Outcome {
-    answered,       // a final answer came; `status` says which, the file holds a 200 answer's body
-    refused,        // a redirect named an address the rule refuses, or too many redirects
-    tooLarge,       // more bytes than maxBytes
-    transferFailed, // no answer, a dropped connection, a time-out, or the file could not be written
+    answered,        // a final answer came; `status` says which, the file holds a 200 answer's body
+    refused,         // a redirect named an address the rule refuses, or too many redirects
+    tooLarge,        // more bytes than maxBytes
+    transferFailed,  // no answer, a dropped connection, a time-out, or the file could not be written
   };
   struct Result {
     Outcome outcome = Outcome::transferFailed;
-    long status = 0;      // the final HTTP status
+    long status = 0;  // the final HTTP status
     std::int64_t bytes = 0;
-    std::string sha256;   // of the bytes written, 64 lower-case hex digits
-    std::string error;    // what went wrong, for logs and tests
+    std::string sha256;  // of the bytes written, 64 lower-case hex digits
+    std::string error;   // what went wrong, for logs and tests
   };
 
   // Blocking. Only a 200 answer's body is kept in the file; for any other outcome the file is

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <utility>
 
 #include <openssl/bio.h>
@@ -38,9 +38,7 @@ bool Fail(QString* why, const QString& reason) {
   return false;
 }
 
-bool PlainText(const std::string& text) {
-  return text.find_first_of("\t\n\r") == std::string::npos;
-}
+bool PlainText(const std::string& text) { return text.find_first_of("\t\n\r") == std::string::npos; }
 
 // Whether a link at `relative` (inside the bundle) pointing at `target` stays inside the bundle
 // when its target is read as written.
@@ -75,10 +73,10 @@ bool Verifies(const brindle::LicensePublicKey& key, const std::vector<unsigned c
   PKey publicKey(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.publicKey.data(), key.publicKey.size()),
                  &EVP_PKEY_free);
   DigestContext context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  return publicKey && context &&
-         EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, publicKey.get()) == 1 &&
+  return publicKey && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, publicKey.get()) == 1 &&
          EVP_DigestVerify(context.get(), signature.data(), signature.size(),
-                          reinterpret_cast<const unsigned char*>(body.constData()), static_cast<size_t>(body.size())) == 1;
+                          reinterpret_cast<const unsigned char*>(body.constData()),
+                          static_cast<size_t>(body.size())) == 1;
 }
 
 QByteArray SignedBody(const QString& team, const QByteArray& list) { return "team " + team.toUtf8() + "\n" + list; }
@@ -152,10 +150,11 @@ std::optional<QByteArray> BundleSignature::listing(const QString& bundle, QStrin
 
 bool BundleSignature::sign(const QString& bundle, const QByteArray& privateKeyPem, const QString& keyId,
                            const QString& team, QString* why) {
-  if (team.isEmpty() || team.contains(QRegularExpression("\\s")) || keyId.isEmpty() || keyId.contains(QRegularExpression("\\s")))
+  if (team.isEmpty() || team.contains(QRegularExpression("\\s")) || keyId.isEmpty() ||
+      keyId.contains(QRegularExpression("\\s")))
     return Fail(why, "the team and the key id must be words");
-  std::unique_ptr<BIO, decltype(&BIO_free)> input(BIO_new_mem_buf(privateKeyPem.constData(), static_cast<int>(privateKeyPem.size())),
-                                                  &BIO_free);
+  std::unique_ptr<BIO, decltype(&BIO_free)> input(
+      BIO_new_mem_buf(privateKeyPem.constData(), static_cast<int>(privateKeyPem.size())), &BIO_free);
   PKey key(input ? PEM_read_bio_PrivateKey(input.get(), nullptr, nullptr, nullptr) : nullptr, &EVP_PKEY_free);
   if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) return Fail(why, "not an Ed25519 private key");
 

@@ -68,15 +68,16 @@ QString UserApplications() {
 QString EntryName() { return QStringLiteral(TW_SETTING_BUNDLE_ID) + ".desktop"; }
 
 QString EntryText(const QString& program) {
-  return QString("[Desktop Entry]\n"
-                 "Type=Application\n"
-                 "Name=%1\n"
-                 "Exec=%2 %u\n"
-                 "Icon=%3\n"
-                 "Terminal=false\n"
-                 "Categories=%4\n"
-                 "StartupWMClass=%1\n"
-                 "MimeType=%5;\n")
+  return QString(
+             "[Desktop Entry]\n"
+             "Type=Application\n"
+             "Name=%1\n"
+             "Exec=%2 %u\n"
+             "Icon=%3\n"
+             "Terminal=false\n"
+             "Categories=%4\n"
+             "StartupWMClass=%1\n"
+             "MimeType=%5;\n")
       .arg(kDisplayName, ExecValue(ExecArgument(program)), QStringLiteral(TW_SETTING_BUNDLE_ID), kCategories, kScheme);
 }
 

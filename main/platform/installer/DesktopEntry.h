@@ -24,8 +24,8 @@ QString UserApplications();
 // "<bundle id>.desktop".
 QString EntryName();
 // The entry that starts `program` with the address; its icon is the bundle id's in the icon
-// theme, its window class the program's. A path of letters, digits and "/._-" stands in the Exec line as it is, any other in
-// double quotes.
+// theme, its window class the program's. A path of letters, digits and "/._-" stands in the Exec line as it is, any
+// other in double quotes.
 QString EntryText(const QString& program);
 // What an entry for the program starts: the package's command when that is a link to this very
 // program, else the program's own path.

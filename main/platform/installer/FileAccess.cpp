@@ -6,9 +6,7 @@ namespace {
 
 class SystemFileAccess final : public FileAccess {
  public:
-  bool writable(const QString& path) const override {
-    return ::access(path.toStdString().c_str(), W_OK) == 0;
-  }
+  bool writable(const QString& path) const override { return ::access(path.toStdString().c_str(), W_OK) == 0; }
 };
 
 }  // namespace

@@ -53,23 +53,16 @@ QString InstallError::line() const {
     case Kind::running:
       return Text("Quit {illustrator} first - Tarnwick installs while Illustrator is closed.",
                   {{"illustrator", payload_.toStdString()}});
-    case Kind::download:
-      return payload_;
+    case Kind::download: return payload_;
     case Kind::failed:
       if (restored_) return Text("Couldn't install. Everything was put back.");
       return Text("Couldn't install. Your old copy is in {folder}.", {{"folder", Shown(payload_).toStdString()}});
-    case Kind::noFile:
-      return Text("This release has no Tarnwick for this Illustrator.");
-    case Kind::linkExpired:
-      return Text("The download did not finish (it may have expired). Try again.");
-    case Kind::damaged:
-      return Text("Download arrived damaged. Nothing was changed.");
-    case Kind::unzip:
-      return Text("Download couldn't be unpacked. Nothing was changed.");
-    case Kind::signature:
-      return Text("Safety check failed. Nothing was changed.");
-    case Kind::cancelled:
-      return Text("Nothing was changed.");
+    case Kind::noFile: return Text("This release has no Tarnwick for this Illustrator.");
+    case Kind::linkExpired: return Text("The download did not finish (it may have expired). Try again.");
+    case Kind::damaged: return Text("Download arrived damaged. Nothing was changed.");
+    case Kind::unzip: return Text("Download couldn't be unpacked. Nothing was changed.");
+    case Kind::signature: return Text("Safety check failed. Nothing was changed.");
+    case Kind::cancelled: return Text("Nothing was changed.");
   }
   return {};
 }

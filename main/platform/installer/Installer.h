@@ -51,7 +51,7 @@ class Installer {
   Installer& operator=(const Installer&) = delete;
 
   TWManagerCore& core;
-  Relink relink;  // absent until the manager state sets it
+  Relink relink;                     // absent until the manager state sets it
   const InstallerSettings settings;  // the signing team (`teamID`) is a build setting there
 
   // ---- Preparing a build -------------------------------------------------------------------

@@ -111,7 +111,8 @@ Installer::ManyResult Installer::placeMany(std::vector<Prepared> builds, const s
     folders.append(QString::fromStdString(batched.plan.target));
     plans.push_back(std::move(batched));
   }
-  const bool placeManager = manager && !managerBundle.isEmpty() && Standardized(*manager) != Standardized(managerBundle);
+  const bool placeManager =
+      manager && !managerBundle.isEmpty() && Standardized(*manager) != Standardized(managerBundle);
   if (placeManager) folders.append(QFileInfo(*manager).path());
 
   try {
@@ -140,7 +141,8 @@ void Installer::runPlain(const std::vector<Batched>& plans, const std::optional<
                                                batched.plan.copies, batched.plan.backup, false, owner);
     const QString id = batched.build.illustrator.id();
     if (!run.ok) {
-      result.results.insert_or_assign(id, InstallError::failed(run.restored, QString::fromStdString(batched.plan.backup)));
+      result.results.insert_or_assign(id,
+                                      InstallError::failed(run.restored, QString::fromStdString(batched.plan.backup)));
       continue;
     }
     const QString installed = QString::fromStdString(run.installedPath);

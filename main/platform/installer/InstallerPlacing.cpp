@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "main/platform/installer/AdminScripts.h"
 #include "core/install/InstallPlan.h"
+#include "main/platform/installer/AdminScripts.h"
 #include "main/platform/installer/FileAccess.h"
 #include "main/platform/installer/InstallJournal.h"
 #include "main/platform/installer/Installer.h"
@@ -30,7 +30,8 @@ std::string Installer::userName() {
 Installer::Plan Installer::planFor(const IllustratorApp& illustrator, const std::vector<IllustratorApp>& all) const {
   Plan plan;
   plan.copies = pathTexts(illustrator.ownCopies());
-  plan.target = TWManagerCore::targetFolderForCopies(plan.copies, QDir::cleanPath(illustrator.pluginsFolder()).toStdString());
+  plan.target =
+      TWManagerCore::targetFolderForCopies(plan.copies, QDir::cleanPath(illustrator.pluginsFolder()).toStdString());
   plan.backup = backupFolder(illustrator, all).toStdString();
   for (const std::string& copy : plan.copies) plan.folders.append(QFileInfo(QString::fromStdString(copy)).path());
   return plan;
@@ -38,12 +39,14 @@ Installer::Plan Installer::planFor(const IllustratorApp& illustrator, const std:
 
 void Installer::noteInstall(const Plan& plan, const QString& bundle) {
   const QString installed = QString::fromStdString(brindle::InstallJoin(plan.target, brindle::kInstallBundleName));
-  installjournal::Write(QString::fromStdString(plan.backup), {QDir::cleanPath(installed), IllustratorApp::bundleVersion(bundle)});
+  installjournal::Write(QString::fromStdString(plan.backup),
+                        {QDir::cleanPath(installed), IllustratorApp::bundleVersion(bundle)});
 }
 
 void Installer::makeBackupRoot() const {
   if (QDir().mkpath(backupRoot())) return;
-  throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "cannot make " + backupRoot().toStdString());
+  throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(),
+                          "cannot make " + backupRoot().toStdString());
 }
 
 bool Installer::allWritable(const QStringList& folders) const {

@@ -95,8 +95,8 @@ std::optional<TWRelease> AskRelink(const Installer::Relink& relink) {
     relink(AnswerTo(wait));
   } else {
     const HandOff handOff;
-    QMetaObject::invokeMethod(
-        application, handedOver(handOff, [relink, answer = AnswerTo(wait)] { relink(answer); }), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(application, handedOver(handOff, [relink, answer = AnswerTo(wait)] { relink(answer); }),
+                              Qt::QueuedConnection);
   }
   return wait->wait(onMain);
 }
@@ -150,8 +150,8 @@ void Installer::checked(const QString& download, const TWReleaseFile& file) cons
 QString Installer::unpacked(const QString& download, const QString& folder) const {
   const QString destination = folder + "/unpacked";
   if (!UnpackZip(download, destination, settings.unpackLimits)) throw InstallError::unzip();
-  const QStringList names = QDir(destination).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                                        QDir::System);
+  const QStringList names =
+      QDir(destination).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   QStringList bundles;
   for (const QString& name : names) {
     if (TWManagerCore::isTarnwickBundleName(name.toStdString())) bundles.append(name);
@@ -191,22 +191,15 @@ Downloaded FetchBuild(Installer& installer, const TWReleaseFile& file, const QSt
   download.allowed = [&installer](const std::string& address) { return installer.core.downloadUrlAllowed(address); };
   const BuildDownload::Result result = download.run();
   switch (result.outcome) {
-    case BuildDownload::Outcome::refused:
-      throw InstallError::download(InstallError::addressRefusedLine());
-    case BuildDownload::Outcome::tooLarge:
-      throw InstallError::damaged();
-    case BuildDownload::Outcome::transferFailed:
-      throw InstallError::download(InstallError::connectionLine());
-    case BuildDownload::Outcome::answered:
-      break;
+    case BuildDownload::Outcome::refused: throw InstallError::download(InstallError::addressRefusedLine());
+    case BuildDownload::Outcome::tooLarge: throw InstallError::damaged();
+    case BuildDownload::Outcome::transferFailed: throw InstallError::download(InstallError::connectionLine());
+    case BuildDownload::Outcome::answered: break;
   }
   switch (TWManagerCore::downloadActionForStatus(static_cast<std::int32_t>(result.status), relinked)) {
-    case brindle::kDownloadUse:
-      return {destination, result.bytes, result.sha256};
-    case brindle::kDownloadRelink:
-      throw InstallError::linkExpired();
-    default:
-      throw InstallError::download(InstallError::expiredLine());
+    case brindle::kDownloadUse: return {destination, result.bytes, result.sha256};
+    case brindle::kDownloadRelink: throw InstallError::linkExpired();
+    default: throw InstallError::download(InstallError::expiredLine());
   }
 }
 

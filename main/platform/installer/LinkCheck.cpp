@@ -39,7 +39,7 @@ struct LinkCheck::Tree {
     Kind kind;
     // A target passed through a name in this folder that the tree did not hold yet.
     bool passed = false;
-    int link = -1;  // for a link: its place in `links`
+    int link = -1;                      // for a link: its place in `links`
     std::size_t pathLength;             // of the node's path on disk
     const std::string* name = nullptr;  // the table's copy; none for the root
   };
@@ -147,7 +147,8 @@ struct LinkCheck::Tree {
   // lead to. `depth`: links whose walk is under way beneath this one.
   bool walk(std::size_t index, std::string_view target, int depth) {
     Link& link = links[index];
-    if (link.state == Link::State::walking || depth > kMaxHops || !PlainTarget(target)) return false;  // a loop, or too many links
+    if (link.state == Link::State::walking || depth > kMaxHops || !PlainTarget(target))
+      return false;  // a loop, or too many links
     link.state = Link::State::walking;
     int at = nodes[static_cast<std::size_t>(link.node)].parent;
     std::vector<std::size_t> beyond;  // the path lengths of the names past `at` the tree does not hold

@@ -59,7 +59,8 @@ bool CompleteManager(const QString& app, const QString& bundleId) {
 std::optional<QString> OnlyManagerIn(const QString& folder, const QString& managerBundle) {
   QDir listing(folder);
   if (!listing.exists()) return std::nullopt;
-  const QStringList apps = listing.entryList({"*.app"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::CaseSensitive);
+  const QStringList apps =
+      listing.entryList({"*.app"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::CaseSensitive);
   if (apps.size() != 1) return std::nullopt;
   const QString app = folder + "/" + apps.first();
   const std::optional<QString> running = BundleId(managerBundle);
@@ -167,7 +168,8 @@ bool Installer::restoreManager(const QString& place, const QString& bundleId) {
 
 std::optional<InstallError> Installer::placeManager(const QString& place) {
   if (managerBundle.isEmpty()) return InstallError::failed(true);
-  if (QDir::cleanPath(QDir::current().absoluteFilePath(place)) == QDir::cleanPath(QDir::current().absoluteFilePath(managerBundle)))
+  if (QDir::cleanPath(QDir::current().absoluteFilePath(place)) ==
+      QDir::cleanPath(QDir::current().absoluteFilePath(managerBundle)))
     return std::nullopt;
   const ManyResult result = placeMany({}, place, {});
   if (result.managerPlaced) return std::nullopt;
@@ -193,9 +195,9 @@ std::string Installer::managerScript(const QString& from, const QString& place) 
                            " -R -h --reference=" + parent + " " + part;
   // Then the same steps as copyManager: the old copy set aside, the new one renamed in (the old
   // one back when that fails), then the old one removed.
-  return made + " && " + remove + old + " && { [ ! -e " +
-         target + " ] && [ ! -L " + target + " ] || " + move + target + " " + old + "; } && { " + move + part + " " +
-         target + " || { [ -e " + old + " ] && " + move + old + " " + target + "; false; }; } && " + remove + old + "\n";
+  return made + " && " + remove + old + " && { [ ! -e " + target + " ] && [ ! -L " + target + " ] || " + move + target +
+         " " + old + "; } && { " + move + part + " " + target + " || { [ -e " + old + " ] && " + move + old + " " +
+         target + "; false; }; } && " + remove + old + "\n";
 }
 
 void Installer::registerManager(const QString& place) { desktopentry::Register(place); }

@@ -55,8 +55,8 @@ std::map<QString, QString> replacements;
 // folder must be this user's own private folder. Reusing it keeps one replacement in the
 // temporary folder, and its leftovers are cleaned as the usual base's are.
 QString EarlierReplacement(const QString& temp, const QString& stem) {
-  const QStringList names =
-      QDir(temp).entryList({stem + QStringLiteral("??????")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  const QStringList names = QDir(temp).entryList({stem + QStringLiteral("??????")},
+                                                 QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   for (const QString& name : names) {
     const QString folder = temp + QLatin1Char('/') + name;
     if (Own(folder)) return folder;
@@ -163,7 +163,8 @@ bool RemoveFolderUnlessInUse(const QString& folder) {
   return true;
 }
 
-TempFolder::TempFolder(const QString& tempBase, const QString& prefix) : path_(MakePrivateTempFolder(tempBase, prefix)) {}
+TempFolder::TempFolder(const QString& tempBase, const QString& prefix)
+    : path_(MakePrivateTempFolder(tempBase, prefix)) {}
 
 TempFolder TempFolder::adopt(QString folder) {
   TempFolder adopted;

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include <filesystem>
 #include <sys/xattr.h>
+#include <filesystem>
 
 namespace {
 

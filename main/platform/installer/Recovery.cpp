@@ -49,7 +49,8 @@ void Installer::recover(const IllustratorApp& illustrator, bool running, const s
   const QString backup = backupFolder(illustrator, all);
   const QStringList before = cleaned(illustrator.ownCopies());
   core.recoverInstallWithCopies(pathTexts(illustrator.copies()), pathTexts(scan),
-                                QDir::cleanPath(illustrator.pluginsFolder()).toStdString(), backup.toStdString(), mayWrite);
+                                QDir::cleanPath(illustrator.pluginsFolder()).toStdString(), backup.toStdString(),
+                                mayWrite);
   // A change cut off after its copies were placed or set aside, but before its record was written
   // or dropped, leaves the record behind the folders: it follows the copy in use now, when this
   // manager put that copy there (the journal names it, or the recovery just put it back). A copy

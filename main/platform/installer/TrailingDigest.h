@@ -35,8 +35,8 @@ class TrailingDigest {
   std::int64_t wakeAt_ = 0;  // the writer's own: the next total at which it wakes the hashing
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool finished_ = false;  // under mutex_
+  bool finished_ = false;             // under mutex_
   std::atomic<bool> stopped_{false};  // set under mutex_, read while hashing too
-  std::string digest_;     // the hashing thread's until it is joined
+  std::string digest_;                // the hashing thread's until it is joined
   std::thread thread_;
 };

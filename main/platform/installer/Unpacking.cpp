@@ -6,17 +6,17 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <climits>
 #include <fcntl.h>
 #include <locale.h>
 #include <sched.h>
 #include <unistd.h>
+#include <climits>
 
+#include <sys/stat.h>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 

@@ -38,7 +38,9 @@ constexpr int kAnswerWithinMs = 3000;
 
 // The door's folder is this user's own private folder: a folder of another user, a link or one
 // others may enter is never used.
-bool IsOwnDoorFolder(const QString& folder) { return brindle::IsOwnPrivateFolder(QFile::encodeName(folder).toStdString()); }
+bool IsOwnDoorFolder(const QString& folder) {
+  return brindle::IsOwnPrivateFolder(QFile::encodeName(folder).toStdString());
+}
 
 // The process runs: it exists and has not ended (a process that ended but was not yet waited for
 // by its parent counts as ended).
@@ -80,7 +82,8 @@ InstanceDoor::~InstanceDoor() {
 QString InstanceDoor::pathFor(const QString& bundleId) {
   const QString name = QLatin1Char('/') + bundleId + QStringLiteral(".instance");
   const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
-  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && IsOwnDoorFolder(runtime)) return QDir::cleanPath(runtime) + name;
+  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && IsOwnDoorFolder(runtime))
+    return QDir::cleanPath(runtime) + name;
   // The home folder is the user's own; the shared temporary folder is not, and any name there can
   // be taken first by someone else.
   const QString home = QDir::homePath();
@@ -293,7 +296,8 @@ void InstanceDoor::take(Client* client, const QByteArray& message) {
 
 void InstanceDoor::drop(Client* client) {
   if (client == replacement_) replacement_ = nullptr;
-  const auto at = std::find_if(clients_.begin(), clients_.end(), [client](const auto& held) { return held.get() == client; });
+  const auto at =
+      std::find_if(clients_.begin(), clients_.end(), [client](const auto& held) { return held.get() == client; });
   if (at == clients_.end()) return;
   // The notifier may be the one whose signal runs now: it goes once that has returned.
   (*at)->readable->setEnabled(false);

@@ -33,8 +33,8 @@ QString firstLineOf(const QString& program, const QStringList& arguments) {
 QString handlerOf(const QString& scheme) {
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
   if (tool.isEmpty()) return {};
-  return firstLineOf(tool, {QStringLiteral("query"), QStringLiteral("default"),
-                            QStringLiteral("x-scheme-handler/") + scheme});
+  return firstLineOf(
+      tool, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
 }
 
 // The unlocalised Name= of a desktop entry's [Desktop Entry] group; empty when there is none.

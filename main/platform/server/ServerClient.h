@@ -26,9 +26,9 @@ struct PostResult {
 
 // The outcome of one release fetch.
 struct ReleaseResult {
-  std::optional<TWRelease> release;     // the checked release
-  std::string line;                     // for the screen; empty when the release came through
-  bool offline = false;                 // no answer came from the service
+  std::optional<TWRelease> release;  // the checked release
+  std::string line;                  // for the screen; empty when the release came through
+  bool offline = false;              // no answer came from the service
   std::optional<TWFailure> failure;
 };
 

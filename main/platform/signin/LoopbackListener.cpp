@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kSlice{250};           // how often a wait looks at close()
+constexpr std::chrono::milliseconds kSlice{250};             // how often a wait looks at close()
 constexpr std::chrono::milliseconds kRequestLineTime{3000};  // one deadline for the whole line
 constexpr std::size_t kMaxRequestLine = 16383;
 

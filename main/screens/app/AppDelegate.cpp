@@ -272,8 +272,7 @@ void AppDelegate::handle(const ManagerRequest& request) {
       showWindow();
       if (state_->signedIn()) state_->backHome();
       return;
-    case ManagerRequest::Screen::checkUpdate:
-      break;
+    case ManagerRequest::Screen::checkUpdate: break;
   }
   if (windowVisible()) {
     state_->refreshIfDue(true);

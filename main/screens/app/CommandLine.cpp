@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr char kNoDisplay[] = "tarnwick-manager: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n";
+constexpr char kNoDisplay[] =
+    "tarnwick-manager: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n";
 constexpr char kDisplayRefused[] = "tarnwick-manager: could not open the window on the display\n";
 
 // Messages Qt gives while it looks for the display, held back until it has one: without one it

@@ -9,9 +9,7 @@
 
 namespace {
 
-QString text(const std::string& key) {
-  return QString::fromStdString(L(key, {{"app", TWManagerCore::name()}}));
-}
+QString text(const std::string& key) { return QString::fromStdString(L(key, {{"app", TWManagerCore::name()}})); }
 
 QAction* item(QMenu* menu, const std::string& key, const QKeySequence& keys, std::function<void()> action) {
   QAction* added = menu->addAction(text(key));

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QLocale>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -52,20 +52,15 @@ Door openDoor(InstanceDoor& door, const LaunchArguments& launch, const QStringLi
     std::optional<InstanceDoor::Reached> reached;
     if (launch.replaces) {
       switch (door.takeOver(*launch.replaces)) {
-        case InstanceDoor::TakeOver::holds:
-          return Door::runs;
-        case InstanceDoor::TakeOver::declined:
-          return Door::failed;
+        case InstanceDoor::TakeOver::holds: return Door::runs;
+        case InstanceDoor::TakeOver::declined: return Door::failed;
         case InstanceDoor::TakeOver::olderCopy:
           return door.claimAfter(*launch.replaces, kReplacedEndsWithinMs) ? Door::runs : Door::failed;
         case InstanceDoor::TakeOver::gone:
           // A copy that died while it held the hand-over left its lock free.
           return door.claimAfter(*launch.replaces, kGoneEndsWithinMs) ? Door::runs : Door::failed;
-        case InstanceDoor::TakeOver::notReplaced:
-          reached = door.handOver(arguments);
-          break;
-        case InstanceDoor::TakeOver::nobody:
-          break;
+        case InstanceDoor::TakeOver::notReplaced: reached = door.handOver(arguments); break;
+        case InstanceDoor::TakeOver::nobody: break;
       }
     } else {
       reached = door.handOver(arguments);

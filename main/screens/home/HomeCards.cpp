@@ -78,9 +78,12 @@ void HolderPromptCard::refresh() {
   if (asking) askedFrom_ = focus ? rowOf(focus) : nullptr;
   body_->put(card);
   if (asking && fromRow)
-    QMetaObject::invokeMethod(this, [button = QPointer<TWButton>(close_)] {
-      if (button) button->setFocus(Qt::OtherFocusReason);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [button = QPointer<TWButton>(close_)] {
+          if (button) button->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 IllustratorRowView* HolderPromptCard::rowOf(QWidget* widget) {
@@ -152,7 +155,8 @@ FindButtons::FindButtons(ManagerState& state, const TWNoIllustratorView& view, Q
   QHBoxLayout* row = rowOn(buttons, {}, 8);
   find_ = new TWButton(ButtonWords({}, 12, false, QStringLiteral("arrow.clockwise"), false, false, 8),
                        TWButtonStyle(ButtonLook::primary, 26));
-  choose_ = new TWButton(ButtonWords({}, 12, false, std::nullopt, false, false, 8), TWButtonStyle(ButtonLook::secondary, 26));
+  choose_ =
+      new TWButton(ButtonWords({}, 12, false, std::nullopt, false, false, 8), TWButtonStyle(ButtonLook::secondary, 26));
   connect(find_, &TWButton::clicked, this, [this] { this->state().findAgain(); });
   connect(choose_, &TWButton::clicked, this, [this] { chooseIllustratorFolder(this->state(), this); });
   row->addWidget(find_);

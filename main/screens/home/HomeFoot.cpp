@@ -51,8 +51,7 @@ QWidget* Tips::releaseError() const { return error_->child(); }
 
 TipsInput Tips::input() const {
   const ManagerState& s = state();
-  return {s.releaseLine(), s.releaseOffline(), s.updateLine(), s.checkFailureLine(),
-          s.jobRuns(kInstallJobs)};
+  return {s.releaseLine(), s.releaseOffline(), s.updateLine(), s.checkFailureLine(), s.jobRuns(kInstallJobs)};
 }
 
 void Tips::refresh() {
@@ -64,7 +63,8 @@ void Tips::refresh() {
     model.title = qs(L("No connection"));
     model.primary = qs(L("Try again"));
     model.primarySymbol = QStringLiteral("arrow.clockwise");
-    return makeStateCard(state(), model, [this] { state().retryRelease(); }, [] {});
+    return makeStateCard(
+        state(), model, [this] { state().retryRelease(); }, [] {});
   });
 
   const QList<TipLine> lines = tipLines(in);
@@ -152,9 +152,7 @@ QWidget* HomeFoot::status() const { return status_->child(); }
 
 Wrapped* HomeFoot::statusWords() const { return status() ? status()->findChild<Wrapped*>() : nullptr; }
 
-QString HomeFoot::versionText() const {
-  return qs(L("Manager {version}", {{"version", state().core().appVersion()}}));
-}
+QString HomeFoot::versionText() const { return qs(L("Manager {version}", {{"version", state().core().appVersion()}})); }
 
 void HomeFoot::refresh() {
   const bool checking = state().checking();

@@ -17,7 +17,7 @@ class Wrapped;
 
 struct TipLine {
   QString text;
-  std::uint32_t Palette::* color;
+  std::uint32_t Palette::*color;
 
   friend bool operator==(const TipLine&, const TipLine&) = default;
 };

@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 
-#include "main/design/controls/ReaderRoles.h"
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/text/OneLine.h"
 #include "main/screens/home/HomeCards.h"

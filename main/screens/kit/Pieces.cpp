@@ -14,13 +14,10 @@ namespace {
 
 StateCardModel::Tone cardTone(NoteTone tone) {
   switch (tone) {
-    case NoteTone::bad:
-      return StateCardModel::Tone::error;
-    case NoteTone::warn:
-      return StateCardModel::Tone::warn;
+    case NoteTone::bad: return StateCardModel::Tone::error;
+    case NoteTone::warn: return StateCardModel::Tone::warn;
     case NoteTone::good:
-    case NoteTone::info:
-      break;
+    case NoteTone::info: break;
   }
   return StateCardModel::Tone::info;
 }
@@ -73,7 +70,8 @@ QWidget* makeIllustratorRow(ManagerState& state, const RowState& row, bool highl
 QWidget* makeMenuPathChips(ManagerState&) { return new MenuPathChips; }
 
 void chooseIllustratorFolder(ManagerState& state, QWidget* parent) {
-  const QUrl chosen = QFileDialog::getExistingDirectoryUrl(parent, QString(), QUrl::fromLocalFile(QStringLiteral("/Applications")));
+  const QUrl chosen =
+      QFileDialog::getExistingDirectoryUrl(parent, QString(), QUrl::fromLocalFile(QStringLiteral("/Applications")));
   if (chosen.isEmpty()) return;
   state.adoptChosenFolder(chosen);
 }

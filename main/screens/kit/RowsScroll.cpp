@@ -89,9 +89,13 @@ void RowsScroll::remeasure() {
   for (QWidget* at = this; at != nullptr && !at->isWindow(); at = at->parentWidget()) at->updateGeometry();
 }
 
-int RowsScroll::givenUp() const { return measuredWidth_ < 0 ? 0 : wholeHeight(measuredWidth_) - heightAt(measuredWidth_); }
+int RowsScroll::givenUp() const {
+  return measuredWidth_ < 0 ? 0 : wholeHeight(measuredWidth_) - heightAt(measuredWidth_);
+}
 
-int RowsScroll::mostToGive() const { return measuredWidth_ < 0 ? 0 : wholeHeight(measuredWidth_) - leastHeight(measuredWidth_); }
+int RowsScroll::mostToGive() const {
+  return measuredWidth_ < 0 ? 0 : wholeHeight(measuredWidth_) - leastHeight(measuredWidth_);
+}
 
 int RowsScroll::heightAt(int width) const {
   const int whole = wholeHeight(width);

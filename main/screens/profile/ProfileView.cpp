@@ -102,7 +102,8 @@ ProfileView::ProfileView(ManagerState& state, QWidget* parent) : StateView(state
   divider_ = new Slot;
   cardColumn->addWidget(account_);
   cardColumn->addWidget(divider_);
-  auto* manage = new TWButton(ButtonWords(), TWButtonStyle(ButtonLook::ghost, 35, false, Tint(&Palette::link), Brand::cardRadius - 1));
+  auto* manage = new TWButton(ButtonWords(),
+                              TWButtonStyle(ButtonLook::ghost, 35, false, Tint(&Palette::link), Brand::cardRadius - 1));
   manage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   manage->setFixedHeight(35);
   // Its words and symbol are drawn by children: the button itself carries the name.
@@ -137,8 +138,8 @@ ProfileView::ProfileView(ManagerState& state, QWidget* parent) : StateView(state
 
   auto* foot = new QWidget;
   QHBoxLayout* footRow = rowOn(foot, pad(4, 12, 4, 0), 8);
-  footRow->addWidget(oneLine(qs(L("Manager {version}", {{"version", state.core().appVersion()}})), 11, false,
-                             &Palette::secondary));
+  footRow->addWidget(
+      oneLine(qs(L("Manager {version}", {{"version", state.core().appVersion()}})), 11, false, &Palette::secondary));
   footRow->addStretch(1);
   LinkWords* support = link(qs(TWManagerCore::support()), 11);
   connect(support, &LinkWords::clicked, this, [this] { this->state().openSupport(); });
@@ -148,7 +149,9 @@ ProfileView::ProfileView(ManagerState& state, QWidget* parent) : StateView(state
 }
 
 QWidget* ProfileView::accountLine() const { return account_->child(); }
-LanguageRow* ProfileView::languageRow() const { return language_->child() ? language_->child()->findChild<LanguageRow*>() : nullptr; }
+LanguageRow* ProfileView::languageRow() const {
+  return language_->child() ? language_->child()->findChild<LanguageRow*>() : nullptr;
+}
 
 void ProfileView::refresh() {
   const QString account = state().summaryAccount();

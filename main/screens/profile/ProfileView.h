@@ -14,9 +14,9 @@ class LanguageRow : public QWidget {
   LanguageRow(const QString& language, double inner, QWidget* parent = nullptr);
 
   struct Fit {
-    double space = 0;   // room for the value
-    double size = 13;   // 13, or 12 when it does not fit at 13
-    bool wraps = false; // still too wide at that size: two trailing-aligned lines
+    double space = 0;    // room for the value
+    double size = 13;    // 13, or 12 when it does not fit at 13
+    bool wraps = false;  // still too wide at that size: two trailing-aligned lines
   };
   static Fit fitFor(const QString& label, const QString& language, double inner);
   const Fit& fit() const { return fit_; }

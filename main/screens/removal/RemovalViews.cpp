@@ -78,14 +78,16 @@ RemoveChoiceView::RemoveChoiceView(ManagerState& state, QWidget* parent) : State
   labelColumn->addWidget(wrapped(qs(TWManagerCore::removeEverythingCaption()), 13, true, &Palette::ink));
   signOutLine_ = new Slot;
   labelColumn->addWidget(signOutLine_);
-  everything_ = new CheckRow(true, true, [this] { this->state().setRemovalEverything(!this->state().removalEverything()); },
-                             label, qs(TWManagerCore::removeEverythingCaption()));
+  everything_ = new CheckRow(
+      true, true, [this] { this->state().setRemovalEverything(!this->state().removalEverything()); }, label,
+      qs(TWManagerCore::removeEverythingCaption()));
   card_->addWidget(everything_);
   column->addWidget(card);
 
   auto* buttons = new QWidget;
   QHBoxLayout* row = rowOn(buttons, {}, 8);
-  remove_ = new TWButton(ButtonWords(qs(TWManagerCore::remove()), 13, true), TWButtonStyle(ButtonLook::primary, 32, true));
+  remove_ =
+      new TWButton(ButtonWords(qs(TWManagerCore::remove()), 13, true), TWButtonStyle(ButtonLook::primary, 32, true));
   connect(remove_, &TWButton::clicked, this, [this] { this->state().removalChoiceConfirm(); });
   auto* cancel = new TWButton(ButtonWords(qs(L("Cancel")), 13, false), TWButtonStyle(ButtonLook::secondary, 32));
   connect(cancel, &TWButton::clicked, this, [this] { this->state().removalChoiceCancel(); });
@@ -113,11 +115,14 @@ void RemoveChoiceView::refresh() {
     rowChecks_.clear();
     for (qsizetype i = 0; i < installed.size(); ++i) {
       const QString id = installed[i].id();
-      auto* check = new CheckRow(false, false, [this, id] {
-        QSet<QString> ticked = state().removalTicked();
-        if (!ticked.remove(id)) ticked.insert(id);
-        state().setRemovalTicked(ticked);
-      }, wrapped(qs(installed[i].row.name), 13, false, &Palette::ink), qs(installed[i].row.name));
+      auto* check = new CheckRow(
+          false, false,
+          [this, id] {
+            QSet<QString> ticked = state().removalTicked();
+            if (!ticked.remove(id)) ticked.insert(id);
+            state().setRemovalTicked(ticked);
+          },
+          wrapped(qs(installed[i].row.name), 13, false, &Palette::ink), qs(installed[i].row.name));
       card_->insertWidget(static_cast<int>(i), check);
       rowChecks_.append(check);
     }
@@ -129,7 +134,8 @@ void RemoveChoiceView::refresh() {
   divider_->ensure<Divider1>(!rowChecks_.isEmpty(), [] { return new Divider1; });
   everything_->set(everything, true);
   signOutLine_->ensure<Wrapped>(s.removalSignedIn(), [] {
-    return wrapped(qs(L("This also signs this computer out of your Tarnwick account.")), 12, false, &Palette::secondary);
+    return wrapped(qs(L("This also signs this computer out of your Tarnwick account.")), 12, false,
+                   &Palette::secondary);
   });
   remove_->setEnabled(everything || !s.removalTicked().isEmpty());
 }
@@ -198,8 +204,7 @@ void RemovalView::refresh() {
   auto* view = new QWidget;
   QVBoxLayout* column = columnOn(view, {}, 14);
   switch (form_) {
-    case Form::empty:
-      break;
+    case Form::empty: break;
     case Form::running: {
       auto* row = new QWidget;
       QHBoxLayout* layout = rowOn(row, {}, 10);
@@ -224,7 +229,8 @@ void RemovalView::refresh() {
       for (const QString& detail : {removal->line, removal->reason})
         if (!detail.isEmpty()) model.details.append(detail);
       if (hasError) model.error = *error;
-      column->addWidget(makeStateCard(s, model, [this] { state().removalTryAgain(); }, [this] { state().removalClose(); }));
+      column->addWidget(makeStateCard(
+          s, model, [this] { state().removalTryAgain(); }, [this] { state().removalClose(); }));
       break;
     }
     case Form::buttons: {
@@ -250,20 +256,16 @@ void RemovalView::refresh() {
       // The choice after a failed step in the shape a card gives it (the sign-out choice on the
       // home screen is the same): side by side when they fit, else stacked at the full width.
       const RemovalSecondary action = removalSecondaryFor(removal->phase);
-      auto* buttons = new CardButtons(removal->primary, QStringLiteral("arrow.clockwise"), removal->secondary, false, 32,
-                                      [this] { state().removalTryAgain(); }, [this, action] {
-                                        switch (action) {
-                                          case RemovalSecondary::showFolder:
-                                            state().removalShowFolder();
-                                            break;
-                                          case RemovalSecondary::signOutLocalOnly:
-                                            state().removalSignOutLocalOnly();
-                                            break;
-                                          case RemovalSecondary::close:
-                                            state().removalClose();
-                                            break;
-                                        }
-                                      });
+      auto* buttons = new CardButtons(
+          removal->primary, QStringLiteral("arrow.clockwise"), removal->secondary, false, 32,
+          [this] { state().removalTryAgain(); },
+          [this, action] {
+            switch (action) {
+              case RemovalSecondary::showFolder: state().removalShowFolder(); break;
+              case RemovalSecondary::signOutLocalOnly: state().removalSignOutLocalOnly(); break;
+              case RemovalSecondary::close: state().removalClose(); break;
+            }
+          });
       column->addWidget(buttons);
       break;
     }

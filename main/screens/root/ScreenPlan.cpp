@@ -2,23 +2,16 @@
 
 ScreenPlan screenPlan(Screen screen, bool switching, bool browserWaiting) {
   switch (screen) {
-    case Screen::signIn:
-      return {ScreenContent::signIn, true};
-    case Screen::code:
-      return {ScreenContent::code, true};
+    case Screen::signIn: return {ScreenContent::signIn, true};
+    case Screen::code: return {ScreenContent::code, true};
     case Screen::home:
       if (switching && browserWaiting) return {ScreenContent::browserWait, true};
       return {ScreenContent::home, false};
-    case Screen::profile:
-      return {ScreenContent::profile, false};
-    case Screen::setup:
-      return {ScreenContent::setup, true};
-    case Screen::setupDone:
-      return {ScreenContent::setupDone, false};
-    case Screen::removeChoice:
-      return {ScreenContent::removeChoice, false};
-    case Screen::removal:
-      return {ScreenContent::removal, false};
+    case Screen::profile: return {ScreenContent::profile, false};
+    case Screen::setup: return {ScreenContent::setup, true};
+    case Screen::setupDone: return {ScreenContent::setupDone, false};
+    case Screen::removeChoice: return {ScreenContent::removeChoice, false};
+    case Screen::removal: return {ScreenContent::removal, false};
   }
   return {};
 }
@@ -29,15 +22,12 @@ TitleTrailing titleTrailing(Screen screen) {
   switch (screen) {
     case Screen::home:
     case Screen::setup:
-    case Screen::setupDone:
-      return TitleTrailing::accountButton;
+    case Screen::setupDone: return TitleTrailing::accountButton;
     case Screen::signIn:
-    case Screen::code:
-      return TitleTrailing::languageMenu;
+    case Screen::code: return TitleTrailing::languageMenu;
     case Screen::profile:
     case Screen::removeChoice:
-    case Screen::removal:
-      return TitleTrailing::nothing;
+    case Screen::removal: return TitleTrailing::nothing;
   }
   return TitleTrailing::nothing;
 }

@@ -14,7 +14,6 @@
 #include "main/screens/kit/TabStops.h"
 #include "main/state/ManagerState.h"
 
-
 SupportAddressOverlay::SupportAddressOverlay(ManagerState& state, QWidget* parent) : StateView(state, parent) {
   card_ = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius, this);
   QVBoxLayout* column = columnOn(card_, pad(16, 16, 16, 16), 10);

@@ -8,8 +8,8 @@
 #include "main/design/text/OneLine.h"
 #include "main/platform/language/L.h"
 #include "main/screens/kit/Boxes.h"
-#include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Make.h"
+#include "main/screens/kit/Pieces.h"
 #include "main/screens/kit/Slot.h"
 #include "main/screens/profile/LanguageMenu.h"
 #include "main/screens/root/ScreenTable.h"
@@ -33,8 +33,7 @@ QWidget* languageButton(ManagerState& state) {
   look.symbol = QStringLiteral("globe");
   look.label = QString::fromStdString(L("Language"));
   look.pointSize = 15;
-  auto* button = new RoundMenuButton(look,
-                                     [&state] { return languageEntries(state); });
+  auto* button = new RoundMenuButton(look, [&state] { return languageEntries(state); });
   button->setFixedSize(32, 32);
   return button;
 }
@@ -67,15 +66,9 @@ void TitleBar::refresh() {
   }
   if (trailingBuilt_ != trailing_) {
     switch (trailing_) {
-      case TitleTrailing::accountButton:
-        trailingSlot_->put(makeAccountButton(state()));
-        break;
-      case TitleTrailing::languageMenu:
-        trailingSlot_->put(languageButton(state()));
-        break;
-      case TitleTrailing::nothing:
-        trailingSlot_->clear();
-        break;
+      case TitleTrailing::accountButton: trailingSlot_->put(makeAccountButton(state())); break;
+      case TitleTrailing::languageMenu: trailingSlot_->put(languageButton(state())); break;
+      case TitleTrailing::nothing: trailingSlot_->clear(); break;
     }
     trailingBuilt_ = trailing_;
   }

@@ -4,12 +4,12 @@
 
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/AppIcon.h"
-#include "main/design/controls/Glyph.h"
-#include "main/design/controls/TickBox.h"
 #include "main/design/controls/FirstFocus.h"
+#include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
-#include "main/design/controls/TWButton.h"
 #include "main/design/controls/ReaderRoles.h"
+#include "main/design/controls/TWButton.h"
+#include "main/design/controls/TickBox.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/NotePlate.h"
 #include "main/design/notes/Steps.h"
@@ -107,7 +107,8 @@ void SetupRow::setRow(const RowState& row) {
 }
 
 SetupStatus SetupRow::status() const {
-  return setupStatus(state().setupAvailable(row_), state().setupUpToDate(row_), row_.row, state().release().has_value());
+  return setupStatus(state().setupAvailable(row_), state().setupUpToDate(row_), row_.row,
+                     state().release().has_value());
 }
 
 void SetupRow::refresh() {
@@ -128,7 +129,8 @@ void SetupRow::refresh() {
   const auto error = s.errors().constFind(id);
   const bool hasNote = note != s.rowNotes().constEnd();
   const bool showError = hasNote && note->problem && error != s.errors().constEnd();
-  const QString key = hasNote ? note->text + (note->problem ? "!" : "") + (showError ? error->code : QString()) : QString();
+  const QString key =
+      hasNote ? note->text + (note->problem ? "!" : "") + (showError ? error->code : QString()) : QString();
   if (!hasNote) {
     note_->clear();
   } else if (key != noteKey_ || !note_->child()) {
@@ -277,16 +279,17 @@ void SetupView::refresh() {
   // The action: "Done" when nothing is left, else the install button.
   const bool nothing = s.setupNothingToDo();
   QString title = qs(L("Install Tarnwick"));
-  if (release && !s.release()->version.empty()) title = qs(L("Install Tarnwick {version}", {{"version", s.release()->version}}));
+  if (release && !s.release()->version.empty())
+    title = qs(L("Install Tarnwick {version}", {{"version", s.release()->version}}));
   const QString actionKey = nothing ? QStringLiteral("done") : title + (installing ? "1" : "0");
   if (actionKey != actionKey_ || !action_->child()) {
     if (nothing) {
       action_->put(makeDoneButton(state()));
     } else {
       auto* holder = new QWidget;
-      auto* button = new TWButton(ButtonWords(title, Brand::fitted(title, kContentWidth, 14, true, false), true,
-                                              std::nullopt, false, true),
-                                  TWButtonStyle(ButtonLook::primary, 40));
+      auto* button = new TWButton(
+          ButtonWords(title, Brand::fitted(title, kContentWidth, 14, true, false), true, std::nullopt, false, true),
+          TWButtonStyle(ButtonLook::primary, 40));
       connect(button, &TWButton::clicked, this, [this] { state().runSetup(); });
       markMainAction(button);
       // The spinner drawn over it while installing is no element of its own.
@@ -317,7 +320,8 @@ SetupDoneView::SetupDoneView(ManagerState& state, QWidget* parent) : StateView(s
   column->addWidget(padded(new RowsCard(state, RowsCard::Form::done), pad(0, 14, 0, 0)));
   auto* where = new QWidget;
   QHBoxLayout* row = rowOn(where, pad(4, 10, 4, 0), 6);
-  row->addWidget(padded(glyph(QStringLiteral("info.circle"), 12, &Palette::secondary, 13), pad(0, 1, 0, 0)), 0, Qt::AlignTop);
+  row->addWidget(padded(glyph(QStringLiteral("info.circle"), 12, &Palette::secondary, 13), pad(0, 1, 0, 0)), 0,
+                 Qt::AlignTop);
   row->addWidget(wrapped(qs(TWManagerCore::whereInIllustrator()), 12, false, &Palette::secondary), 1);
   column->addWidget(where);
   line_ = new Slot(pad(0, 14, 0, 0));

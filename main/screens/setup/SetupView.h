@@ -19,7 +19,7 @@ class TWButton;
 
 struct SetupStatus {
   QString text;
-  std::uint32_t Palette::* tone;
+  std::uint32_t Palette::*tone;
 
   friend bool operator==(const SetupStatus&, const SetupStatus&) = default;
 };

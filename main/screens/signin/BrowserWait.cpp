@@ -53,7 +53,9 @@ QWidget* codeLinkRow(ManagerState& state) {
 
 QString BrowserWait::waitingLine(bool finishing, bool opened, bool switching, const QString& browser) {
   if (finishing) return qs(L("Finishing sign-in..."));
-  if (opened) return qs(L("Opened the sign-in page in {browser}. Finish signing in there.", {{"browser", browser.toStdString()}}));
+  if (opened)
+    return qs(
+        L("Opened the sign-in page in {browser}. Finish signing in there.", {{"browser", browser.toStdString()}}));
   if (switching) return qs(TWManagerCore::accountPageNoteOpened(false).line);
   return qs(L("The browser did not open. Copy the link into any browser, or sign in with a code."));
 }

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "main/design/brand/Brand.h"
-#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/Titles.h"

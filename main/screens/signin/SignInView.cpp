@@ -2,10 +2,10 @@
 
 #include <QHBoxLayout>
 
-#include "main/design/controls/ReaderRoles.h"
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/notes/Feet.h"
 #include "main/design/notes/Steps.h"
@@ -41,8 +41,9 @@ CardModel warnCard(const QString& title, const QString& line, const QString& pri
 QWidget* warningStrip(ManagerState& state) {
   auto* strip = new Card(&Palette::warnBanner, &Palette::warnEdge, 6);
   QHBoxLayout* row = rowOn(strip, pad(12, 10, 12, 10), 10);
-  row->addWidget(padded(glyph(QStringLiteral("exclamationmark.triangle.fill"), 14, &Palette::warnIcon, 16), pad(0, 1, 0, 0)),
-                 0, Qt::AlignTop);
+  row->addWidget(
+      padded(glyph(QStringLiteral("exclamationmark.triangle.fill"), 14, &Palette::warnIcon, 16), pad(0, 1, 0, 0)), 0,
+      Qt::AlignTop);
   auto* texts = new QWidget;
   QVBoxLayout* column = columnOn(texts, {}, 6);
   const QString& line = state.signInLine();
@@ -101,8 +102,9 @@ Welcome::Welcome(ManagerState& state, QWidget* parent) : StateView(state, parent
   column->addWidget(padded(new Steps(width, 0), pad(0, 10, 0, 0)));
 
   const QString label = qs(TWManagerCore::signInPrimaryLabel());
-  auto* signIn = new TWButton(ButtonWords(label, Brand::fitted(label, width, 14, true, false), true, std::nullopt, false, true),
-                              TWButtonStyle(ButtonLook::primary, 40));
+  auto* signIn =
+      new TWButton(ButtonWords(label, Brand::fitted(label, width, 14, true, false), true, std::nullopt, false, true),
+                   TWButtonStyle(ButtonLook::primary, 40));
   connect(signIn, &TWButton::clicked, this, [this] { this->state().startBrowserSignIn(false); });
   column->addWidget(padded(signIn, pad(0, 18, 0, 0)));
   browser_ = new Slot;
@@ -139,30 +141,29 @@ void Welcome::refresh() {
                       (error ? error->code + error->details : QString());
   if (card != cardShown_ || key != cardKey_ || (card != WelcomeCard::none && !card_->child())) {
     switch (card) {
-      case WelcomeCard::none:
-        card_->clear();
-        break;
+      case WelcomeCard::none: card_->clear(); break;
       case WelcomeCard::signIn:
-        card_->put(makeStateCard(s, *signInCard(s), [] {}, [] {}));
+        card_->put(makeStateCard(
+            s, *signInCard(s), [] {}, [] {}));
         break;
       case WelcomeCard::server: {
         CardModel model = warnCard(qs(L("Server not responding")), qs(L("Try again in a few minutes.")), {},
                                    QStringLiteral("arrow.clockwise"));
         model.error = *error;
-        card_->put(makeStateCard(s, model, [] {}, [] {}));
+        card_->put(makeStateCard(
+            s, model, [] {}, [] {}));
         break;
       }
       case WelcomeCard::signOutNote: {
         CardModel model = warnCard(s.signInLine(), {}, s.signOutLink(), QStringLiteral("desktopcomputer"));
         if (!s.signOutDetails().isEmpty()) model.details = QStringList{s.signOutDetails()};
-        QWidget* view = makeStateCard(s, model, [this] { state().openAccountInBrowser(); }, [] {});
+        QWidget* view = makeStateCard(
+            s, model, [this] { state().openAccountInBrowser(); }, [] {});
         view->setObjectName(QStringLiteral("signout.card"));
         card_->put(view);
         break;
       }
-      case WelcomeCard::warningStrip:
-        card_->put(warningStrip(s));
-        break;
+      case WelcomeCard::warningStrip: card_->put(warningStrip(s)); break;
     }
   }
   cardShown_ = card;

@@ -167,8 +167,7 @@ TEST(AccountSwitchLines, SaveFailedReasonAndConnectUrl) {
   EXPECT_EQ(ManagerSwitchSaveFailedReason(), "Could not save the new sign-in (TW-SWITCH-SAVE).");
   EXPECT_EQ(ManagerSwitchConnectUrl("https://t.example/account/connect?state=s"),
             "https://t.example/account/connect?state=s&switch=1");
-  EXPECT_EQ(ManagerSwitchConnectUrl("https://t.example/account/connect"),
-            "https://t.example/account/connect&switch=1");
+  EXPECT_EQ(ManagerSwitchConnectUrl("https://t.example/account/connect"), "https://t.example/account/connect&switch=1");
 }
 
 }  // namespace

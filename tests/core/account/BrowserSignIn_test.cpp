@@ -19,8 +19,8 @@ class LanguageScope {
 
 TEST(Pkce, MatchesTheRfc7636Example) {
   // RFC 7636, Appendix B.
-  const unsigned char bytes[] = {116, 24,  223, 180, 151, 153, 224, 37,  79, 250, 96,  125, 216, 173, 187, 186,
-                                 22,  212, 37,  77,  105, 214, 191, 240, 91, 88,  5,   88,  83,  132, 141, 121};
+  const unsigned char bytes[] = {116, 24,  223, 180, 151, 153, 224, 37,  79, 250, 96, 125, 216, 173, 187, 186,
+                                 22,  212, 37,  77,  105, 214, 191, 240, 91, 88,  5,  88,  83,  132, 141, 121};
   const std::string verifier = PkceVerifier(bytes, sizeof bytes);
   EXPECT_EQ(verifier, "dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk");
   EXPECT_EQ(PkceChallenge(verifier), "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
@@ -37,12 +37,12 @@ TEST(ConnectUrl, IsExactAndEncodesEveryValue) {
       "https://tarnwick.app/account/connect?redirect_uri=http%3A%2F%2F127.0.0.1%3A50000%2Fcb"
       "&state=s%2Bt%2F%3D&code_challenge=E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"
       "&code_challenge_method=S256&machine_id=ab12&platform=mac&app_version=1.2%20beta&lang=de";
-  const std::string url = ManagerConnectUrl("https://tarnwick.app", 50000, "s+t/=",
-                                            "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM", "ab12", "mac", "1.2 beta");
+  const std::string url = ManagerConnectUrl(
+      "https://tarnwick.app", 50000, "s+t/=", "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM", "ab12", "mac", "1.2 beta");
   EXPECT_EQ(url, expected);
   // Trailing slashes of the service address do not matter.
-  EXPECT_EQ(ManagerConnectUrl("https://tarnwick.app//", 50000, "s+t/=",
-                              "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM", "ab12", "mac", "1.2 beta"),
+  EXPECT_EQ(ManagerConnectUrl("https://tarnwick.app//", 50000, "s+t/=", "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM",
+                              "ab12", "mac", "1.2 beta"),
             expected);
   EXPECT_EQ(LicenseConnectUrl("https://tarnwick.app", 50000, "s+t/=", "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM",
                               "ab12", "mac", "1.2 beta") +

@@ -79,10 +79,12 @@ TEST(LicenseAnswerRead, OkNeedsA2xxStatusAndNoError) {
     bool ok;
   };
   const std::vector<Case> cases = {
-      {200, "{}", true},          {299, "{}", true},
+      {200, "{}", true},
+      {299, "{}", true},
       {200, R"({"error":""})", true},
       {200, R"({"error":"invalid_grant"})", false},
-      {199, "{}", false},         {300, "{}", false},
+      {199, "{}", false},
+      {300, "{}", false},
       {404, R"({"error":"nope","message":"m","retry_after":9})", false},
   };
   for (const Case& c : cases) {

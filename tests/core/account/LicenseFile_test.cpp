@@ -45,15 +45,17 @@ TEST(LicenseFileWrite, IsByteExact) {
        "{\n"
        "  \"format\":\"tarnwick.license.v1\",\n"
        "  \"key\":\"k-1\",\n"
-       "  \"machine_fallback_id\":\"" + std::string(64, 'a') + "\",\n"
-       "  \"account_id\":\"acct_7\",\n"
-       "  \"account_email\":\"ann@example.com\",\n"
-       "  \"account_private_relay\":true,\n"
-       "  \"releases_seen\":[{\"channel\":\"stable\",\"platform\":\"mac\",\"version\":\"2.1.0\",\"iat\":1700000000},"
-       "{\"channel\":\"beta\",\"platform\":\"\",\"version\":\"2.2.0-b1\",\"iat\":-5}]\n"
-       "}\n"},
-      {"key_protected wins", bothKeys,
-       "{\n  \"format\":\"tarnwick.license.v1\",\n  \"key_protected\":\"sealed\"\n}\n"},
+       "  \"machine_fallback_id\":\"" +
+           std::string(64, 'a') +
+           "\",\n"
+           "  \"account_id\":\"acct_7\",\n"
+           "  \"account_email\":\"ann@example.com\",\n"
+           "  \"account_private_relay\":true,\n"
+           "  "
+           "\"releases_seen\":[{\"channel\":\"stable\",\"platform\":\"mac\",\"version\":\"2.1.0\",\"iat\":1700000000},"
+           "{\"channel\":\"beta\",\"platform\":\"\",\"version\":\"2.2.0-b1\",\"iat\":-5}]\n"
+           "}\n"},
+      {"key_protected wins", bothKeys, "{\n  \"format\":\"tarnwick.license.v1\",\n  \"key_protected\":\"sealed\"\n}\n"},
       {"email without id", emailOnly,
        "{\n  \"format\":\"tarnwick.license.v1\",\n  \"account_id\":\"\",\n  \"account_email\":\"a@b.c\"\n}\n"},
       {"identity beats account_none", noneWithId,
@@ -93,9 +95,9 @@ TEST(LicenseFileRead, AcceptsOrRefusesByFormatAndShape) {
   };
   const std::vector<Case> cases = {
       {R"({"format":"tarnwick.license.v1","key":"k"})", true},
-      {R"({"key":"k"})", true},                   // older files carry no format
+      {R"({"key":"k"})", true},  // older files carry no format
       {R"({"format":"","key":"k"})", true},
-      {R"({"format":7,"key":"k"})", true},        // not a string: reads as no format
+      {R"({"format":7,"key":"k"})", true},  // not a string: reads as no format
       {R"({"format":"tarnwick.license.v2","key":"k"})", false},
       {R"({"format":"Tarnwick.License.V1","key":"k"})", false},
       {R"(["key","k"])", false},
@@ -169,12 +171,8 @@ TEST(LicenseMachineId, LooksRightOnlyForLowerHexOfLength64) {
     bool ok;
   };
   const std::vector<Case> cases = {
-      {good, true},
-      {std::string(64, 'A'), false},
-      {good.substr(1), false},
-      {good + "0", false},
-      {good.substr(1) + "g", false},
-      {good.substr(1) + std::string(1, '\0'), false},
+      {good, true},        {std::string(64, 'A'), false}, {good.substr(1), false},
+      {good + "0", false}, {good.substr(1) + "g", false}, {good.substr(1) + std::string(1, '\0'), false},
       {"", false},
   };
   for (const Case& c : cases) {

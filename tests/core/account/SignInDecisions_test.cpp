@@ -69,14 +69,10 @@ TEST(PollDecision, FourthServerErrorInARowStops) {
     PollDecision decision;
   };
   const std::vector<Step> steps = {
-      {Answer(502, ""), kPollWait},
-      {Answer(503, "maintenance"), kPollWait},
-      {Answer(200, "bad_answer"), kPollWait},
-      {Answer(400, "authorization_pending"), kPollWait},  // resets the count
-      {Answer(500, ""), kPollWait},
-      {Answer(500, ""), kPollWait},
-      {Answer(500, ""), kPollWait},
-      {Answer(500, ""), kPollStop},
+      {Answer(502, ""), kPollWait},           {Answer(503, "maintenance"), kPollWait},
+      {Answer(200, "bad_answer"), kPollWait}, {Answer(400, "authorization_pending"), kPollWait},  // resets the count
+      {Answer(500, ""), kPollWait},           {Answer(500, ""), kPollWait},
+      {Answer(500, ""), kPollWait},           {Answer(500, ""), kPollStop},
   };
   std::int32_t inARow = 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -21,7 +21,8 @@ TEST(SignInReasonCodes, RoundTripAndLines) {
       {kSignInReasonNone, "", ""},
       {kSignInReasonExpired, "sign_in_expired", "Your sign-in on this computer expired."},
       {kSignInReasonSignedOut, "computer_signed_out", "This computer was signed out in your Tarnwick account."},
-      {kSignInReasonSwitched, "switched_accounts", std::string("You switched accounts on ") + TW_SETTING_ACCOUNT_HOST + "."},
+      {kSignInReasonSwitched, "switched_accounts",
+       std::string("You switched accounts on ") + TW_SETTING_ACCOUNT_HOST + "."},
       {4, "", ""},
       {-1, "", ""},
   };

@@ -129,7 +129,7 @@ TEST(RefreshDue, ByLastTimeAndGap) {
     bool due;
   };
   const std::vector<Case> cases = {
-      {0, 5, 10, true},   {-3, 5, 10, true},  {100, 50, 10, true},       {100, 105, 10, false},
+      {0, 5, 10, true},     {-3, 5, 10, true},   {100, 50, 10, true},    {100, 105, 10, false},
       {100, 110, 10, true}, {100, 100, 0, true}, {1, kMax, kMax, false}, {1, kMax, kMax - 1, true},
   };
   for (const Case& c : cases) {

@@ -27,14 +27,22 @@ TEST(SignOutOutcome, ClassifiesEveryKindOfAnswer) {
     ReleaseOutcome outcome;
   };
   const std::vector<Case> cases = {
-      {0, "", kReleaseNotConfirmed},          {-1, "", kReleaseNotConfirmed},
-      {429, "rate_limited", kReleaseNotConfirmed}, {503, "", kReleaseNotConfirmed},
-      {500, "invalid_key", kReleaseNotConfirmed},  {200, "", kReleaseFreed},
-      {204, "", kReleaseFreed},               {200, "nope", kReleaseRefused},
-      {200, "bad_answer", kReleaseNotConfirmed},   {400, "bad_answer", kReleaseNotConfirmed},
-      {404, "not_activated", kReleaseFreed},  {404, "invalid_key", kReleaseFreed},
-      {401, "invalid_key", kReleaseRefused},  {404, "gone", kReleaseRefused},
-      {403, "", kReleaseNotConfirmed},        {302, "", kReleaseNotConfirmed},
+      {0, "", kReleaseNotConfirmed},
+      {-1, "", kReleaseNotConfirmed},
+      {429, "rate_limited", kReleaseNotConfirmed},
+      {503, "", kReleaseNotConfirmed},
+      {500, "invalid_key", kReleaseNotConfirmed},
+      {200, "", kReleaseFreed},
+      {204, "", kReleaseFreed},
+      {200, "nope", kReleaseRefused},
+      {200, "bad_answer", kReleaseNotConfirmed},
+      {400, "bad_answer", kReleaseNotConfirmed},
+      {404, "not_activated", kReleaseFreed},
+      {404, "invalid_key", kReleaseFreed},
+      {401, "invalid_key", kReleaseRefused},
+      {404, "gone", kReleaseRefused},
+      {403, "", kReleaseNotConfirmed},
+      {302, "", kReleaseNotConfirmed},
       {409, "conflict", kReleaseRefused},
   };
   for (const Case& c : cases) {

@@ -15,7 +15,9 @@ TEST(Scrub, RemovesAddressesAndPaths) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"macOS 14.5", "macOS 14.5"},
       {"  a   b  ", "a b"},
-      {"a\tb\nc\x7F" "d", "a b c d"},
+      {"a\tb\nc\x7F"
+       "d",
+       "a b c d"},
       {"/Users/x/file", "[removed]"},
       {"mail ann@example.com now", "mail [removed] now"},
       {"C:/dir", "[removed]"},
@@ -53,15 +55,15 @@ TEST(Scrub, CutsAt80BytesWithoutHalfWords) {
 }
 
 TEST(ErrorDetails, LinesAndHttpStatus) {
-  const std::string four =
-      "Tarnwick Manager 1.2.0\nSystem: macOS 14.5\nStep: Install\nCode: TW-INSTALL-SIG";
+  const std::string four = "Tarnwick Manager 1.2.0\nSystem: macOS 14.5\nStep: Install\nCode: TW-INSTALL-SIG";
   EXPECT_EQ(ManagerErrorDetails(kFailureInstallSig, "1.2.0", "macOS 14.5", 0), four);
   EXPECT_EQ(ManagerErrorDetails(kFailureInstallSig, "1.2.0", "macOS 14.5", 1000), four);
   EXPECT_EQ(ManagerErrorDetails(kFailureInstallSig, "1.2.0", "macOS 14.5", -404), four);
   EXPECT_EQ(ManagerErrorDetails(kFailureInstallSig, "1.2.0", "macOS 14.5", 404), four + "\nHTTP: 404");
   // What the caller passes is scrubbed; a number outside the table reads as the first row.
-  EXPECT_EQ(ManagerErrorDetails(99, "1.2 /Users/ann", "macOS\n14.5 ann@example.com", 1),
-            "Tarnwick Manager 1.2 [removed]\nSystem: macOS 14.5 [removed]\nStep: Sign in\nCode: TW-SIGNIN-NET\nHTTP: 1");
+  EXPECT_EQ(
+      ManagerErrorDetails(99, "1.2 /Users/ann", "macOS\n14.5 ann@example.com", 1),
+      "Tarnwick Manager 1.2 [removed]\nSystem: macOS 14.5 [removed]\nStep: Sign in\nCode: TW-SIGNIN-NET\nHTTP: 1");
 }
 
 TEST(ErrorDetails, View) {

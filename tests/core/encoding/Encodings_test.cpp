@@ -16,7 +16,7 @@ std::string HexOf(const Sha256Digest& digest) { return HexLower(digest.data(), d
 
 TEST(Base64Url, EncodesRfc4648VectorsWithoutPadding) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""},         {"f", "Zg"},         {"fo", "Zm8"},         {"foo", "Zm9v"},
+      {"", ""},           {"f", "Zg"},          {"fo", "Zm8"},          {"foo", "Zm9v"},
       {"foob", "Zm9vYg"}, {"fooba", "Zm9vYmE"}, {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [plain, encoded] : cases) {
@@ -51,11 +51,20 @@ TEST(Base64Url, RoundTripsEveryByteValueAtEveryLength) {
 
 TEST(Base64Url, DecoderAcceptsPaddingAndIgnoresLeftoverBits) {
   const std::pair<const char*, std::vector<unsigned char>> cases[] = {
-      {"Zm9v", Bytes("foo")}, {"Zm8", Bytes("fo")},    {"Zg", Bytes("f")},
-      {"Zg=", Bytes("f")},    {"Zg==", Bytes("f")},    {"Zg=====", Bytes("f")},
-      {"Zm9v==", Bytes("foo")}, {"", {}},              {"===", {}},
-      {"AA", {0x00}},         {"AB", {0x00}},          {"AP", {0x00}},
-      {"AAB", {0x00, 0x00}},  {"AAD", {0x00, 0x00}},
+      {"Zm9v", Bytes("foo")},
+      {"Zm8", Bytes("fo")},
+      {"Zg", Bytes("f")},
+      {"Zg=", Bytes("f")},
+      {"Zg==", Bytes("f")},
+      {"Zg=====", Bytes("f")},
+      {"Zm9v==", Bytes("foo")},
+      {"", {}},
+      {"===", {}},
+      {"AA", {0x00}},
+      {"AB", {0x00}},
+      {"AP", {0x00}},
+      {"AAB", {0x00, 0x00}},
+      {"AAD", {0x00, 0x00}},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -66,8 +75,8 @@ TEST(Base64Url, DecoderAcceptsPaddingAndIgnoresLeftoverBits) {
 }
 
 TEST(Base64Url, DecoderRefusesBadTextAndLeavesTheListEmpty) {
-  const char* cases[] = {"Z",    "Zm9vY", "Zm9vY=", "Zm+v", "Zm/v", "Zm 9v", "Zm9v\n",
-                         "Z=g",  "Zg=A",  "Zm9=v",  "Zm\xC3\xA9", "\x80\x80"};
+  const char* cases[] = {"Z",      "Zm9vY", "Zm9vY=", "Zm+v",  "Zm/v",       "Zm 9v",
+                         "Zm9v\n", "Z=g",   "Zg=A",   "Zm9=v", "Zm\xC3\xA9", "\x80\x80"};
   for (const char* text : cases) {
     SCOPED_TRACE(text);
     std::vector<unsigned char> decoded{0x42};
@@ -87,8 +96,7 @@ TEST(Hex, WritesLowerCaseHighHalfFirst) {
 
 TEST(Hex, DecodesEitherCaseAndRefusesBadText) {
   const std::pair<const char*, std::vector<unsigned char>> good[] = {
-      {"abcd", {0xAB, 0xCD}}, {"ABCD", {0xAB, 0xCD}}, {"aBcD", {0xAB, 0xCD}},
-      {"09fF", {0x09, 0xFF}}, {"", {}},
+      {"abcd", {0xAB, 0xCD}}, {"ABCD", {0xAB, 0xCD}}, {"aBcD", {0xAB, 0xCD}}, {"09fF", {0x09, 0xFF}}, {"", {}},
   };
   for (const auto& [text, expected] : good) {
     SCOPED_TRACE(text);

@@ -55,8 +55,8 @@ TEST(LicenseJsonReader, AcceptsOnlyTheFourWhitespaceBytesAroundExactlyOneValue) 
     SCOPED_TRACE(testing::PrintToString(space));
     EXPECT_EQ(Parsed(std::string(space) + "{}" + space).kind, LicenseJson::kObject);
   }
-  for (const char* text : {"", " ", "\r\n\t ", "{}x", "{}{}", "1 2", "\f{}", "{}\f", "\v{}",
-                           "\xC2\xA0{}", "{}\xC2\xA0", "/*c*/{}"}) {
+  for (const char* text :
+       {"", " ", "\r\n\t ", "{}x", "{}{}", "1 2", "\f{}", "{}\f", "\v{}", "\xC2\xA0{}", "{}\xC2\xA0", "/*c*/{}"}) {
     ExpectRefused(text);
   }
   ExpectRefused(std::string("{}\0", 3));
@@ -81,9 +81,18 @@ TEST(LicenseJsonReader, DepthLimitHoldsForArraysObjectsAndMixtures) {
 
 TEST(LicenseJsonReader, ReadsNumberForms) {
   const std::pair<const char*, double> cases[] = {
-      {"0", 0},          {"01", 1},       {"007", 7},          {"-7", -7},
-      {"1.5", 1.5},      {"-0.25", -0.25}, {"1e2", 100},       {"1E+2", 100},
-      {"1e-2", 0.01},    {"2.5E-1", 0.25}, {"1e-400", 0},       {"-12.5e1", -125},
+      {"0", 0},
+      {"01", 1},
+      {"007", 7},
+      {"-7", -7},
+      {"1.5", 1.5},
+      {"-0.25", -0.25},
+      {"1e2", 100},
+      {"1E+2", 100},
+      {"1e-2", 0.01},
+      {"2.5E-1", 0.25},
+      {"1e-400", 0},
+      {"-12.5e1", -125},
       {"1.7976931348623157e308", 1.7976931348623157e308},
       {"123456789012345678901234567890", 1.2345678901234568e29},
   };
@@ -101,9 +110,9 @@ TEST(LicenseJsonReader, ReadsNumberForms) {
 }
 
 TEST(LicenseJsonReader, RefusesMalformedAndInfiniteNumbers) {
-  for (const char* text : {"-", "--1", "-a", "1.", "1.e5", ".5", "+1", "1e", "1E", "1e+", "1E-",
-                           "1e+-2", "0x10", "1e400", "-1e400", "NaN", "Infinity", "-Infinity",
-                           "1,5", "[1.]", "[-]", "{\"a\":.5}"}) {
+  for (const char* text :
+       {"-",     "--1",  "-a",    "1.",     "1.e5", ".5",       "+1",        "1e",  "1E",   "1e+", "1E-",
+        "1e+-2", "0x10", "1e400", "-1e400", "NaN",  "Infinity", "-Infinity", "1,5", "[1.]", "[-]", "{\"a\":.5}"}) {
     ExpectRefused(text);
   }
 }
@@ -142,10 +151,9 @@ TEST(LicenseJsonReader, DecodesStringEscapes) {
 }
 
 TEST(LicenseJsonReader, RefusesBadStrings) {
-  for (const char* text : {R"("abc)", R"("abc\)", R"("\x41")", R"("\U0041")", R"("\u12")",
-                           R"("\u12G4")", R"("\ud83d")", R"("\ud83dx")", R"("\ud83d\u0041")",
-                           R"("\ud83d\ud83d")", R"("\ud83d\n")", R"("\ude00")", R"("\udfff\ud83d")",
-                           "\"tab\there\"", "\"line\nend\"", "\"\x01\"", "\"\x1F\"", "'single'"}) {
+  for (const char* text : {R"("abc)", R"("abc\)", R"("\x41")", R"("\U0041")", R"("\u12")", R"("\u12G4")", R"("\ud83d")",
+                           R"("\ud83dx")", R"("\ud83d\u0041")", R"("\ud83d\ud83d")", R"("\ud83d\n")", R"("\ude00")",
+                           R"("\udfff\ud83d")", "\"tab\there\"", "\"line\nend\"", "\"\x01\"", "\"\x1F\"", "'single'"}) {
     ExpectRefused(text);
   }
   ExpectRefused(std::string("\"a\0b\"", 5));
@@ -185,8 +193,8 @@ TEST(LicenseJsonReader, KeepsObjectMembersInKeyByteOrderAndTheLastDuplicate) {
   for (const auto& member : value.object) keys += member.first + ",";
   EXPECT_EQ(keys, "A,a,ab,b,z,\xC3\xA9,");
   EXPECT_EQ(value["a"].number, 2);
-  for (const char* text : {"{", "{\"a\"", "{\"a\":", "{\"a\":1", "{\"a\":1,}", "{,\"a\":1}",
-                           "{a:1}", "{\"a\" 1}", "{\"a\":}", "{\"a\":1 \"b\":2}", "{'a':1}", "{1:2}"}) {
+  for (const char* text : {"{", "{\"a\"", "{\"a\":", "{\"a\":1", "{\"a\":1,}", "{,\"a\":1}", "{a:1}", "{\"a\" 1}",
+                           "{\"a\":}", "{\"a\":1 \"b\":2}", "{'a':1}", "{1:2}"}) {
     ExpectRefused(text);
   }
 }

@@ -182,8 +182,14 @@ TEST_F(PrivateFilesTest, OnlyARealFolderOfThisUserThatNoOneElseMayUseIsOwnPrivat
   const std::string file = Path("file");
   WritePlain(file, "", 0600);
   ASSERT_EQ(::symlink(own.c_str(), Path("link").c_str()), 0);
-  const std::string refused[] = {folder("group-reads", 0750), folder("others-enter", 0701), folder("others-write", 0703),
-                                 Path("link"), file, Path("missing"), "", Path("cut") + std::string("\0", 1)};
+  const std::string refused[] = {folder("group-reads", 0750),
+                                 folder("others-enter", 0701),
+                                 folder("others-write", 0703),
+                                 Path("link"),
+                                 file,
+                                 Path("missing"),
+                                 "",
+                                 Path("cut") + std::string("\0", 1)};
   for (const std::string& path : refused) EXPECT_FALSE(IsOwnPrivateFolder(path)) << path;
 
   if (::geteuid() == 0) {  // only root can hand a folder to another user

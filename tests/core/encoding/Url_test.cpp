@@ -13,9 +13,15 @@ namespace {
 
 TEST(UrlCoding, EncodesEverythingButUnreservedBytes) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"a b", "a%20b"},           {"*", "%2A"},   {"\xC3\xA9", "%C3%A9"},       {"-._~", "-._~"},
-      {"AZaz09", "AZaz09"},       {"&=?/#+%", "%26%3D%3F%2F%23%2B%25"},    {std::string(1, '\0'), "%00"},
-      {"\x7F\xFF", "%7F%FF"},     {"", ""},
+      {"a b", "a%20b"},
+      {"*", "%2A"},
+      {"\xC3\xA9", "%C3%A9"},
+      {"-._~", "-._~"},
+      {"AZaz09", "AZaz09"},
+      {"&=?/#+%", "%26%3D%3F%2F%23%2B%25"},
+      {std::string(1, '\0'), "%00"},
+      {"\x7F\xFF", "%7F%FF"},
+      {"", ""},
   };
   for (const auto& [text, encoded] : cases) {
     SCOPED_TRACE(encoded);
@@ -26,8 +32,8 @@ TEST(UrlCoding, EncodesEverythingButUnreservedBytes) {
 
 TEST(UrlCoding, DecodeKeepsMalformedEscapes) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"%41", "A"}, {"%e9", "\xE9"}, {"a+b", "a b"}, {"%2", "%2"}, {"%zz", "%zz"}, {"%", "%"},
-      {"%%41", "%A"}, {"%4", "%4"}, {"100%", "100%"},
+      {"%41", "A"}, {"%e9", "\xE9"}, {"a+b", "a b"}, {"%2", "%2"},     {"%zz", "%zz"},
+      {"%", "%"},   {"%%41", "%A"},  {"%4", "%4"},   {"100%", "100%"},
   };
   for (const auto& [text, decoded] : cases) {
     SCOPED_TRACE(text);

@@ -12,8 +12,7 @@ namespace {
 // "illustrator/folder" of each warning, in order.
 std::vector<std::string> Warned(const std::vector<PluginCopy>& copies) {
   std::vector<std::string> out;
-  for (const ExtraCopyWarning& w : FindExtraCopies(copies))
-    out.push_back(w.illustrator + "/" + w.folder);
+  for (const ExtraCopyWarning& w : FindExtraCopies(copies)) out.push_back(w.illustrator + "/" + w.folder);
   return out;
 }
 
@@ -22,10 +21,8 @@ std::vector<std::string> Warned(const std::vector<PluginCopy>& copies) {
 TEST(ExtraCopies, WarnsAboutEveryCopyIllustratorShouldNotKeep) {
   using List = std::vector<std::string>;
   EXPECT_EQ(Warned({{"A", "f1", "T.aip", false}, {"A", "f2", "T.aip", false}}), List{"A/f2"});
-  EXPECT_EQ(
-      Warned(
-          {{"A", "f1", "T.aip", false}, {"A", "f2", "T.aip", true}, {"A", "f3", "T.aip", false}}),
-      (List{"A/f1", "A/f3"}));
+  EXPECT_EQ(Warned({{"A", "f1", "T.aip", false}, {"A", "f2", "T.aip", true}, {"A", "f3", "T.aip", false}}),
+            (List{"A/f1", "A/f3"}));
   EXPECT_EQ(Warned({{"A", "f1", "T.aip", false}}), List{});
   EXPECT_EQ(Warned({{"A", "f1", "T.aip", true}, {"B", "f1", "T.aip", false}}), List{});
   EXPECT_EQ(Warned({}), List{});
@@ -41,8 +38,7 @@ TEST(ExtraCopies, WarnsAboutEveryCopyIllustratorShouldNotKeep) {
 
 TEST(ExtraCopies, WarningNamesTheFolderAndFile) {
   const std::vector<ExtraCopyWarning> warnings =
-      FindExtraCopies({{"Ai 2026", "/Plug-ins", "Tarnwick.aip", true},
-                       {"Ai 2026", "/Old", "Tarnwick old.aip", false}});
+      FindExtraCopies({{"Ai 2026", "/Plug-ins", "Tarnwick.aip", true}, {"Ai 2026", "/Old", "Tarnwick old.aip", false}});
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].illustrator, "Ai 2026");
   EXPECT_EQ(warnings[0].folder, "/Old");
@@ -60,8 +56,7 @@ TEST(ExtraCopies, RemovedButCopyRemainsNamesTheFirstForeignCopy) {
                                           {"a", "/lower", "T.aip", false},
                                           {"A", "/first", "T.aip", false},
                                           {"A", "/second", "T.aip", false}};
-  EXPECT_EQ(RemovedButCopyRemainsLine("A", copies),
-            "Tarnwick Manager's copy is removed. The copy in /first remains.");
+  EXPECT_EQ(RemovedButCopyRemainsLine("A", copies), "Tarnwick Manager's copy is removed. The copy in /first remains.");
   EXPECT_EQ(RemovedButCopyRemainsLine("A", {{"A", "/ours", "T.aip", true}}), "");
   EXPECT_EQ(RemovedButCopyRemainsLine("C", copies), "");
 }

@@ -19,9 +19,8 @@ std::string HexOf(const std::string& bytes) {
 // as its length and indented hexadecimal lines.
 std::string Prefs(const std::string& load, const std::string& length, const std::string& hexLines) {
   return "/aiPrefs {\n"
-         "\t/loadAdditionalPlugins " + load + "\n" +
-         "/loadAdditionalPlugins " + load + "\n" +
-         "/plugins [" + length + "\n" + hexLines +
+         "\t/loadAdditionalPlugins " +
+         load + "\n" + "/loadAdditionalPlugins " + load + "\n" + "/plugins [" + length + "\n" + hexLines +
          "\t]\n"
          "/other 3\n";
 }
@@ -35,17 +34,15 @@ TEST(IllustratorPrefs, FindsTheAdditionalFolder) {
   };
   const Case cases[] = {
       {"one hex line", Prefs("1", n, "\t\t" + hex + "\n")},
-      {"hex over lines, blanks around", Prefs(" 1\t", " \t" + n + " ",
-                                                          "  " + hex.substr(0, 10) + " \t\n\t" +
-                                                              hex.substr(10) + "\n")},
+      {"hex over lines, blanks around",
+       Prefs(" 1\t", " \t" + n + " ", "  " + hex.substr(0, 10) + " \t\n\t" + hex.substr(10) + "\n")},
       {"carriage returns", "/loadAdditionalPlugins 1\r\n/plugins [" + n + "\r\n\t" + hex + "\r\n]\r\n"},
       {"block before the switch", "/plugins [" + n + "\n" + hex + "\n]\n/loadAdditionalPlugins 1"},
       {"block never closed", "/loadAdditionalPlugins 1\n/plugins [" + n + "\n" + hex},
       {"length zero takes any length", Prefs("1", "0", hex + "\n")},
       {"negative length takes any length", Prefs("1", "-3", hex + "\n")},
       {"length read as strtol does", Prefs("1", n + "bytes", hex + "\n")},
-      {"only the first block counts",
-       Prefs("1", n, hex + "\n") + "/plugins [2\n4142\n]\n"},
+      {"only the first block counts", Prefs("1", n, hex + "\n") + "/plugins [2\n4142\n]\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,8 +66,8 @@ TEST(IllustratorPrefs, GivesNothingWhenOffMissingOrMalformed) {
       {"switch not exactly 1", Prefs("1x", n, hex + "\n")},
       {"switch with a tab for the space", "/loadAdditionalPlugins\t1\n/plugins [" + n + "\n" + hex + "\n]\n"},
       {"switch indented only", "  /loadAdditionalPlugins 1\n/plugins [" + n + "\n" + hex + "\n]\n"},
-      {"first switch line wins", "/loadAdditionalPlugins 0\n/loadAdditionalPlugins 1\n/plugins [" + n +
-                                     "\n" + hex + "\n]\n"},
+      {"first switch line wins",
+       "/loadAdditionalPlugins 0\n/loadAdditionalPlugins 1\n/plugins [" + n + "\n" + hex + "\n]\n"},
       {"no block", "/loadAdditionalPlugins 1\n/plugin [" + n + "\n" + hex + "\n]\n"},
       {"empty block", Prefs("1", n, "")},
       {"odd hex length", Prefs("1", "0", hex + "a\n")},

@@ -26,7 +26,8 @@ const char kOneCopyText[] =
     "end\n";
 
 InstallPlan OneCopyPlan() {
-  InstallPlan plan = brindle::PlanInstall("/tmp/dl/Tarnwick.aip", "/Ai/Plug-ins", {"/Ai/Plug-ins/Tarnwick.aip"}, "/S/B");
+  InstallPlan plan =
+      brindle::PlanInstall("/tmp/dl/Tarnwick.aip", "/Ai/Plug-ins", {"/Ai/Plug-ins/Tarnwick.aip"}, "/S/B");
   plan.owner = "hara";
   return plan;
 }
@@ -91,7 +92,9 @@ TEST(InstallPlanText, ReadsLooseButValidLayouts) {
 TEST(InstallPlanText, RefusesWhatItDoesNotKnow) {
   const std::string head = "tarnwick.install-plan.v1\n";
   const std::string step = "step\tmkdir\t\t/a/b\n";
-  struct Case { std::string why, text; };
+  struct Case {
+    std::string why, text;
+  };
   const Case cases[] = {
       {"blank line after end", std::string(kOneCopyText) + "\n"},
       {"three lines", head + step + "end\n"},

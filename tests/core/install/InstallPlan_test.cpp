@@ -18,14 +18,12 @@ InstallStep Remove(const std::string& to) { return {brindle::kInstallRemove, "",
 bool IsEmptyPlan(const InstallPlan& plan) { return plan == InstallPlan{}; }
 
 TEST(InstallPaths, JoinFolderAndName) {
-  struct Case { std::string folder, name, joined; };
+  struct Case {
+    std::string folder, name, joined;
+  };
   const Case cases[] = {
-      {"", "x", "x"},
-      {"/a/", "x", "/a/x"},
-      {"C:\\a\\", "x", "C:\\a\\x"},
-      {"/a", "", "/a/"},
-      {"/a", "/x", "/a//x"},
-      {"/a/b", "c", "/a/b/c"},
+      {"", "x", "x"},    {"/a/", "x", "/a/x"},  {"C:\\a\\", "x", "C:\\a\\x"},
+      {"/a", "", "/a/"}, {"/a", "/x", "/a//x"}, {"/a/b", "c", "/a/b/c"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder + " + " + c.name);
@@ -34,17 +32,12 @@ TEST(InstallPaths, JoinFolderAndName) {
 }
 
 TEST(InstallPaths, FolderAndNameOfPath) {
-  struct Case { std::string path, folder, name; };
+  struct Case {
+    std::string path, folder, name;
+  };
   const Case cases[] = {
-      {"", "", ""},
-      {"x", "", "x"},
-      {"/a", "/", "a"},
-      {"/", "/", ""},
-      {"//", "/", ""},
-      {"/a/b", "/a", "b"},
-      {"/a/b//", "/a", "b"},
-      {"C:\\x\\y", "C:\\x", "y"},
-      {"/a\\b", "/a", "b"},
+      {"", "", ""},        {"x", "", "x"},        {"/a", "/", "a"},           {"/", "/", ""},       {"//", "/", ""},
+      {"/a/b", "/a", "b"}, {"/a/b//", "/a", "b"}, {"C:\\x\\y", "C:\\x", "y"}, {"/a\\b", "/a", "b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -54,7 +47,10 @@ TEST(InstallPaths, FolderAndNameOfPath) {
 }
 
 TEST(InstallPaths, SafetyRule) {
-  struct Case { std::string path; bool safe; };
+  struct Case {
+    std::string path;
+    bool safe;
+  };
   const Case cases[] = {
       {"/a/b", true},
       {"/a/b/", true},
@@ -92,7 +88,8 @@ TEST(InstallPaths, UndoOfEachKind) {
   EXPECT_TRUE(brindle::UndoOfInstallStep(Copy("/a/b", "/c/d"), undo));
   EXPECT_EQ(undo, Remove("/c/d"));
 
-  for (const InstallStep& step : {Mkdir("/a/b"), Remove("/a/b"), InstallStep{brindle::InstallStepKind(7), "", "/a/b"}}) {
+  for (const InstallStep& step :
+       {Mkdir("/a/b"), Remove("/a/b"), InstallStep{brindle::InstallStepKind(7), "", "/a/b"}}) {
     undo = Mkdir("/untouched/x");
     EXPECT_FALSE(brindle::UndoOfInstallStep(step, undo));
     EXPECT_EQ(undo, Mkdir("/untouched/x"));
@@ -150,7 +147,11 @@ TEST(PlanInstall, NumbersEntriesInPlainDecimal) {
 }
 
 TEST(PlanInstall, AnyUnsafePathGivesTheEmptyPlan) {
-  struct Case { std::string bundle, target; std::vector<std::string> copies; std::string backup; };
+  struct Case {
+    std::string bundle, target;
+    std::vector<std::string> copies;
+    std::string backup;
+  };
   const Case cases[] = {
       {"/tmp/new/Tarnwick.aip", "/", {}, "/S/B"},
       {"new/Tarnwick.aip", "/Ai/Plug-ins", {}, "/S/B"},
@@ -196,9 +197,14 @@ TEST(PlanRecovery, CompletesWhatWasLeftOpen) {
 
   std::vector<RecoveryCase> cases;
   {
-    RecoveryCase c{"cut off after setting aside: first bundle back, then swap", {},
-                   {"/S/B.incoming/2/Tarnwick.aip", "/S/B.incoming/3/Brindle.aip"}, true,
-                   {"/Extra", "", "/Ai/Plug-ins"}, "/Ai/Plug-ins", true, {}};
+    RecoveryCase c{"cut off after setting aside: first bundle back, then swap",
+                   {},
+                   {"/S/B.incoming/2/Tarnwick.aip", "/S/B.incoming/3/Brindle.aip"},
+                   true,
+                   {"/Extra", "", "/Ai/Plug-ins"},
+                   "/Ai/Plug-ins",
+                   true,
+                   {}};
     c.expected.prepare = {Remove(extraPart), Remove(part)};
     c.expected.steps = {Mkdir("/Ai/Plug-ins"), Move("/S/B.incoming/2/Tarnwick.aip", "/Ai/Plug-ins/Tarnwick.aip")};
     c.expected.commit = swap;
@@ -207,8 +213,14 @@ TEST(PlanRecovery, CompletesWhatWasLeftOpen) {
     cases.push_back(c);
   }
   {
-    RecoveryCase c{"the only set-aside bundle goes back: the incoming folder goes, the backup stays", {},
-                   {"/S/B.incoming/1/Tarnwick.aip"}, true, {"/Ai/Plug-ins"}, "/Ai/Plug-ins", true, {}};
+    RecoveryCase c{"the only set-aside bundle goes back: the incoming folder goes, the backup stays",
+                   {},
+                   {"/S/B.incoming/1/Tarnwick.aip"},
+                   true,
+                   {"/Ai/Plug-ins"},
+                   "/Ai/Plug-ins",
+                   true,
+                   {}};
     c.expected.prepare = {Remove(part)};
     c.expected.steps = {Mkdir("/Ai/Plug-ins"), Move("/S/B.incoming/1/Tarnwick.aip", "/Ai/Plug-ins/Tarnwick.aip"),
                         Remove("/S/B.incoming")};
@@ -216,34 +228,55 @@ TEST(PlanRecovery, CompletesWhatWasLeftOpen) {
     cases.push_back(c);
   }
   {
-    RecoveryCase c{"new bundle in place: only the swap", {"/Ai/Plug-ins/Tarnwick.aip"},
-                   {"/S/B.incoming/1/Tarnwick.aip"}, true, {"/Ai/Plug-ins"}, "/Ai/Plug-ins", true, {}};
+    RecoveryCase c{"new bundle in place: only the swap",
+                   {"/Ai/Plug-ins/Tarnwick.aip"},
+                   {"/S/B.incoming/1/Tarnwick.aip"},
+                   true,
+                   {"/Ai/Plug-ins"},
+                   "/Ai/Plug-ins",
+                   true,
+                   {}};
     c.expected.prepare = {Remove(part)};
     c.expected.commit = swap;
     c.expected.backup = "/S/B";
     cases.push_back(c);
   }
   {
-    RecoveryCase c{"not writable: the swap still runs", {}, {"/S/B.incoming/1/Tarnwick.aip"}, true,
-                   {"/Ai/Plug-ins"}, "/Ai/Plug-ins", false, {}};
+    RecoveryCase c{"not writable: the swap still runs",
+                   {},
+                   {"/S/B.incoming/1/Tarnwick.aip"},
+                   true,
+                   {"/Ai/Plug-ins"},
+                   "/Ai/Plug-ins",
+                   false,
+                   {}};
     c.expected.commit = swap;
     c.expected.backup = "/S/B";
     cases.push_back(c);
   }
   {
-    RecoveryCase c{"undone change: its empty incoming folder is dropped, the backup kept", {}, {}, true,
-                   {"/Ai/Plug-ins"}, "/Ai/Plug-ins", true, {}};
+    RecoveryCase c{"undone change: its empty incoming folder is dropped, the backup kept",
+                   {},
+                   {},
+                   true,
+                   {"/Ai/Plug-ins"},
+                   "/Ai/Plug-ins",
+                   true,
+                   {}};
     c.expected.prepare = {Remove(part)};
     c.expected.commit = {Remove("/S/B.incoming")};
     cases.push_back(c);
   }
   {
-    RecoveryCase c{"no incoming folder: only the part files", {}, {}, false, {"/Ai/Plug-ins"}, "/Ai/Plug-ins", true, {}};
+    RecoveryCase c{
+        "no incoming folder: only the part files", {}, {}, false, {"/Ai/Plug-ins"}, "/Ai/Plug-ins", true, {}};
     c.expected.prepare = {Remove(part)};
     cases.push_back(c);
   }
-  cases.push_back({"not writable, no incoming folder: nothing", {}, {}, false, {"/Ai/Plug-ins"}, "/Ai/Plug-ins", false, {}});
-  cases.push_back({"unsafe restore path: nothing", {}, {"/S/B.incoming/1/Tarnwick.aip"}, true, {"/Ai/Plug-ins"}, "/", true, {}});
+  cases.push_back(
+      {"not writable, no incoming folder: nothing", {}, {}, false, {"/Ai/Plug-ins"}, "/Ai/Plug-ins", false, {}});
+  cases.push_back(
+      {"unsafe restore path: nothing", {}, {"/S/B.incoming/1/Tarnwick.aip"}, true, {"/Ai/Plug-ins"}, "/", true, {}});
 
   for (const RecoveryCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,8 +10,7 @@ namespace brindle {
 namespace {
 
 InstallRecord Record(const std::string& app, std::int64_t time = 1700000000) {
-  return {"Adobe Illustrator 2024", app, app + "/Plug-ins/Tarnwick.aip", "2.4.1",
-          std::string(64, 'a'), time};
+  return {"Adobe Illustrator 2024", app, app + "/Plug-ins/Tarnwick.aip", "2.4.1", std::string(64, 'a'), time};
 }
 
 TEST(InstallRecords, WritesTheEmptyListAsFourLines) {

@@ -102,12 +102,12 @@ struct Scenario {
 
 std::vector<Scenario> Scenarios() {
   std::vector<Scenario> scenarios;
-  scenarios.push_back({"install, no copies", Computer(false, false),
-                       brindle::PlanInstall(kNew, kPlugins, {}, kBackup)});
-  scenarios.push_back({"update, one copy", Computer(true, false),
-                       brindle::PlanInstall(kNew, kPlugins, {kInUse}, kBackup)});
-  scenarios.push_back({"update, two copies", Computer(),
-                       brindle::PlanInstall(kNew, kPlugins, {kInUse, kSecond}, kBackup)});
+  scenarios.push_back(
+      {"install, no copies", Computer(false, false), brindle::PlanInstall(kNew, kPlugins, {}, kBackup)});
+  scenarios.push_back(
+      {"update, one copy", Computer(true, false), brindle::PlanInstall(kNew, kPlugins, {kInUse}, kBackup)});
+  scenarios.push_back(
+      {"update, two copies", Computer(), brindle::PlanInstall(kNew, kPlugins, {kInUse, kSecond}, kBackup)});
   scenarios.push_back({"removal", Computer(), brindle::PlanRemove({kInUse, kSecond}, kBackup)});
 
   MemoryInstallFileSystem cutOff = Computer(false, false);

@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 using brindle::InstallPlan;
 
 TEST(ShellQuote, QuotesEveryByteLiterally) {
-  struct Case { std::string text, quoted; };
+  struct Case {
+    std::string text, quoted;
+  };
   const Case cases[] = {
       {"", "''"},
       {"o'hara", "'o'\\''hara'"},
@@ -35,8 +37,8 @@ TEST(ShellQuote, QuotesEveryByteLiterally) {
 }
 
 TEST(InstallPlanShellScript, UpdateWithOneCopyAndAnOwner) {
-  InstallPlan plan = brindle::PlanInstall("/tmp/dl/Tarnwick.aip", "/Ai/Plug-ins", {"/Ai/Plug-ins/Tarnwick.aip"},
-                                          "/S/Backup/Ai 2024");
+  InstallPlan plan =
+      brindle::PlanInstall("/tmp/dl/Tarnwick.aip", "/Ai/Plug-ins", {"/Ai/Plug-ins/Tarnwick.aip"}, "/S/Backup/Ai 2024");
   plan.owner = "o'hara";
   EXPECT_EQ(brindle::InstallPlanShellScript(plan), R"SH(#!/bin/sh
 # Tarnwick Manager: one install into one Illustrator, all or nothing.

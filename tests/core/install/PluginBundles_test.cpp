@@ -12,10 +12,9 @@ namespace {
 
 TEST(PluginBundles, KnowsTheBundleNames) {
   const std::pair<const char*, bool> cases[] = {
-      {"Tarnwick.aip", true},       {"Tarnwick Beta.aip", true},   {"Brindle.aip", true},
-      {"Brindle 2.aip", true},      {"tarnwick.aip", false},       {"Tarnwick.aipx", false},
-      {"Tarnwick.AIP", false},      {"Tarnwick", false},           {"Brindle", false},
-      {".Tarnwick.aip.part", false}, {"Other.aip", false},         {"", false},
+      {"Tarnwick.aip", true},  {"Tarnwick Beta.aip", true},   {"Brindle.aip", true},   {"Brindle 2.aip", true},
+      {"tarnwick.aip", false}, {"Tarnwick.aipx", false},      {"Tarnwick.AIP", false}, {"Tarnwick", false},
+      {"Brindle", false},      {".Tarnwick.aip.part", false}, {"Other.aip", false},    {"", false},
   };
   for (const auto& [name, expected] : cases) {
     SCOPED_TRACE(name);
@@ -50,7 +49,8 @@ TEST(PluginBundles, PlannedInstallsAndRemovalsTouchOnlyTheirOwnItems) {
   // A plan that sets nothing aside has no backup of its own: it may clear an incoming folder's
   // leftovers but neither remove nor swap in a backup.
   const std::string other = InstallFolderOf(kBackup) + "/Other";
-  for (const InstallStep& extra : {InstallStep{kInstallRemove, "", other}, InstallStep{kInstallMove, other + ".incoming", other}}) {
+  for (const InstallStep& extra :
+       {InstallStep{kInstallRemove, "", other}, InstallStep{kInstallMove, other + ".incoming", other}}) {
     InstallPlan fresh = PlanInstall(kBundle, kExtra, {}, kBackup);
     ASSERT_EQ(fresh.backup, "");
     fresh.commit.push_back(extra);
@@ -65,9 +65,7 @@ struct Mutation {
   std::function<void(InstallPlan&)> apply;
 };
 
-InstallStep Step(InstallStepKind kind, const std::string& from, const std::string& to) {
-  return {kind, from, to};
-}
+InstallStep Step(InstallStepKind kind, const std::string& from, const std::string& to) { return {kind, from, to}; }
 
 // Each case spoils a good install plan in one way that would let root's rm -rf, mv, mkdir -p or
 // chown -R reach something that is not the plug-in's.
@@ -99,7 +97,9 @@ TEST(PluginBundles, RefusesPlansThatReachAnythingElse) {
          p.steps.push_back(Step(kInstallMove, kExtra + "/Tarnwick.aip/", kIncoming + "/3/Tarnwick.aip"));
        }},
       {"move a bundle out of the backup",
-       [](InstallPlan& p) { p.steps.push_back(Step(kInstallMove, kIncoming + "/1/Tarnwick.aip", "/etc/Tarnwick.aip")); }},
+       [](InstallPlan& p) {
+         p.steps.push_back(Step(kInstallMove, kIncoming + "/1/Tarnwick.aip", "/etc/Tarnwick.aip"));
+       }},
       {"swap in another Illustrator's backup",
        [](InstallPlan& p) { p.commit.back().from = InstallFolderOf(kBackup) + "/Other.incoming"; }},
       {"swap in another Illustrator's backup, both sides",
@@ -113,11 +113,14 @@ TEST(PluginBundles, RefusesPlansThatReachAnythingElse) {
        [](InstallPlan& p) { p.prepare.front().to = InstallFolderOf(kBackup) + "/Other.incoming"; }},
       {"swap the wrong way round", [](InstallPlan& p) { std::swap(p.commit.back().from, p.commit.back().to); }},
       {"place the part in another folder", [](InstallPlan& p) { p.steps.back().to = "/etc/Tarnwick.aip"; }},
-      {"copy onto a foreign name", [](InstallPlan& p) { p.steps.push_back(Step(kInstallCopy, kBundle, "/etc/cron.d/job")); }},
-      {"copy a foreign item", [](InstallPlan& p) { p.steps.push_back(Step(kInstallCopy, "/etc/shadow", kPlugins + "/.Tarnwick.aip.part")); }},
+      {"copy onto a foreign name",
+       [](InstallPlan& p) { p.steps.push_back(Step(kInstallCopy, kBundle, "/etc/cron.d/job")); }},
+      {"copy a foreign item",
+       [](InstallPlan& p) { p.steps.push_back(Step(kInstallCopy, "/etc/shadow", kPlugins + "/.Tarnwick.aip.part")); }},
       {"hand a system folder to the user", [](InstallPlan& p) { p.backup = "/etc"; }},
       {"hand a backup folder through a trailing slash", [](InstallPlan& p) { p.backup = kBackup + "/"; }},
-      {"control byte", [](InstallPlan& p) { p.prepare.push_back(Step(kInstallRemove, "", kPlugins + "\n/.Tarnwick.aip.part")); }},
+      {"control byte",
+       [](InstallPlan& p) { p.prepare.push_back(Step(kInstallRemove, "", kPlugins + "\n/.Tarnwick.aip.part")); }},
       {"parent name", [](InstallPlan& p) { p.prepare.push_back(Step(kInstallRemove, "", kBackup + "/../x")); }},
   };
   for (const Mutation& c : cases) {

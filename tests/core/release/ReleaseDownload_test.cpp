@@ -32,7 +32,10 @@ TEST(ReleaseDownload, AddressRules) {
       {"tab", prefix + "a\tb.zip", "", false, false},
       {"line feed", prefix + "a.zip\n", "", false, false},
       {"NUL", prefix + std::string("a\0b", 3), "", false, false},
-      {"DEL", prefix + "a\x7F" "b", "", false, false},
+      {"DEL",
+       prefix + "a\x7F"
+                "b",
+       "", false, false},
       {"backslash", prefix + "a\\b.zip", "", false, false},
       {"service download", https + "/v1/download/x", https, false, true},
       {"service download path alone", https + "/v1/download/", https, false, false},
@@ -54,8 +57,8 @@ TEST(ReleaseDownload, ActionForStatus) {
     bool relinked;
     DownloadAction expected;
   } cases[] = {
-      {200, false, kDownloadUse}, {200, true, kDownloadUse},    {410, false, kDownloadRelink},
-      {410, true, kDownloadFail}, {206, false, kDownloadFail},  {204, false, kDownloadFail},
+      {200, false, kDownloadUse},  {200, true, kDownloadUse},   {410, false, kDownloadRelink},
+      {410, true, kDownloadFail},  {206, false, kDownloadFail}, {204, false, kDownloadFail},
       {404, false, kDownloadFail}, {0, false, kDownloadFail},   {-1, false, kDownloadFail},
   };
   for (const auto& c : cases) {

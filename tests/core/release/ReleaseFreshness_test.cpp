@@ -9,8 +9,7 @@ namespace brindle {
 
 // Found by argument-dependent lookup, so they live in the record's namespace.
 bool operator==(const LicenseReleaseSeen& a, const LicenseReleaseSeen& b) {
-  return a.channel == b.channel && a.platform == b.platform && a.version == b.version &&
-         a.iat == b.iat;
+  return a.channel == b.channel && a.platform == b.platform && a.version == b.version && a.iat == b.iat;
 }
 
 void PrintTo(const LicenseReleaseSeen& s, std::ostream* os) {
@@ -19,8 +18,8 @@ void PrintTo(const LicenseReleaseSeen& s, std::ostream* os) {
 
 namespace {
 
-ReleaseManifest Manifest(const std::string& channel, const std::string& platform,
-                         const std::string& version, std::int64_t issuedAt) {
+ReleaseManifest Manifest(const std::string& channel, const std::string& platform, const std::string& version,
+                         std::int64_t issuedAt) {
   ReleaseManifest manifest;
   manifest.channel = channel;
   manifest.platform = platform;
@@ -45,16 +44,12 @@ TEST(ReleaseFreshness, JudgesOnlyTheEntryOfItsChannelAndPlatform) {
       {"same release again", Manifest("stable", "mac", "1.4", 100), kFreshnessAccept},
       {"same version written longer", Manifest("stable", "mac", "1.4.0", 100), kFreshnessAccept},
       {"newer version, later issue", Manifest("stable", "mac", "1.5", 101), kFreshnessAccept},
-      {"older version, later issue", Manifest("stable", "mac", "1.3.9", 500),
-       kFreshnessOlderVersion},
-      {"beta of the seen version", Manifest("stable", "mac", "1.4-beta.9", 500),
-       kFreshnessOlderVersion},
+      {"older version, later issue", Manifest("stable", "mac", "1.3.9", 500), kFreshnessOlderVersion},
+      {"beta of the seen version", Manifest("stable", "mac", "1.4-beta.9", 500), kFreshnessOlderVersion},
       {"same version, earlier issue", Manifest("stable", "mac", "1.4", 99), kFreshnessOlderIssue},
       {"newer version, earlier issue", Manifest("stable", "mac", "1.5", 99), kFreshnessOlderIssue},
-      {"beta channel judged by its own entry", Manifest("beta", "mac", "2.0-beta.2", 400),
-       kFreshnessOlderVersion},
-      {"beta newer than the stable entry", Manifest("beta", "mac", "2.0-beta.4", 300),
-       kFreshnessAccept},
+      {"beta channel judged by its own entry", Manifest("beta", "mac", "2.0-beta.2", 400), kFreshnessOlderVersion},
+      {"beta newer than the stable entry", Manifest("beta", "mac", "2.0-beta.4", 300), kFreshnessAccept},
       {"other platform", Manifest("stable", "win", "1.0", 1000), kFreshnessOlderVersion},
       {"pair never seen", Manifest("stable", "linux", "0.1", 0), kFreshnessAccept},
       {"channel compared byte for byte", Manifest("Stable", "mac", "0.1", 0), kFreshnessAccept},

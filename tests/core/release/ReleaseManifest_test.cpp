@@ -13,14 +13,12 @@ const std::string kDigestA(64, 'a');
 const std::string kDigestB = std::string(63, '0') + "f";
 
 // One well-formed file member; tests replace single members to break it.
-std::string FileJson(const std::string& illustrator = "\"2026\"",
-                     const std::string& size = "1048576",
+std::string FileJson(const std::string& illustrator = "\"2026\"", const std::string& size = "1048576",
                      const std::string& sha256 = "\"" + kDigestA + "\"",
-                     const std::string& name = "\"Tarnwick-2026.zip\"",
-                     const std::string& platform = "\"mac\"",
+                     const std::string& name = "\"Tarnwick-2026.zip\"", const std::string& platform = "\"mac\"",
                      const std::string& url = "\"https://downloads.example/t.zip\"") {
-  return "{\"illustrator\":" + illustrator + ",\"platform\":" + platform + ",\"name\":" + name +
-         ",\"size\":" + size + ",\"sha256\":" + sha256 + ",\"url\":" + url + "}";
+  return "{\"illustrator\":" + illustrator + ",\"platform\":" + platform + ",\"name\":" + name + ",\"size\":" + size +
+         ",\"sha256\":" + sha256 + ",\"url\":" + url + "}";
 }
 
 class ReleaseManifestTest : public ::testing::Test {
@@ -39,14 +37,13 @@ class ReleaseManifestTest : public ::testing::Test {
 
 TEST_F(ReleaseManifestTest, ReadsEveryMember) {
   const std::string manager =
-      ",\"manager\":{\"version\":\"2.1\",\"url\":\"https://downloads.example/m.zip\",\"sha256\":\"" +
-      kDigestB + "\"}";
-  const std::string extra = ",\"released_at\":1700000000,\"notes_url\":\"https://n.example/1.4.2\","
-                            "\"channel\":\"beta\",\"platform\":\"mac\",\"iat\":1700000123,"
-                            "\"url_exp\":1700003600,\"unknown\":[1,2]" +
-                            manager;
-  const std::string files =
-      "[" + FileJson() + "," + FileJson("\"2025\"", "1", "\"" + kDigestB + "\"") + "]";
+      ",\"manager\":{\"version\":\"2.1\",\"url\":\"https://downloads.example/m.zip\",\"sha256\":\"" + kDigestB + "\"}";
+  const std::string extra =
+      ",\"released_at\":1700000000,\"notes_url\":\"https://n.example/1.4.2\","
+      "\"channel\":\"beta\",\"platform\":\"mac\",\"iat\":1700000123,"
+      "\"url_exp\":1700003600,\"unknown\":[1,2]" +
+      manager;
+  const std::string files = "[" + FileJson() + "," + FileJson("\"2025\"", "1", "\"" + kDigestB + "\"") + "]";
   ReleaseManifest manifest;
   ASSERT_EQ(VerifyRelease(Signed(files, extra), keys, manifest), kSignedTextAccept);
 
@@ -119,21 +116,21 @@ TEST_F(ReleaseManifestTest, OneBadFileRefusesTheManifest) {
       {"negative size", FileJson("\"2026\"", "-4")},
       {"size as text", FileJson("\"2026\"", "\"12\"")},
       {"size too large to hold", FileJson("\"2026\"", "1e19")},
-      {"missing size", "{\"illustrator\":\"2026\",\"platform\":\"mac\",\"name\":\"a.zip\","
-                       "\"sha256\":\"" + kDigestA + "\",\"url\":\"u\"}"},
+      {"missing size",
+       "{\"illustrator\":\"2026\",\"platform\":\"mac\",\"name\":\"a.zip\","
+       "\"sha256\":\"" +
+           kDigestA + "\",\"url\":\"u\"}"},
       {"empty year", FileJson("\"\"")},
       {"year as number", FileJson("2026")},
       {"empty platform", FileJson("\"2026\"", "5", "\"" + kDigestA + "\"", "\"a.zip\"", "\"\"")},
       {"unsafe name", FileJson("\"2026\"", "5", "\"" + kDigestA + "\"", "\"../a.zip\"")},
-      {"empty url", FileJson("\"2026\"", "5", "\"" + kDigestA + "\"", "\"a.zip\"", "\"mac\"",
-                             "\"\"")},
+      {"empty url", FileJson("\"2026\"", "5", "\"" + kDigestA + "\"", "\"a.zip\"", "\"mac\"", "\"\"")},
       {"not an object", "[\"2026\"]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ReleaseManifest manifest;
-    EXPECT_EQ(VerifyRelease(Signed("[" + FileJson() + "," + c.file + "]"), keys, manifest),
-              kSignedTextMalformed);
+    EXPECT_EQ(VerifyRelease(Signed("[" + FileJson() + "," + c.file + "]"), keys, manifest), kSignedTextMalformed);
     EXPECT_EQ(manifest.version, "");
     EXPECT_TRUE(manifest.files.empty());
   }
@@ -187,7 +184,9 @@ TEST(ReleaseFileName, SafeNames) {
       {"a.zip", true},
       {std::string(196, 'n') + ".zip", true},
       {std::string(197, 'n') + ".zip", false},
-      {"Tarnw\xC3\xAD" "ck.zip", true},
+      {"Tarnw\xC3\xAD"
+       "ck.zip",
+       true},
       {".zip", false},
       {"", false},
       {".hidden.zip", false},
@@ -248,7 +247,7 @@ TEST(ReleasePayload, CompactTextWithoutManager) {
   manifest.kid = "r1";
   manifest.version = "1.0";
   manifest.releasedAt = 5;
-  manifest.channel = "beta";  // never written
+  manifest.channel = "beta";         // never written
   manifest.manager.version = "9.9";  // not written while hasManager is false
   EXPECT_EQ(ReleasePayloadJson(manifest),
             "{\"v\":1,\"typ\":\"tarnwick.release\",\"kid\":\"r1\",\"version\":\"1.0\","
@@ -293,7 +292,7 @@ TEST(ReleaseFiles, SameBuildIgnoresOnlyTheAddress) {
 
   const std::vector<void (*)(ReleaseFile&)> changes = {
       [](ReleaseFile& f) { f.illustrator = "2025"; }, [](ReleaseFile& f) { f.platform = "win"; },
-      [](ReleaseFile& f) { f.name = "b.zip"; },        [](ReleaseFile& f) { f.size = 11; },
+      [](ReleaseFile& f) { f.name = "b.zip"; },       [](ReleaseFile& f) { f.size = 11; },
       [](ReleaseFile& f) { f.sha256 = kDigestB; },
   };
   for (std::size_t i = 0; i < changes.size(); ++i) {

@@ -46,16 +46,14 @@ TEST(ReleaseRequest, ReadsAnswers) {
       {"404 no_release", 404, "{\"error\":\"no_release\"}", false, "", true, false, "", ""},
       {"404 other error", 404, "{\"error\":\"bad_key\"}", false, "", false, false, "bad_key",
        "The update server could not be asked (404)."},
-      {"500 with both", 500, "{\"error\":\"down\",\"message\":\"Try later.\"}", false, "", false,
-       false, "down", "Try later."},
+      {"500 with both", 500, "{\"error\":\"down\",\"message\":\"Try later.\"}", false, "", false, false, "down",
+       "Try later."},
       {"500 array", 500, "[\"error\",\"message\"]", false, "", false, false, "",
        "The update server could not be asked (500)."},
       {"401 error not a string", 401, "{\"error\":7,\"message\":\"\"}", false, "", false, false, "",
        "The update server could not be asked (401)."},
-      {"redirect", 302, "", false, "", false, false, "",
-       "The update server could not be asked (302)."},
-      {"negative status", -5, "", false, "", false, false, "",
-       "The update server could not be asked (-5)."},
+      {"redirect", 302, "", false, "", false, false, "", "The update server could not be asked (302)."},
+      {"negative status", -5, "", false, "", false, false, "", "The update server could not be asked (-5)."},
   };
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE(c.what);

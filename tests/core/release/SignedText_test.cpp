@@ -134,8 +134,7 @@ TEST_F(SignedTextTest, UsesOnlyTheNamedKeyAndTheFirstOfItsName) {
   EXPECT_EQ(Verify(signer_.sign(R"({"v":1,"typ":"tarnwick.release","kid":""})")), kSignedTextUnknownKey);
 
   // Named "other" but signed by the signer's key.
-  EXPECT_EQ(Verify(signer_.sign(R"({"v":1,"typ":"tarnwick.release","kid":"other"})")),
-            kSignedTextBadSignature);
+  EXPECT_EQ(Verify(signer_.sign(R"({"v":1,"typ":"tarnwick.release","kid":"other"})")), kSignedTextBadSignature);
 
   // A later key with the same id is never tried.
   keys_ = {{"r1", other_.publicKey()}, {"r1", signer_.publicKey()}};

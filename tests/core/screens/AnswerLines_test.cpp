@@ -76,7 +76,8 @@ TEST(ReleaseLine, ByAnswer) {
   const std::vector<Case> cases = {
       {"offline", offline, "No connection to the Tarnwick server. Check the internet connection."},
       {"no release", none, "Tarnwick is up to date."},
-      {"signed out", failed(403, "not_activated"), "This computer is no longer signed in. Sign in again to get updates."},
+      {"signed out", failed(403, "not_activated"),
+       "This computer is no longer signed in. Sign in again to get updates."},
       {"invalid key", failed(401, "invalid_key"), "Your sign-in is no longer valid. Please sign in again."},
       {"unavailable", failed(503, "release_unavailable"), "Updates are not available right now. Try again later."},
       {"busy", failed(429, "slow"), kFewMinutes},

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/text/ManagerText.h"
 #include "core/screens/NoIllustratorView.h"
 #include "core/screens/SupportAddressView.h"
+#include "core/text/ManagerText.h"
 
 using namespace brindle;
 
@@ -20,8 +20,8 @@ ReleaseManifest Release(const std::string& version, const std::vector<std::strin
   manifest.version = version;
   manifest.channel = "stable";
   for (const std::string& year : years) {
-    manifest.files.push_back({year, platform, "Tarnwick-" + year + ".zip", 100,
-                              std::string(64, 'a'), "https://x/" + year});
+    manifest.files.push_back(
+        {year, platform, "Tarnwick-" + year + ".zip", 100, std::string(64, 'a'), "https://x/" + year});
   }
   return manifest;
 }
@@ -57,50 +57,41 @@ TEST(IllustratorRow, MatrixOfOffers) {
   const ReleaseManifest r130OnlyOlderYear = Release("1.3.0", {"2025"});
   const ReleaseManifest r130OtherPlatform = Release("1.3.0", {"2026"}, "win");
   const RowCase cases[] = {
-      {"not supported, nothing installed", "28.4", "", &r130, kOfferNone, kRowNotSupported,
-       kRowPrimaryNone, "", "Tarnwick does not support this version yet",
-       "Tarnwick does not support this version yet", "Tarnwick is not made for this Illustrator",
-       "", false, false, ""},
-      {"not supported, installed", "28.4", "1.2.0", &r130, kOfferNone, kRowInstalled,
-       kRowPrimaryOpen, "Open Tarnwick", "Installed: Tarnwick 1.2.0", "Tarnwick 1.2.0",
-       "Tarnwick 1.2.0", "", false, false, ""},
+      {"not supported, nothing installed", "28.4", "", &r130, kOfferNone, kRowNotSupported, kRowPrimaryNone, "",
+       "Tarnwick does not support this version yet", "Tarnwick does not support this version yet",
+       "Tarnwick is not made for this Illustrator", "", false, false, ""},
+      {"not supported, installed", "28.4", "1.2.0", &r130, kOfferNone, kRowInstalled, kRowPrimaryOpen, "Open Tarnwick",
+       "Installed: Tarnwick 1.2.0", "Tarnwick 1.2.0", "Tarnwick 1.2.0", "", false, false, ""},
       {"unreadable version", "", "", &r130, kOfferNone, kRowNotSupported, kRowPrimaryNone, "",
        "Tarnwick does not support this version yet", "Tarnwick does not support this version yet",
        "Tarnwick is not made for this Illustrator", "", false, false, ""},
       {"install", "30.1", "", &r130, kOfferInstall, kRowNotInstalled, kRowPrimaryInstall, "Install",
        "Tarnwick is not installed", "Not installed", "Not installed", "Install", true, false, ""},
-      {"install, 31 takes the 2026 build", "31.0.1", "", &r130, kOfferInstall, kRowNotInstalled,
-       kRowPrimaryInstall, "Install", "Tarnwick is not installed", "Not installed", "Not installed",
-       "Install", true, false, ""},
-      {"update", "30.1", "1.2.0", &r130, kOfferUpdate, kRowUpdateOffered, kRowPrimaryUpdate,
-       "Update", "Tarnwick 1.2.0 · 1.3.0 available", "Older version 1.2.0", "Tarnwick 1.2.0",
-       "Update to 1.3.0", true, false, "1.3.0"},
-      {"up to date, reinstall", "30.1", "1.3.0", &r130, kOfferCurrent, kRowInstalled,
-       kRowPrimaryOpen, "Open Tarnwick", "Tarnwick 1.3.0 · up to date", "Tarnwick 1.3.0",
-       "Tarnwick 1.3.0", "Reinstall", true, true, ""},
-      {"newer than the release", "30.1", "1.4.0", &r130, kOfferCurrent, kRowInstalled,
-       kRowPrimaryOpen, "Open Tarnwick", "Tarnwick 1.4.0 · up to date", "Tarnwick 1.4.0",
-       "Tarnwick 1.4.0", "Up to date", false, false, ""},
-      {"no release known, installed", "30.1", "1.2.0", nullptr, kOfferNone, kRowInstalled,
-       kRowPrimaryOpen, "Open Tarnwick", "Installed: Tarnwick 1.2.0", "Tarnwick 1.2.0",
-       "Tarnwick 1.2.0", "Reinstall", true, true, ""},
-      {"no release known, nothing installed", "30.1", "", nullptr, kOfferNone, kRowNotInstalled,
-       kRowPrimaryNone, "", "Tarnwick is not installed", "Not installed", "Not installed", "",
+      {"install, 31 takes the 2026 build", "31.0.1", "", &r130, kOfferInstall, kRowNotInstalled, kRowPrimaryInstall,
+       "Install", "Tarnwick is not installed", "Not installed", "Not installed", "Install", true, false, ""},
+      {"update", "30.1", "1.2.0", &r130, kOfferUpdate, kRowUpdateOffered, kRowPrimaryUpdate, "Update",
+       "Tarnwick 1.2.0 · 1.3.0 available", "Older version 1.2.0", "Tarnwick 1.2.0", "Update to 1.3.0", true, false,
+       "1.3.0"},
+      {"up to date, reinstall", "30.1", "1.3.0", &r130, kOfferCurrent, kRowInstalled, kRowPrimaryOpen, "Open Tarnwick",
+       "Tarnwick 1.3.0 · up to date", "Tarnwick 1.3.0", "Tarnwick 1.3.0", "Reinstall", true, true, ""},
+      {"newer than the release", "30.1", "1.4.0", &r130, kOfferCurrent, kRowInstalled, kRowPrimaryOpen, "Open Tarnwick",
+       "Tarnwick 1.4.0 · up to date", "Tarnwick 1.4.0", "Tarnwick 1.4.0", "Up to date", false, false, ""},
+      {"no release known, installed", "30.1", "1.2.0", nullptr, kOfferNone, kRowInstalled, kRowPrimaryOpen,
+       "Open Tarnwick", "Installed: Tarnwick 1.2.0", "Tarnwick 1.2.0", "Tarnwick 1.2.0", "Reinstall", true, true, ""},
+      {"no release known, nothing installed", "30.1", "", nullptr, kOfferNone, kRowNotInstalled, kRowPrimaryNone, "",
+       "Tarnwick is not installed", "Not installed", "Not installed", "", false, false, ""},
+      {"release without a build, nothing installed", "30.1", "", &r130OnlyOlderYear, kOfferNone, kRowNotInstalled,
+       kRowPrimaryNone, "", "Tarnwick is not available for this version yet", "Not installed", "Not installed", "",
        false, false, ""},
-      {"release without a build, nothing installed", "30.1", "", &r130OnlyOlderYear, kOfferNone,
-       kRowNotInstalled, kRowPrimaryNone, "", "Tarnwick is not available for this version yet",
-       "Not installed", "Not installed", "", false, false, ""},
-      {"release without a build, installed", "30.1", "1.3.0", &r130OnlyOlderYear, kOfferNone,
-       kRowInstalled, kRowPrimaryOpen, "Open Tarnwick", "Installed: Tarnwick 1.3.0",
-       "Tarnwick 1.3.0", "Tarnwick 1.3.0", "", false, false, ""},
-      {"build for another platform only", "30.1", "", &r130OtherPlatform, kOfferNone,
-       kRowNotInstalled, kRowPrimaryNone, "", "Tarnwick is not available for this version yet",
-       "Not installed", "Not installed", "", false, false, ""},
+      {"release without a build, installed", "30.1", "1.3.0", &r130OnlyOlderYear, kOfferNone, kRowInstalled,
+       kRowPrimaryOpen, "Open Tarnwick", "Installed: Tarnwick 1.3.0", "Tarnwick 1.3.0", "Tarnwick 1.3.0", "", false,
+       false, ""},
+      {"build for another platform only", "30.1", "", &r130OtherPlatform, kOfferNone, kRowNotInstalled, kRowPrimaryNone,
+       "", "Tarnwick is not available for this version yet", "Not installed", "Not installed", "", false, false, ""},
   };
   for (const RowCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const IllustratorRow row =
-        MakeIllustratorRow("Adobe Illustrator 2026", c.version, c.installed, c.release, "mac");
+    const IllustratorRow row = MakeIllustratorRow("Adobe Illustrator 2026", c.version, c.installed, c.release, "mac");
     EXPECT_EQ(row.offer, c.offer);
     EXPECT_EQ(row.stateKind, c.stateKind);
     EXPECT_EQ(row.primary, c.primary);
@@ -129,20 +120,16 @@ TEST(IllustratorRow, TitleNameAndShortVersion) {
     const char* shortName;
     const char* shortVersion;
   } cases[] = {
-      {"Adobe Illustrator 2025", "29.2.1", "Adobe Illustrator 2025 (29.2)", "Illustrator 2025",
-       "29.2"},
-      {"Adobe Illustrator 2025", "29.2", "Adobe Illustrator 2025 (29.2)", "Illustrator 2025",
-       "29.2"},
+      {"Adobe Illustrator 2025", "29.2.1", "Adobe Illustrator 2025 (29.2)", "Illustrator 2025", "29.2"},
+      {"Adobe Illustrator 2025", "29.2", "Adobe Illustrator 2025 (29.2)", "Illustrator 2025", "29.2"},
       {"Adobe Illustrator 2025", "29", "Adobe Illustrator 2025 (29)", "Illustrator 2025", "29"},
       {"Adobe Illustrator 2025", "", "Adobe Illustrator 2025", "Illustrator 2025", ""},
-      {"Adobe Illustrator (Beta)", "30.1", "Adobe Illustrator (Beta) (30.1)",
-       "Illustrator 2026 Beta", "30.1"},
-      {"Adobe Illustrator 2026 (Beta)", "30.1", "Adobe Illustrator 2026 (Beta) (30.1)",
-       "Illustrator 2026 Beta", "30.1"},
-      {"Adobe Illustrator (Beta)", "28.5", "Adobe Illustrator (Beta) (28.5)", "Illustrator Beta",
-       "28.5"},
-      {"Adobe Illustrator   (Beta) extra", "31.0", "Adobe Illustrator   (Beta) extra (31.0)",
-       "Illustrator 2027 Beta", "31.0"},
+      {"Adobe Illustrator (Beta)", "30.1", "Adobe Illustrator (Beta) (30.1)", "Illustrator 2026 Beta", "30.1"},
+      {"Adobe Illustrator 2026 (Beta)", "30.1", "Adobe Illustrator 2026 (Beta) (30.1)", "Illustrator 2026 Beta",
+       "30.1"},
+      {"Adobe Illustrator (Beta)", "28.5", "Adobe Illustrator (Beta) (28.5)", "Illustrator Beta", "28.5"},
+      {"Adobe Illustrator   (Beta) extra", "31.0", "Adobe Illustrator   (Beta) extra (31.0)", "Illustrator 2027 Beta",
+       "31.0"},
       {"adobe Illustrator", "30.0", "adobe Illustrator (30.0)", "adobe Illustrator", "30.0"},
   };
   for (const auto& c : cases) {
@@ -158,17 +145,14 @@ TEST(IllustratorRow, TitleNameAndShortVersion) {
 TEST_F(IllustratorRowInGerman, TranslatesItsLinesButNotItsEnglishFields) {
   const ReleaseManifest release = Release("1.3.0", {"2026"});
   SetManagerLanguage("de");
-  const IllustratorRow install =
-      MakeIllustratorRow("Adobe Illustrator 2026", "30.1", "", &release, "mac");
+  const IllustratorRow install = MakeIllustratorRow("Adobe Illustrator 2026", "30.1", "", &release, "mac");
   EXPECT_EQ(install.primaryLabel, Tr("Install"));
   EXPECT_EQ(install.stateWords, Tr("Not installed"));
   EXPECT_EQ(install.status, Tr("Tarnwick is not installed"));
   EXPECT_EQ(install.button, "Install");
   EXPECT_EQ(install.state, "Not installed");
-  const IllustratorRow update =
-      MakeIllustratorRow("Adobe Illustrator 2026", "30.1", "1.2.0", &release, "mac");
-  EXPECT_EQ(update.status,
-            Tr("Tarnwick {version} · {new} available", {{"version", "1.2.0"}, {"new", "1.3.0"}}));
+  const IllustratorRow update = MakeIllustratorRow("Adobe Illustrator 2026", "30.1", "1.2.0", &release, "mac");
+  EXPECT_EQ(update.status, Tr("Tarnwick {version} · {new} available", {{"version", "1.2.0"}, {"new", "1.3.0"}}));
   EXPECT_EQ(update.button, "Update to 1.3.0");
 }
 

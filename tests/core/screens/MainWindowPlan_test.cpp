@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/install/InstallSummary.h"
 #include "core/screens/BulkButton.h"
 #include "core/screens/CloseDecision.h"
-#include "core/install/InstallSummary.h"
 
 using namespace brindle;
 
@@ -43,8 +43,7 @@ TEST(MainWindowPlan, KeepsTheGivenOrderWithoutAHost) {
 }
 
 TEST(MainWindowPlan, PutsTheHostRowFirst) {
-  const MainWindowPlan plan =
-      PlanMainWindow(kRows, "/applications/adobe illustrator (beta)//AI.app/", 0);
+  const MainWindowPlan plan = PlanMainWindow(kRows, "/applications/adobe illustrator (beta)//AI.app/", 0);
   EXPECT_EQ(plan.order, (Indices{2, 0, 1}));
   EXPECT_EQ(plan.hostRow, 2);
   EXPECT_EQ(plan.highlightedPosition, 0);
@@ -55,8 +54,7 @@ TEST(MainWindowPlan, PutsTheHostRowFirst) {
 }
 
 TEST(MainWindowPlan, OnlyTheFirstMatchingRowWithAnAppIsTheHost) {
-  const std::vector<MainWindowRowRef> rows = {
-      {"None", ""}, {"First", "/A/Ai.app"}, {"Second", "/a/ai.app"}};
+  const std::vector<MainWindowRowRef> rows = {{"None", ""}, {"First", "/A/Ai.app"}, {"Second", "/a/ai.app"}};
   const MainWindowPlan plan = PlanMainWindow(rows, "/A/Ai.app", -1);
   EXPECT_EQ(plan.order, (Indices{1, 0, 2}));
   EXPECT_EQ(plan.hostRow, 1);
@@ -78,8 +76,7 @@ TEST(MainWindowPlan, OnlyTheFirstMatchingRowWithAnAppIsTheHost) {
 TEST(MainWindowPlan, BlockListsAndCaption) {
   EXPECT_EQ(MainWindowBlocks(), (std::vector<MainBlock>{0, 3, 4, 5}));
   EXPECT_EQ(AccountScreenBlocks(), (std::vector<MainBlock>{0, 1, 2}));
-  EXPECT_EQ(RemoveEverythingCaption(),
-            "Everything: Tarnwick in every Illustrator, Tarnwick Manager and its settings");
+  EXPECT_EQ(RemoveEverythingCaption(), "Everything: Tarnwick in every Illustrator, Tarnwick Manager and its settings");
 }
 
 TEST(BulkButton, InstallInAllUpdateAllOrNone) {

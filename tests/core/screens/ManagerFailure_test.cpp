@@ -15,7 +15,8 @@ namespace brindle {
 namespace {
 
 TEST(FailureTable, FixedNumbersCodesAndSteps) {
-  const std::vector<ManagerFailure> expected = {0, 1, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24, 25};
+  const std::vector<ManagerFailure> expected = {0,  1,  4,  5,  6,  9,  10, 11, 12, 13,
+                                                14, 15, 16, 17, 18, 19, 20, 23, 24, 25};
   EXPECT_EQ(AllManagerFailures(), expected);
   EXPECT_EQ(&AllManagerFailures(), &AllManagerFailures());
 

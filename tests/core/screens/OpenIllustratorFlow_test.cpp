@@ -23,37 +23,26 @@ enum Call { kBeginNone, kBeginSome, kClose, kPollNone, kPollSome, kWriteNone, kW
 enum Kept { kKeptOld, kKeptGiven };
 
 const char* CallName(Call call) {
-  static const char* const names[] = {"Begin([])",       "Begin(h)",       "CloseAndContinue()",
-                                      "Poll([], s)",     "Poll(h, s)",     "BeforeWrite([])",
-                                      "BeforeWrite(h)", "Cancel()"};
+  static const char* const names[] = {"Begin([])",  "Begin(h)",        "CloseAndContinue()", "Poll([], s)",
+                                      "Poll(h, s)", "BeforeWrite([])", "BeforeWrite(h)",     "Cancel()"};
   return names[call];
 }
 
 OpenStep Apply(OpenIllustratorFlow& flow, Call call) {
   switch (call) {
-    case kBeginNone:
-      return flow.Begin({});
-    case kBeginSome:
-      return flow.Begin(kNew);
-    case kClose:
-      return flow.CloseAndContinue();
-    case kPollNone:
-      return flow.Poll({}, kPollSeconds);
-    case kPollSome:
-      return flow.Poll(kNew, kPollSeconds);
-    case kWriteNone:
-      return flow.BeforeWrite({});
-    case kWriteSome:
-      return flow.BeforeWrite(kNew);
-    case kCancel:
-      return flow.Cancel();
+    case kBeginNone: return flow.Begin({});
+    case kBeginSome: return flow.Begin(kNew);
+    case kClose: return flow.CloseAndContinue();
+    case kPollNone: return flow.Poll({}, kPollSeconds);
+    case kPollSome: return flow.Poll(kNew, kPollSeconds);
+    case kWriteNone: return flow.BeforeWrite({});
+    case kWriteSome: return flow.BeforeWrite(kNew);
+    case kCancel: return flow.Cancel();
   }
   return -1;
 }
 
-Holders GivenBy(Call call) {
-  return call == kBeginSome || call == kPollSome || call == kWriteSome ? kNew : Holders{};
-}
+Holders GivenBy(Call call) { return call == kBeginSome || call == kPollSome || call == kWriteSome ? kNew : Holders{}; }
 
 struct Cell {
   OpenState before;
@@ -64,9 +53,7 @@ struct Cell {
   std::int32_t seconds;
 };
 
-void PrintTo(const Cell& cell, std::ostream* os) {
-  *os << "phase " << cell.before << ", " << CallName(cell.call);
-}
+void PrintTo(const Cell& cell, std::ostream* os) { *os << "phase " << cell.before << ", " << CallName(cell.call); }
 
 // Every phase meets every call; the flow starts with the old holders and 7 seconds waited.
 const Cell kCells[] = {
@@ -192,13 +179,11 @@ TEST(OpenIllustratorFlow, WaitingLineGainsTheStillOpenLineAfterAMinute) {
   OpenIllustratorFlow flow;
   flow.Begin({{"A", "/a"}, {"B", "/b"}});
   ASSERT_EQ(flow.CloseAndContinue(), kOpenStepWaiting);
-  const std::string waiting =
-      "Waiting for A and B to close. If Illustrator asks about unsaved files, answer there.";
+  const std::string waiting = "Waiting for A and B to close. If Illustrator asks about unsaved files, answer there.";
 
   ASSERT_EQ(flow.Poll({{"B", "/b"}}, 59), kOpenStepStillOpen);
   OpenIllustratorView view = flow.View();
-  EXPECT_EQ(view.waitingLine,
-            "Waiting for B to close. If Illustrator asks about unsaved files, answer there.");
+  EXPECT_EQ(view.waitingLine, "Waiting for B to close. If Illustrator asks about unsaved files, answer there.");
   EXPECT_EQ(view.stillOpenLine, "");
   EXPECT_EQ(view.cancelLabel, "Cancel");
   EXPECT_EQ(view.title, "");
@@ -215,8 +200,7 @@ TEST(OpenIllustratorFlow, WaitingLineGainsTheStillOpenLineAfterAMinute) {
   EXPECT_EQ(flow.View().waitingLine, "");
   ASSERT_EQ(flow.BeforeWrite({{"A", "/a"}}), kOpenStepStillOpen);
   view = flow.View();
-  EXPECT_EQ(view.waitingLine,
-            "Waiting for A to close. If Illustrator asks about unsaved files, answer there.");
+  EXPECT_EQ(view.waitingLine, "Waiting for A to close. If Illustrator asks about unsaved files, answer there.");
   EXPECT_EQ(view.stillOpenLine, "");
 }
 
@@ -226,8 +210,7 @@ TEST(OpenIllustratorFlow, QuietPhasesShowNoText) {
     OpenIllustratorFlow flow = FlowIn(phase);
     flow.seconds = 120;
     const OpenIllustratorView view = flow.View();
-    EXPECT_EQ(view.title + view.primary + view.cancelLabel + view.waitingLine + view.stillOpenLine,
-              "");
+    EXPECT_EQ(view.title + view.primary + view.cancelLabel + view.waitingLine + view.stillOpenLine, "");
   }
 }
 

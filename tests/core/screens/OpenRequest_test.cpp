@@ -27,22 +27,19 @@ struct RequestCase {
 }  // namespace
 
 TEST(OpenUrl, EncodesEveryByteButTheSafeOnesWithUpperCaseDigits) {
-  EXPECT_EQ(
-      ManagerOpenUrl("account", "/Applications/Adobe Illustrator 2026/Illustr\xC3\xA9.app"),
-      "tarnwick-manager://open?screen=account&illustrator=/Applications/Adobe%20Illustrator%202026/"
-      "Illustr%C3%A9.app");
-  EXPECT_EQ(
-      ManagerOpenUrl("show", "a&b=c%d+e?f#g~h_i-j.k\\l"),
-      "tarnwick-manager://open?screen=show&illustrator=a%26b%3Dc%25d%2Be%3Ff%23g~h_i-j.k%5Cl");
+  EXPECT_EQ(ManagerOpenUrl("account", "/Applications/Adobe Illustrator 2026/Illustr\xC3\xA9.app"),
+            "tarnwick-manager://open?screen=account&illustrator=/Applications/Adobe%20Illustrator%202026/"
+            "Illustr%C3%A9.app");
+  EXPECT_EQ(ManagerOpenUrl("show", "a&b=c%d+e?f#g~h_i-j.k\\l"),
+            "tarnwick-manager://open?screen=show&illustrator=a%26b%3Dc%25d%2Be%3Ff%23g~h_i-j.k%5Cl");
   EXPECT_EQ(ManagerOpenUrl("update", ""), "tarnwick-manager://open?screen=update&illustrator=");
 }
 
 TEST(OpenUrl, RoundTripsAnyPath) {
   std::string everyByte;
   for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
-  const std::vector<std::string> paths = {
-      "/Applications/Adobe Illustrator 2026/Adobe Illustrator.app",
-      "C:\\Program Files\\Adobe\\Illustrator.exe", "/a/%41/+/#x/&y=z", everyByte};
+  const std::vector<std::string> paths = {"/Applications/Adobe Illustrator 2026/Adobe Illustrator.app",
+                                          "C:\\Program Files\\Adobe\\Illustrator.exe", "/a/%41/+/#x/&y=z", everyByte};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     const ManagerLaunch launch = ParseManagerOpenUrl(ManagerOpenUrl("check-update", path));
@@ -92,9 +89,7 @@ TEST(LaunchArguments, ReadScreenAndIllustrator) {
       {{"--illustrator", "/A.app", "--illustrator"}, "", "/A.app"},
       {{"--illustrator", "--show"}, "", "--show"},
       {{"--illustrator", "/A.app", "--illustrator", "/B.app"}, "", "/B.app"},
-      {{"/usr/bin/manager", "-psn_0_12345", "-NSDocumentRevisionsDebugMode", "YES", "--signin"},
-       "signin",
-       ""},
+      {{"/usr/bin/manager", "-psn_0_12345", "-NSDocumentRevisionsDebugMode", "YES", "--signin"}, "signin", ""},
       {{"--Show", "show", "-show", "--"}, "", ""},
       {{}, "", ""},
   };
@@ -110,16 +105,13 @@ TEST(LaunchArguments, ReadScreenAndIllustrator) {
 
 TEST(LaunchArguments, TextQuotesThePathOnlyWhenGiven) {
   EXPECT_EQ(ManagerLaunchArguments("--update", ""), "--update");
-  EXPECT_EQ(
-      ManagerLaunchArguments("--update",
-                             "/Applications/Adobe Illustrator 2026/Adobe Illustrator.app"),
-      "--update --illustrator \"/Applications/Adobe Illustrator 2026/Adobe Illustrator.app\"");
+  EXPECT_EQ(ManagerLaunchArguments("--update", "/Applications/Adobe Illustrator 2026/Adobe Illustrator.app"),
+            "--update --illustrator \"/Applications/Adobe Illustrator 2026/Adobe Illustrator.app\"");
 }
 
 TEST(OpenRequest, TextRoundTrips) {
   ManagerOpenRequest request;
-  ASSERT_TRUE(ParseManagerOpenRequest(
-      ManagerOpenRequestText("/Applications/Ai 2026/Ai.app", 1700000000), request));
+  ASSERT_TRUE(ParseManagerOpenRequest(ManagerOpenRequestText("/Applications/Ai 2026/Ai.app", 1700000000), request));
   EXPECT_EQ(request.app, "/Applications/Ai 2026/Ai.app");
   EXPECT_EQ(request.time, 1700000000);
   EXPECT_EQ(ManagerOpenRequestText("/A.app", 42), "app=/A.app\ntime=42\n");
@@ -170,16 +162,12 @@ TEST(OpenRequest, IsForMeWithinItsTimeWindowOnly) {
   const struct {
     std::int64_t time;
     bool accepted;
-  } cases[] = {
-      {now + 5, true}, {now, true}, {now - 120, true}, {now + 6, false}, {now - 121, false}};
+  } cases[] = {{now + 5, true}, {now, true}, {now - 120, true}, {now + 6, false}, {now - 121, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.time - now);
-    EXPECT_EQ(
-        ManagerOpenRequestIsForMe({"/Applications/Ai.app", c.time}, "/applications//AI.app/", now),
-        c.accepted);
+    EXPECT_EQ(ManagerOpenRequestIsForMe({"/Applications/Ai.app", c.time}, "/applications//AI.app/", now), c.accepted);
   }
-  EXPECT_FALSE(
-      ManagerOpenRequestIsForMe({"/Applications/Ai.app", now}, "/Applications/Ai 2.app", now));
+  EXPECT_FALSE(ManagerOpenRequestIsForMe({"/Applications/Ai.app", now}, "/Applications/Ai 2.app", now));
 }
 
 TEST(OpenRequest, TimeWindowHoldsAtTheEndsOfTheClock) {
@@ -221,8 +209,7 @@ TEST(SameApp, IgnoresCaseSeparatorsAndDotParts) {
 
 TEST(OpenRequest, NamesOfFileAndNotification) {
   EXPECT_STREQ(kManagerOpenRequestFile, "open-request.txt");
-  EXPECT_EQ(std::string(kManagerOpenRequestSignal),
-            std::string(TW_SETTING_BUNDLE_ID) + ".open-request");
+  EXPECT_EQ(std::string(kManagerOpenRequestSignal), std::string(TW_SETTING_BUNDLE_ID) + ".open-request");
   EXPECT_EQ(ManagerOpenRequestEventName(7), std::string(kManagerOpenRequestSignal) + ".7");
   EXPECT_EQ(ManagerOpenRequestEventName(18446744073709551615ull),
             std::string(kManagerOpenRequestSignal) + ".18446744073709551615");

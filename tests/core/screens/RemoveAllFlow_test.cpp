@@ -48,16 +48,13 @@ RemoveStep NextStep(const RemoveAllFlow& flow) {
 }  // namespace
 
 namespace brindle {
-void PrintTo(const RemoveStep& step, std::ostream* os) {
-  *os << "{" << step.kind << ", \"" << step.name << "\"}";
-}
+void PrintTo(const RemoveStep& step, std::ostream* os) { *os << "{" << step.kind << ", \"" << step.name << "\"}"; }
 void PrintTo(const RemoveAllFlow::Item& item, std::ostream* os) {
-  *os << "{" << item.kind << ", \"" << item.name << "\", " << item.state << ", \"" << item.reason
-      << "\"}";
+  *os << "{" << item.kind << ", \"" << item.name << "\", " << item.state << ", \"" << item.reason << "\"}";
 }
 void PrintTo(const RemoveAllFlow& flow, std::ostream* os) {
-  *os << ::testing::PrintToString(flow.Serialize()) << " email " << flow.Email() << " last "
-      << flow.LastOutcome() << " " << flow.LastReason();
+  *os << ::testing::PrintToString(flow.Serialize()) << " email " << flow.Email() << " last " << flow.LastOutcome()
+      << " " << flow.LastReason();
 }
 }  // namespace brindle
 
@@ -69,8 +66,7 @@ TEST(RemoveAllFlow, MakesPluginStepsAndTheRestOnlyForEverything) {
     std::vector<RemoveKind> kinds;
   } cases[] = {
       {{"A", "B"}, false, true, {kRemovePlugin, kRemovePlugin}},
-      {{"A", ""}, true, true,
-       {kRemovePlugin, kRemovePlugin, kRemoveSignOut, kRemoveSettings, kRemoveManager}},
+      {{"A", ""}, true, true, {kRemovePlugin, kRemovePlugin, kRemoveSignOut, kRemoveSettings, kRemoveManager}},
       {{}, true, false, {kRemoveSettings, kRemoveManager}},
       {{}, false, false, {}},
   };
@@ -102,8 +98,7 @@ TEST(RemoveAllFlow, MakesPluginStepsAndTheRestOnlyForEverything) {
 TEST(RemoveAllFlow, RunsEveryStepInListOrder) {
   RemoveAllFlow flow({"A", "B"}, true, true, "ann@example.com");
   EXPECT_EQ(flow.Phase(), kRemovePhaseWorking);
-  EXPECT_EQ(RunAllOk(flow),
-            (std::vector<RemoveStep>{Plugin("A"), Plugin("B"), kSignOut, kSettings, kManager}));
+  EXPECT_EQ(RunAllOk(flow), (std::vector<RemoveStep>{Plugin("A"), Plugin("B"), kSignOut, kSettings, kManager}));
   EXPECT_EQ(flow.Phase(), kRemovePhaseDone);
   EXPECT_EQ(flow.SignOut(), kRemoveSignOutConfirmed);
 
@@ -120,16 +115,11 @@ TEST(RemoveAllFlow, PhaseAndNextFollowTheStates) {
   } cases[] = {
       {"PPPPP", kRemovePhaseWorking, nullptr},  // A, checked below
       {"FPPPP", kRemovePhaseWorking, nullptr},  // B: plug-ins run on past a failed one
-      {"FDPPP", kRemovePhaseFailed, nullptr},
-      {"DFPPP", kRemovePhaseFailed, nullptr},
-      {"DDPPP", kRemovePhaseWorking, &kSignOut},
-      {"DDFPP", kRemovePhaseSignOutFailed, nullptr},
-      {"DDFFP", kRemovePhaseSignOutFailed, nullptr},
-      {"DDDPP", kRemovePhaseWorking, &kSettings},
-      {"DDDFP", kRemovePhaseFailed, nullptr},
-      {"DDDFF", kRemovePhaseFailed, nullptr},
-      {"DDDDP", kRemovePhaseWorking, &kManager},
-      {"DDDDF", kRemovePhaseManagerFailed, nullptr},
+      {"FDPPP", kRemovePhaseFailed, nullptr},        {"DFPPP", kRemovePhaseFailed, nullptr},
+      {"DDPPP", kRemovePhaseWorking, &kSignOut},     {"DDFPP", kRemovePhaseSignOutFailed, nullptr},
+      {"DDFFP", kRemovePhaseSignOutFailed, nullptr}, {"DDDPP", kRemovePhaseWorking, &kSettings},
+      {"DDDFP", kRemovePhaseFailed, nullptr},        {"DDDFF", kRemovePhaseFailed, nullptr},
+      {"DDDDP", kRemovePhaseWorking, &kManager},     {"DDDDF", kRemovePhaseManagerFailed, nullptr},
       {"DDDDD", kRemovePhaseDone, nullptr},
   };
   const RemoveStep order[] = {Plugin("A"), Plugin("B"), kSignOut, kSettings, kManager};
@@ -171,8 +161,7 @@ TEST(RemoveAllFlow, TryAgainRepeatsOnlyTheFailedPlugin) {
   EXPECT_EQ(flow.Find(Plugin("B"))->reason, "");
   EXPECT_EQ(flow.Find(Plugin("A"))->state, kRemoveDone);
   EXPECT_EQ(flow.Phase(), kRemovePhaseWorking);
-  EXPECT_EQ(RunAllOk(flow),
-            (std::vector<RemoveStep>{Plugin("B"), kSignOut, kSettings, kManager}));
+  EXPECT_EQ(RunAllOk(flow), (std::vector<RemoveStep>{Plugin("B"), kSignOut, kSettings, kManager}));
   EXPECT_EQ(flow.Phase(), kRemovePhaseDone);
 }
 
@@ -354,8 +343,7 @@ TEST(RemoveAllFlowText, WritesTheStateLineByLine) {
 TEST(RemoveAllFlowText, ReadsLinesInAnyOrderAndTakesFieldsAsTheyAre) {
   RemoveAllFlow flow({"old"}, true, true, "ann@example.com");
   flow.ReportSignOut(kReleaseRefused, "R");
-  ASSERT_TRUE(RemoveAllFlow::Parse(
-      "\n\ntarnwick.removeall.v1\nsignout\tlocal\n\nstep\tmanager\tfailed\t\tR", flow));
+  ASSERT_TRUE(RemoveAllFlow::Parse("\n\ntarnwick.removeall.v1\nsignout\tlocal\n\nstep\tmanager\tfailed\t\tR", flow));
   EXPECT_EQ(flow.Items(), (Items{{kRemoveManager, "", kRemoveFailed, "R"}}));
   EXPECT_EQ(flow.SignOut(), kRemoveSignOutLocal);
   EXPECT_FALSE(flow.Everything());
@@ -364,14 +352,15 @@ TEST(RemoveAllFlowText, ReadsLinesInAnyOrderAndTakesFieldsAsTheyAre) {
   EXPECT_EQ(flow.LastOutcome(), kReleaseNotConfirmed);
   EXPECT_EQ(flow.LastReason(), "");
 
-  ASSERT_TRUE(RemoveAllFlow::Parse("tarnwick.removeall.v1\n"
-                                   "step\tplugin\tpending\t A \t\r\n"
-                                   "everything\t1\r\n"
-                                   "signedin\t1\n"
-                                   "signedin\tyes\n"
-                                   "signout\tconfirmed\n"
-                                   "signout\tCONFIRMED\n",
-                                   flow));
+  ASSERT_TRUE(
+      RemoveAllFlow::Parse("tarnwick.removeall.v1\n"
+                           "step\tplugin\tpending\t A \t\r\n"
+                           "everything\t1\r\n"
+                           "signedin\t1\n"
+                           "signedin\tyes\n"
+                           "signout\tconfirmed\n"
+                           "signout\tCONFIRMED\n",
+                           flow));
   // A CR before the LF stays part of the field, and a later line replaces an earlier one.
   EXPECT_EQ(flow.Items(), (Items{{kRemovePlugin, " A ", kRemovePending, "\r"}}));
   EXPECT_FALSE(flow.Everything());

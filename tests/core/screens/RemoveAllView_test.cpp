@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text/ManagerText.h"
 #include "core/screens/RemoveAllFlow.h"
+#include "core/text/ManagerText.h"
 
 using namespace brindle;
 
@@ -23,8 +23,8 @@ const std::string kCancelled = "Not removed: the password window was closed.";
 
 // A flow with the plug-in steps reported: '+' done, '-' failed with reason "R" ("C" for the
 // cancelled password window), '.' left pending.
-RemoveAllFlow Plugins(const std::vector<std::string>& names, const std::string& results,
-                      bool everything = false, bool signedIn = false) {
+RemoveAllFlow Plugins(const std::vector<std::string>& names, const std::string& results, bool everything = false,
+                      bool signedIn = false) {
   RemoveAllFlow flow(names, everything, signedIn, "ann@example.com");
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (results[i] == '+') flow.Report(Plugin(names[i]), true, "");
@@ -73,8 +73,7 @@ RemoveAllView Line(const std::string& line) {
   return view;
 }
 
-RemoveAllView NotRemoved(const std::string& title, const std::string& line,
-                         const std::string& hint) {
+RemoveAllView NotRemoved(const std::string& title, const std::string& line, const std::string& hint) {
   RemoveAllView view;
   view.title = title;
   view.line = line;
@@ -107,9 +106,15 @@ const std::string kHint = "Close Illustrator and try again.";
 TEST(RemoveAllView, EveryPhaseShowsItsTexts) {
   const ViewCase cases[] = {
       // done
-      {"plug-ins only, two done", [] { return Plugins({"A", "B"}, "++"); },
+      {"plug-ins only, two done",
+       [] {
+         return Plugins({"A", "B"}, "++");
+       },
        Finished("Removed from A and B.")},
-      {"plug-ins only, three done", [] { return Plugins({"A", "B", "C"}, "+++"); },
+      {"plug-ins only, three done",
+       [] {
+         return Plugins({"A", "B", "C"}, "+++");
+       },
        Finished("Removed from A, B and C.")},
       {"plug-ins only, one done", [] { return Plugins({"A"}, "+"); }, Finished("Removed from A.")},
       {"nothing chosen", [] { return RemoveAllFlow({}, false, false, ""); }, Finished("")},
@@ -121,9 +126,11 @@ TEST(RemoveAllView, EveryPhaseShowsItsTexts) {
        },
        Finished("Tarnwick is removed from this computer.")},
       // working: silent until only the manager is left
-      {"everything, settings and manager pending", [] { return Plugins({"A"}, "+", true); },
-       RemoveAllView{}},
-      {"a plug-in still pending after another failed", [] { return Plugins({"A", "B", "C"}, "+-."); },
+      {"everything, settings and manager pending", [] { return Plugins({"A"}, "+", true); }, RemoveAllView{}},
+      {"a plug-in still pending after another failed",
+       [] {
+         return Plugins({"A", "B", "C"}, "+-.");
+       },
        RemoveAllView{}},
       {"manager next, sign-out confirmed", [] { return ManagerNext(true, false); },
        Line("Removed from A. Your place is freed. Removing Tarnwick Manager...")},
@@ -141,14 +148,22 @@ TEST(RemoveAllView, EveryPhaseShowsItsTexts) {
        },
        Line("Your place is freed. Tarnwick is being removed. Please wait.")},
       // removal failed
-      {"one plug-in failed among removed ones", [] { return Plugins({"A", "B", "C"}, "+-+"); },
+      {"one plug-in failed among removed ones",
+       [] {
+         return Plugins({"A", "B", "C"}, "+-+");
+       },
        NotRemoved("Not removed: B.", "Removed: A, C. Not removed: B (R).", kHint)},
       {"password window closed, nothing removed", [] { return Plugins({"B"}, "C"); },
        NotRemoved("Not removed: B.", "Not removed: B (" + kCancelled + ").", "")},
       {"password window closed for one, another cause for the other",
-       [] { return Plugins({"A", "B"}, "C-"); },
+       [] {
+         return Plugins({"A", "B"}, "C-");
+       },
        NotRemoved("Not removed: A, B.", "Not removed: A (" + kCancelled + "), B (R).", kHint)},
-      {"an unnamed Illustrator keeps its place in the lists", [] { return Plugins({"", "B", "C"}, "++-"); },
+      {"an unnamed Illustrator keeps its place in the lists",
+       [] {
+         return Plugins({"", "B", "C"}, "++-");
+       },
        NotRemoved("Not removed: C.", "Removed: , B. Not removed: C (R).", kHint)},
       {"settings failed",
        [] {
@@ -156,8 +171,7 @@ TEST(RemoveAllView, EveryPhaseShowsItsTexts) {
          flow.Report(kSettings, false, "R");
          return flow;
        },
-       NotRemoved("Not removed: Tarnwick settings.",
-                  "Removed: A. Not removed: Tarnwick settings (R).", "")},
+       NotRemoved("Not removed: Tarnwick settings.", "Removed: A. Not removed: Tarnwick settings (R).", "")},
       // sign-out failed
       {"sign-out refused",
        [] {
@@ -190,8 +204,9 @@ TEST(RemoveAllView, EveryPhaseShowsItsTexts) {
        },
        [] {
          RemoveAllView view;
-         view.line = "Tarnwick Manager could not be removed: it is in use. Everything else is "
-                     "removed.";
+         view.line =
+             "Tarnwick Manager could not be removed: it is in use. Everything else is "
+             "removed.";
          view.primary = "Try again";
          view.secondary = "Show folder";
          return view;
@@ -227,7 +242,6 @@ TEST(RemoveAllView, RemovalTexts) {
   EXPECT_EQ(RemoveFromComputerLabel(false), "Remove Tarnwick from this computer");
   EXPECT_EQ(RemoveOneQuestion("Illustrator 2026"), "Remove Tarnwick from Illustrator 2026?");
   EXPECT_EQ(RemovedRowNote(), "Removed. The copy is kept in the backup; Install puts it back.");
-  EXPECT_EQ(RemovePasswordPromptReason(),
-            "Tarnwick Manager wants to remove Tarnwick from Illustrator.");
+  EXPECT_EQ(RemovePasswordPromptReason(), "Tarnwick Manager wants to remove Tarnwick from Illustrator.");
   EXPECT_EQ(RemovePasswordCancelledLine(), kCancelled);
 }

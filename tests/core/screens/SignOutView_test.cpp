@@ -34,9 +34,8 @@ void ExpectSameView(const ManagerSignOutView& actual, const ManagerSignOutView& 
 const std::string kMayCount = "This computer may still count in your account.";
 const std::string kReason = "This computer is not part of the account.";
 
-const ManagerSignOutView kNotConfirmed = {
-    false, "Sign-out not confirmed", kMayCount, "", "Try again", "Sign out only on this computer",
-    "",    ""};
+const ManagerSignOutView kNotConfirmed = {false,       "Sign-out not confirmed",         kMayCount, "",
+                                          "Try again", "Sign out only on this computer", "",        ""};
 ManagerSignOutView Refused() {
   ManagerSignOutView view = kNotConfirmed;
   view.reason = kReason;
@@ -55,15 +54,16 @@ TEST(SignOutView, QuestionNamesTheAccountOrTheComputer) {
 
 TEST(SignOutView, EveryOutcomeAndChoice) {
   const ViewCase cases[] = {
-      {kReleaseFreed, "ann@example.com", false,
-       {true, "Signed out of ann@example.com. This computer's place is freed.", "", "", "", "", "",
-        ""}},
+      {kReleaseFreed,
+       "ann@example.com",
+       false,
+       {true, "Signed out of ann@example.com. This computer's place is freed.", "", "", "", "", "", ""}},
       // Signing out locally changes nothing once the service freed the place.
-      {kReleaseFreed, "ann@example.com", true,
-       {true, "Signed out of ann@example.com. This computer's place is freed.", "", "", "", "", "",
-        ""}},
-      {kReleaseFreed, "", false,
-       {true, "Signed out. This computer's place is freed.", "", "", "", "", "", ""}},
+      {kReleaseFreed,
+       "ann@example.com",
+       true,
+       {true, "Signed out of ann@example.com. This computer's place is freed.", "", "", "", "", "", ""}},
+      {kReleaseFreed, "", false, {true, "Signed out. This computer's place is freed.", "", "", "", "", "", ""}},
       {kReleaseRefused, "ann@example.com", false, Refused()},
       // Without a usable answer there is no refusal to show.
       {kReleaseNotConfirmed, "ann@example.com", false, kNotConfirmed},

@@ -16,8 +16,7 @@ using Entries = std::vector<ManagerUpdateEntry>;
 
 std::string Describe(const Entries& entries) {
   std::string out;
-  for (const ManagerUpdateEntry& e : entries)
-    out += e.app + "|" + e.installed + "|" + e.version + ";";
+  for (const ManagerUpdateEntry& e : entries) out += e.app + "|" + e.installed + "|" + e.version + ";";
   return out;
 }
 
@@ -27,16 +26,14 @@ Entries Parsed(const std::string& text, bool expectValid = true) {
   return entries;
 }
 
-const Entries kTwo = {
-    {"/Applications/Adobe Illustrator 2026/Adobe Illustrator.app", "1.2.0", "1.3.0"},
-    {"C:\\Program Files\\Adobe\\Illustrator.exe", "1.2", "1.2.0"}};
+const Entries kTwo = {{"/Applications/Adobe Illustrator 2026/Adobe Illustrator.app", "1.2.0", "1.3.0"},
+                      {"C:\\Program Files\\Adobe\\Illustrator.exe", "1.2", "1.2.0"}};
 
 ReleaseManifest WithManagerUpdate(const std::string& version) {
   ReleaseManifest manifest;
   manifest.version = "1.3.0";
   manifest.hasManager = true;
-  manifest.manager = {version, std::string(TW_SETTING_DOWNLOAD_PREFIX) + "Tarnwick-Manager.zip",
-                      std::string(64, 'e')};
+  manifest.manager = {version, std::string(TW_SETTING_DOWNLOAD_PREFIX) + "Tarnwick-Manager.zip", std::string(64, 'e')};
   return manifest;
 }
 
@@ -135,23 +132,17 @@ TEST(UpdateReadyNote, ReadyForTheSameAppAndExactInstalledVersion) {
   const Entries entries = {{"/Applications/Adobe Illustrator 2026/Ai.app", "1.2.0", "1.3.0"},
                            {"/Applications/Adobe Illustrator 2026/Ai.app", "1.2", "1.4"},
                            {"/Applications/Other/Ai.app", "1.2.0", "1.5.0"}};
-  EXPECT_EQ(
-      ManagerUpdateReadyFor(entries, "/applications//adobe illustrator 2026/./AI.APP/", "1.2.0"),
-      "1.3.0");
-  EXPECT_EQ(ManagerUpdateReadyFor(entries, "/Applications/Adobe Illustrator 2026/Ai.app", "1.2"),
-            "1.4");
-  EXPECT_EQ(ManagerUpdateReadyFor(entries, "/Applications/Adobe Illustrator 2026/Ai.app", "1.2.1"),
-            "");
-  EXPECT_EQ(ManagerUpdateReadyFor(entries, "/Applications/Adobe Illustrator 2025/Ai.app", "1.2.0"),
-            "");
+  EXPECT_EQ(ManagerUpdateReadyFor(entries, "/applications//adobe illustrator 2026/./AI.APP/", "1.2.0"), "1.3.0");
+  EXPECT_EQ(ManagerUpdateReadyFor(entries, "/Applications/Adobe Illustrator 2026/Ai.app", "1.2"), "1.4");
+  EXPECT_EQ(ManagerUpdateReadyFor(entries, "/Applications/Adobe Illustrator 2026/Ai.app", "1.2.1"), "");
+  EXPECT_EQ(ManagerUpdateReadyFor(entries, "/Applications/Adobe Illustrator 2025/Ai.app", "1.2.0"), "");
   EXPECT_EQ(ManagerUpdateReadyFor({}, "/Applications/Other/Ai.app", "1.2.0"), "");
   EXPECT_STREQ(kManagerUpdateNoteFile, "update-ready.txt");
 }
 
 TEST(ManagerUpdateView, OffersOnlyANewerCheckedUpdate) {
   const ReleaseManifest manifest = WithManagerUpdate("1.5.0");
-  const ManagerUpdateView offered =
-      MakeManagerUpdateView("", manifest, TW_SETTING_ACCOUNT_SERVER, false);
+  const ManagerUpdateView offered = MakeManagerUpdateView("", manifest, TW_SETTING_ACCOUNT_SERVER, false);
   EXPECT_TRUE(offered.offered);
   EXPECT_EQ(offered.version, "1.5.0");
   EXPECT_EQ(offered.line, "Tarnwick Manager 1.5.0 is available.");
@@ -174,8 +165,7 @@ TEST(ManagerUpdateView, OffersOnlyANewerCheckedUpdate) {
                  {"no manager update", "", &noManager}};
   for (const auto& c : refused) {
     SCOPED_TRACE(c.what);
-    const ManagerUpdateView view =
-        MakeManagerUpdateView(c.own, *c.manifest, TW_SETTING_ACCOUNT_SERVER, false);
+    const ManagerUpdateView view = MakeManagerUpdateView(c.own, *c.manifest, TW_SETTING_ACCOUNT_SERVER, false);
     EXPECT_FALSE(view.offered);
     EXPECT_EQ(view.version + view.line + view.primary + view.url + view.sha256, "");
   }
@@ -186,8 +176,7 @@ TEST(ManagerUpdateView, FailureLines) {
             "Could not verify the update. The version you have keeps working.");
   EXPECT_EQ(ManagerUpdateFailureLine(kFailureUpdateDownload),
             "The download did not finish. Check the internet connection and try again.");
-  for (ManagerFailure failure :
-       {kNoFailure, kFailureSignInNet, kFailureInstallDownload, kFailureSwitchSave, 22, 99}) {
+  for (ManagerFailure failure : {kNoFailure, kFailureSignInNet, kFailureInstallDownload, kFailureSwitchSave, 22, 99}) {
     SCOPED_TRACE(failure);
     EXPECT_EQ(ManagerUpdateFailureLine(failure), "");
   }

@@ -118,8 +118,15 @@ TEST_F(ManagerText, NamesAndTags) {
   const struct {
     const char* code;
     const char* tag;
-  } tags[] = {{"pt", "pt-BR"}, {"zh-hans", "zh-Hans"}, {"zh-hant", "zh-Hant"}, {"de", "de"}, {"en", "en"},
-              {"PT", ""},      {"xx", ""},             {"zh", ""},           {"", ""}};
+  } tags[] = {{"pt", "pt-BR"},
+              {"zh-hans", "zh-Hans"},
+              {"zh-hant", "zh-Hant"},
+              {"de", "de"},
+              {"en", "en"},
+              {"PT", ""},
+              {"xx", ""},
+              {"zh", ""},
+              {"", ""}};
   for (const auto& t : tags) {
     SCOPED_TRACE(t.code);
     EXPECT_EQ(ManagerLanguageTag(t.code), t.tag);

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
                                     {"CFBundleExecutable", "Adobe Illustrator"},
                                     {"LSMinimumSystemVersion", 12}};
   int n = 0;
-  for (const trees::PlistForm form : {trees::PlistForm::xml, trees::PlistForm::binary, trees::PlistForm::xmlWithByteOrderMark}) {
+  for (const trees::PlistForm form :
+       {trees::PlistForm::xml, trees::PlistForm::binary, trees::PlistForm::xmlWithByteOrderMark}) {
     Seed(root + "/property_list", ++n, Made([&](const QString& path) { return trees::WritePlist(path, info, form); }));
   }
 

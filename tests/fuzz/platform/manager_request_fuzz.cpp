@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const auto parts = fuzzing::Parts(input, 2);
-  const auto screen = ManagerRequest::screenFrom(QString::fromUtf8(parts[0].data(), static_cast<qsizetype>(parts[0].size())));
+  const auto screen =
+      ManagerRequest::screenFrom(QString::fromUtf8(parts[0].data(), static_cast<qsizetype>(parts[0].size())));
   const QString path = QString::fromUtf8(parts[1].data(), static_cast<qsizetype>(parts[1].size()));
   if (screen && !path.isEmpty()) {
     const auto request = ManagerRequest::from(QStringList{"--" + ManagerRequest::text(*screen), "--illustrator", path});

@@ -63,7 +63,8 @@ TEST_F(Discovery, ListsIllustratorYearFoldersInOrderAndLeavesOutWhatIsNotIllustr
   MakeIllustrator(apps, "2026");
   MakeIllustrator(apps, "2025", trees::kIllustratorBetaId, "29.5.0");
   MakeIllustrator(apps, "2024", "com.adobe.photoshop");
-  MakeIllustratorApp(apps + "/Adobe Illustrator 2023/Adobe Illustrator.app", {{"CFBundleIdentifier", trees::kIllustratorId}});
+  MakeIllustratorApp(apps + "/Adobe Illustrator 2023/Adobe Illustrator.app",
+                     {{"CFBundleIdentifier", trees::kIllustratorId}});
   MakeIllustratorApp(apps + "/Adobe Illustrator 2022/Adobe Illustrator.app",
                      {{"CFBundleIdentifier", trees::kIllustratorId}, {"CFBundleShortVersionString", 27}});
   MakeIllustratorApp(apps + "/Adobe Illustrator 2021/Adobe Illustrator.app",
@@ -92,9 +93,9 @@ TEST_F(Discovery, ListsIllustratorYearFoldersInOrderAndLeavesOutWhatIsNotIllustr
 
 TEST_F(Discovery, ChosenApplicationsFollowOnceEachAndStayRememberedWhenDeleted) {
   const IllustratorApp found = installed("2026");
-  const QString elsewhere = MakeIllustratorApp(path("Tools/Adobe Illustrator.app"),
-                                               {{"CFBundleIdentifier", trees::kIllustratorId},
-                                                {"CFBundleShortVersionString", "28.1"}});
+  const QString elsewhere =
+      MakeIllustratorApp(path("Tools/Adobe Illustrator.app"),
+                         {{"CFBundleIdentifier", trees::kIllustratorId}, {"CFBundleShortVersionString", "28.1"}});
   const QString deleted = path("Gone/Adobe Illustrator.app");
   const QString sameAsFound = places_->applications + "/./Adobe Illustrator 2026/Adobe Illustrator.app";
   defaults_->setStringList(IllustratorApp::chosenKey, {deleted, sameAsFound, elsewhere, elsewhere + "/"});
@@ -109,12 +110,12 @@ TEST_F(Discovery, ChosenApplicationsFollowOnceEachAndStayRememberedWhenDeleted) 
 
 TEST_F(Discovery, ChoosingFindsTheApplicationFromWhatWasPickedAndRemembersItOnce) {
   const QString folder = path("Picked");
-  const QString plain = MakeIllustratorApp(folder + "/Adobe Illustrator.app",
-                                           {{"CFBundleIdentifier", trees::kIllustratorId},
-                                            {"CFBundleShortVersionString", "29.0"}});
-  const QString named = MakeIllustratorApp(path("Other/Adobe Illustrator 2026 Beta.app"),
-                                           {{"CFBundleIdentifier", trees::kIllustratorBetaId},
-                                            {"CFBundleShortVersionString", "30.0"}});
+  const QString plain =
+      MakeIllustratorApp(folder + "/Adobe Illustrator.app",
+                         {{"CFBundleIdentifier", trees::kIllustratorId}, {"CFBundleShortVersionString", "29.0"}});
+  const QString named =
+      MakeIllustratorApp(path("Other/Adobe Illustrator 2026 Beta.app"),
+                         {{"CFBundleIdentifier", trees::kIllustratorBetaId}, {"CFBundleShortVersionString", "30.0"}});
 
   for (const auto& [picked, expected] : std::vector<std::pair<QString, QString>>{
            {plain, plain}, {folder, plain}, {folder + "/", plain}, {path("Other"), named}, {named, named}}) {

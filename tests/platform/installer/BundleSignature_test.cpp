@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <unistd.h>
+#include <functional>
 
 #include "support/trees/PluginBundles.h"
 
@@ -67,12 +67,14 @@ TEST_F(Signature, BreaksOnAnyChangeToTheBundleOrTheSignedList) {
       {"an extra file", [](const QString& b) { Append(b + "/Contents/Resources/extra.txt", "new"); }},
       {"an extra empty folder", [](const QString& b) { ASSERT_TRUE(QDir().mkpath(b + "/Contents/Empty")); }},
       {"a missing file", [](const QString& b) { ASSERT_TRUE(QFile::remove(b + "/Contents/Resources/label.txt")); }},
-      {"a mode changed", [](const QString& b) { QFile::setPermissions(b + "/Contents/Resources/label.txt", QFile::ReadOwner); }},
-      {"a link retargeted inside", [](const QString& b) { Relink(b + "/Contents/Resources/current", "../Info.plist"); }},
-      {"a link leaving the bundle", [](const QString& b) { Relink(b + "/Contents/Resources/current", "../../../elsewhere"); }},
+      {"a mode changed",
+       [](const QString& b) { QFile::setPermissions(b + "/Contents/Resources/label.txt", QFile::ReadOwner); }},
+      {"a link retargeted inside",
+       [](const QString& b) { Relink(b + "/Contents/Resources/current", "../Info.plist"); }},
+      {"a link leaving the bundle",
+       [](const QString& b) { Relink(b + "/Contents/Resources/current", "../../../elsewhere"); }},
       {"an absolute link", [](const QString& b) { Relink(b + "/Contents/Resources/current", "/etc/passwd"); }},
-      {"a file turned into a link",
-       [](const QString& b) { Relink(b + "/Contents/Resources/label.txt", "current"); }},
+      {"a file turned into a link", [](const QString& b) { Relink(b + "/Contents/Resources/label.txt", "current"); }},
       {"the team in the list rewritten",
        [](const QString& b) {
          const QString path = b + "/" + BundleSignature::file;
@@ -84,7 +86,8 @@ TEST_F(Signature, BreaksOnAnyChangeToTheBundleOrTheSignedList) {
          ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
          file.write(text);
        }},
-      {"the signature file removed", [](const QString& b) { ASSERT_TRUE(QFile::remove(b + "/" + BundleSignature::file)); }},
+      {"the signature file removed",
+       [](const QString& b) { ASSERT_TRUE(QFile::remove(b + "/" + BundleSignature::file)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -26,10 +26,14 @@ class Redirects : public testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(https_.start(root_.path(), [this](const ServiceRequest& request) {
-      ++requests;
-      return answer(request);
-    }, error)) << error;
+    ASSERT_TRUE(https_.start(
+        root_.path(),
+        [this](const ServiceRequest& request) {
+          ++requests;
+          return answer(request);
+        },
+        error))
+        << error;
     base = https_.base();
 
     TWSettings facade;

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <atomic>
 #include <sys/stat.h>
+#include <atomic>
 
 #include "PrepareWorld.h"
 #include "support/trees/FakeIllustrator.h"
@@ -159,8 +159,9 @@ TEST_F(Prepare, StatusesAndDroppedConnectionsGiveTheirDownloadLines) {
 TEST_F(Prepare, AnAddressOutsideTheDownloadRuleIsNeverRequested) {
   TWRelease release = publish(buildOf({"Tarnwick.aip"}));
   service.clearRequests();
-  for (const std::string& url : std::vector<std::string>{service.baseUrl() + "/v1/release/x.zip", std::string("https://elsewhere.example/v1/download/x.zip"),
-                                "http" + service.baseUrl().substr(5) + "/v1/download/x.zip"}) {
+  for (const std::string& url : std::vector<std::string>{service.baseUrl() + "/v1/release/x.zip",
+                                                         std::string("https://elsewhere.example/v1/download/x.zip"),
+                                                         "http" + service.baseUrl().substr(5) + "/v1/download/x.zip"}) {
     SCOPED_TRACE(url);
     release.manifest.files[0].url = url;
     EXPECT_EQ(ErrorOf(prepareOffMain(release)), InstallError::download(InstallError::addressRefusedLine()));
@@ -177,7 +178,9 @@ TEST_F(Prepare, SizeAndDigestMustMatchExactly) {
   };
   const std::vector<Case> cases{
       {"upper-case digest",
-       [](brindle::ReleaseFile& file) { std::transform(file.sha256.begin(), file.sha256.end(), file.sha256.begin(), ::toupper); }},
+       [](brindle::ReleaseFile& file) {
+         std::transform(file.sha256.begin(), file.sha256.end(), file.sha256.begin(), ::toupper);
+       }},
       {"other digest", [](brindle::ReleaseFile& file) { file.sha256 = std::string(64, 'a'); }},
       {"larger size", [](brindle::ReleaseFile& file) { file.size += 1; }},
       {"more bytes arrive than the size", [](brindle::ReleaseFile& file) { file.size -= 1; }},

@@ -20,8 +20,9 @@ TEST(PackageOwner, TheOwnerOfExactlyThePathIsReadFromTheAnswer) {
       {"a folder several packages share", "alpha, beta: /opt/tarnwick-manager/Tarnwick Manager.app\n", "alpha"},
       {"a package of one architecture", "tarnwick-manager:amd64: /opt/tarnwick-manager/Tarnwick Manager.app\n",
        "tarnwick-manager"},
-      {"a diversion first", "diversion by other from: /opt/tarnwick-manager/Tarnwick Manager.app\n"
-                            "diversion by other to: /opt/x\ntarnwick-manager: /opt/tarnwick-manager/Tarnwick Manager.app\n",
+      {"a diversion first",
+       "diversion by other from: /opt/tarnwick-manager/Tarnwick Manager.app\n"
+       "diversion by other to: /opt/x\ntarnwick-manager: /opt/tarnwick-manager/Tarnwick Manager.app\n",
        "tarnwick-manager"},
       {"only another path", "tarnwick-manager: /opt/tarnwick-manager/Tarnwick Manager.app/Contents\n", std::nullopt},
       {"only a diversion", "diversion by other from: /opt/tarnwick-manager/Tarnwick Manager.app\n", std::nullopt},

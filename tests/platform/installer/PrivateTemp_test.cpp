@@ -16,8 +16,8 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <system_error>
 
 namespace {
 
@@ -61,27 +61,35 @@ TEST(PrivateTemp, AUsualBaseThatIsNotTheUsersOwnIsReplacedAndTheLogSaysWhy) {
     const char* why;
   };
   std::vector<Case> cases = {
-      {"a folder others may enter", [](const QString&, const QString& usual) {
+      {"a folder others may enter",
+       [](const QString&, const QString& usual) {
          ASSERT_TRUE(QDir().mkpath(usual));
          chmod(QFile::encodeName(usual).constData(), 0755);
-       }, "others may enter it"},
-      {"a link to a private folder", [](const QString& temp, const QString& usual) {
+       },
+       "others may enter it"},
+      {"a link to a private folder",
+       [](const QString& temp, const QString& usual) {
          ASSERT_TRUE(QDir().mkpath(temp + "/planted"));
          chmod(QFile::encodeName(temp + "/planted").constData(), 0700);
          ASSERT_EQ(symlink("planted", QFile::encodeName(usual).constData()), 0);
-       }, "it is a link"},
-      {"a file", [](const QString&, const QString& usual) {
+       },
+       "it is a link"},
+      {"a file",
+       [](const QString&, const QString& usual) {
          QFile file(usual);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-       }, "it is not a folder"},
+       },
+       "it is not a folder"},
   };
   if (getuid() == 0) {  // only root can hand a folder to another user
-    cases.push_back({"another user's private folder", [](const QString&, const QString& usual) {
-                       ASSERT_TRUE(QDir().mkpath(usual));
-                       chmod(QFile::encodeName(usual).constData(), 0700);
-                       ASSERT_EQ(chown(QFile::encodeName(usual).constData(), testsupport::kOtherUser,
-                                       testsupport::kOtherGroup), 0);
-                     }, "it belongs to user 65534"});
+    cases.push_back(
+        {"another user's private folder",
+         [](const QString&, const QString& usual) {
+           ASSERT_TRUE(QDir().mkpath(usual));
+           chmod(QFile::encodeName(usual).constData(), 0700);
+           ASSERT_EQ(chown(QFile::encodeName(usual).constData(), testsupport::kOtherUser, testsupport::kOtherGroup), 0);
+         },
+         "it belongs to user 65534"});
   }
   const QtMessageHandler before = qInstallMessageHandler(Keep);
   for (const Case& c : cases) {
@@ -109,11 +117,14 @@ TEST(PrivateTemp, AUsualBaseThatIsNotTheUsersOwnIsReplacedAndTheLogSaysWhy) {
       } else {
         EXPECT_EQ(QFileInfo(base).path(), temp.path());
         // Made with a random name, so no one could have made it first.
-        EXPECT_TRUE(QRegularExpression(QString("^tarnwick-%1-.{6}$").arg(getuid())).match(QFileInfo(base).fileName()).hasMatch())
+        EXPECT_TRUE(QRegularExpression(QString("^tarnwick-%1-.{6}$").arg(getuid()))
+                        .match(QFileInfo(base).fileName())
+                        .hasMatch())
             << base.toStdString();
       }
       ASSERT_EQ(logged.size(), 1);
-      EXPECT_TRUE(logged[0].contains(usual) && logged[0].contains(base) && logged[0].contains(c.why)) << logged[0].toStdString();
+      EXPECT_TRUE(logged[0].contains(usual) && logged[0].contains(base) && logged[0].contains(c.why))
+          << logged[0].toStdString();
 
       const QString folder = MakePrivateTempFolder(temp.path(), "Tarnwick-install-");
       EXPECT_EQ(QFileInfo(folder).path(), base);

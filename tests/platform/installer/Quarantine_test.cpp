@@ -13,9 +13,7 @@ namespace {
 
 constexpr char kMark[] = "user.com.apple.quarantine";
 
-bool Marked(const QString& path) {
-  return lgetxattr(QFile::encodeName(path).constData(), kMark, nullptr, 0) >= 0;
-}
+bool Marked(const QString& path) { return lgetxattr(QFile::encodeName(path).constData(), kMark, nullptr, 0) >= 0; }
 bool Mark(const QString& path, const char* name = kMark) {
   return lsetxattr(QFile::encodeName(path).constData(), name, "1", 1, 0) == 0;
 }

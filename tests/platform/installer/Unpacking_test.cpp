@@ -8,15 +8,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <clocale>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 #include "main/platform/installer/BundleSignature.h"
 #include "main/platform/installer/PrivateTemp.h"
@@ -89,7 +89,8 @@ TEST_F(Unpacking, RefusesEntriesThatReachOutsideOrAreNoPlainItems) {
       {"link leaving the tree", {Folder("Tarnwick.aip"), Link("Tarnwick.aip/out", "../../escaped")}},
       {"absolute link", {Link("Tarnwick.aip", "/etc")}},
       {"link with a backslash", {Link("Tarnwick.aip/l", "..\\..\\x")}},
-      {"file written through a link", {Folder("Tarnwick.aip/real"), Link("Tarnwick.aip/via", "real"), File("Tarnwick.aip/via/f")}},
+      {"file written through a link",
+       {Folder("Tarnwick.aip/real"), Link("Tarnwick.aip/via", "real"), File("Tarnwick.aip/via/f")}},
       {"link leaving once a written link is followed",
        {Folder("Tarnwick.aip"), Link("Tarnwick.aip/here", "."), Link("Tarnwick.aip/out", "here/../..")}},
       {"link leaving through a link written after it",
@@ -128,10 +129,8 @@ TEST_F(Unpacking, AnEntryOverAnEarlierLinkNeverLetsALaterLinkOut) {
     ZipEntry second;
   };
   const std::vector<Case> cases{
-      {"link then folder", deep, Folder("Tarnwick.aip/d")},
-      {"link then file", deep, File("Tarnwick.aip/d")},
-      {"link then link", deep, Link("Tarnwick.aip/d", ".")},
-      {"folder then link", Folder("Tarnwick.aip/d"), deep},
+      {"link then folder", deep, Folder("Tarnwick.aip/d")},  {"link then file", deep, File("Tarnwick.aip/d")},
+      {"link then link", deep, Link("Tarnwick.aip/d", ".")}, {"folder then link", Folder("Tarnwick.aip/d"), deep},
       {"file then link", File("Tarnwick.aip/d"), deep},
   };
   for (const Case& c : cases) {
@@ -208,10 +207,11 @@ TEST_F(Unpacking, AHardLinkEntryNeverLinksToAnotherFile) {
 
 TEST_F(Unpacking, LinksThatStayInsideThroughOtherLinksAreKept) {
   QDir().mkpath(path("work"));
-  ASSERT_TRUE(unpack({Folder("Tarnwick.aip"), Folder("Tarnwick.aip/Versions/A"), File("Tarnwick.aip/Versions/A/f", "kept"),
-                      Link("Tarnwick.aip/Versions/Current", "A"), Link("Tarnwick.aip/f", "Versions/Current/f"),
-                      Link("Tarnwick.aip/self", "."), Link("Tarnwick.aip/Versions/again", "../self/Versions/Current/../A"),
-                      Link("Tarnwick.aip/top", "..")}))
+  ASSERT_TRUE(
+      unpack({Folder("Tarnwick.aip"), Folder("Tarnwick.aip/Versions/A"), File("Tarnwick.aip/Versions/A/f", "kept"),
+              Link("Tarnwick.aip/Versions/Current", "A"), Link("Tarnwick.aip/f", "Versions/Current/f"),
+              Link("Tarnwick.aip/self", "."), Link("Tarnwick.aip/Versions/again", "../self/Versions/Current/../A"),
+              Link("Tarnwick.aip/top", "..")}))
       << why.toStdString();
   EXPECT_EQ(trees::ReadAll(path("work/unpacked/Tarnwick.aip/f")), "kept");
   EXPECT_EQ(trees::ReadAll(path("work/unpacked/Tarnwick.aip/Versions/again/f")), "kept");
@@ -225,7 +225,8 @@ TEST_F(Unpacking, LinksPassAtMostFortyLinksAndNeverALoop) {
   const auto chain = [](int links, bool lastFirst) {
     std::vector<ZipEntry> entries{Folder("Tarnwick.aip"), File("Tarnwick.aip/f", "end")};
     std::vector<ZipEntry> chained{Link("Tarnwick.aip/c0", "f")};
-    for (int i = 1; i < links; ++i) chained.push_back(Link(QString("Tarnwick.aip/c%1").arg(i), QString("c%1").arg(i - 1)));
+    for (int i = 1; i < links; ++i)
+      chained.push_back(Link(QString("Tarnwick.aip/c%1").arg(i), QString("c%1").arg(i - 1)));
     chained.push_back(Link("Tarnwick.aip/via", QString("c%1").arg(links - 1)));
     if (lastFirst) std::reverse(chained.begin(), chained.end());
     entries.insert(entries.end(), chained.begin(), chained.end());
@@ -277,8 +278,8 @@ TEST_F(Unpacking, ManyLinksThroughALongChainUnpack) {
 // never read entry by entry from the front.
 TEST_F(Unpacking, AZipWithItsCentralDirectoryCutIsRefused) {
   const QString zip = path("build.zip");
-  ASSERT_TRUE(trees::WriteZip(zip, {Folder("Tarnwick.aip"), File("Tarnwick.aip/tool", "#!/bin/sh\n"),
-                                    Link("Tarnwick.aip/current", "tool")}));
+  ASSERT_TRUE(trees::WriteZip(
+      zip, {Folder("Tarnwick.aip"), File("Tarnwick.aip/tool", "#!/bin/sh\n"), Link("Tarnwick.aip/current", "tool")}));
   const QByteArray whole = trees::ReadAll(zip);
   const qsizetype directory = whole.indexOf(QByteArray("PK\x01\x02", 4));
   const qsizetype end = whole.indexOf(QByteArray("PK\x05\x06", 4));
@@ -303,9 +304,10 @@ TEST_F(Unpacking, UTF8NamesUnpackUnderTheCLocale) {
   const std::string previous = setlocale(LC_ALL, nullptr);
   ASSERT_NE(setlocale(LC_ALL, "C.UTF-8"), nullptr);
   const QString resume = QString::fromUtf8("Tarnwick.aip/Resources/r\u00e9sum\u00e9 \u65e5\u672c.txt");
-  const bool written = trees::WriteZip(path("build.zip"), {Folder("Tarnwick.aip"), File(resume, "fr"),
-                                                           Link(QString::fromUtf8("Tarnwick.aip/\u00e9t\u00e9"),
-                                                                QString::fromUtf8("Resources/r\u00e9sum\u00e9 \u65e5\u672c.txt"))});
+  const bool written =
+      trees::WriteZip(path("build.zip"), {Folder("Tarnwick.aip"), File(resume, "fr"),
+                                          Link(QString::fromUtf8("Tarnwick.aip/\u00e9t\u00e9"),
+                                               QString::fromUtf8("Resources/r\u00e9sum\u00e9 \u65e5\u672c.txt"))});
   setlocale(LC_ALL, "C");
   const bool unpacked = written && UnpackZip(path("build.zip"), path("work/unpacked"), {}, &why);
   setlocale(LC_ALL, previous.c_str());
@@ -338,8 +340,8 @@ TEST_F(Unpacking, StopsAtTheLimitsAndLeavesNothing) {
 // The unpacking works inside the folder it unpacks into, on a thread of its own: names relative
 // to the caller's working folder still mean what they meant, and that folder stays the caller's.
 TEST_F(Unpacking, RelativeNamesAreTheCallersAndItsWorkingFolderStays) {
-  ASSERT_TRUE(trees::WriteZip(path("build.zip"), {Folder("Tarnwick.aip"), File("Tarnwick.aip/f", "kept"),
-                                                  Link("Tarnwick.aip/l", "f")}));
+  ASSERT_TRUE(trees::WriteZip(path("build.zip"),
+                              {Folder("Tarnwick.aip"), File("Tarnwick.aip/f", "kept"), Link("Tarnwick.aip/l", "f")}));
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(root.path()));
   const bool unpacked = UnpackZip("build.zip", "unpacked", {}, &why);

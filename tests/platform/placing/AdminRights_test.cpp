@@ -13,9 +13,9 @@ TEST(AdminStatus, TheLastLineGivesTheStatusOfOneScript) {
     const char* output;
     std::int32_t status;
   } cases[] = {
-      {"0\n", 0},          {"2\n\n", 2},       {"", 1},           {"\n\n", 1},           {"done\n", 1},
-      {"copied\n7", 7},    {" \t-3\t \n", -3}, {"+4\n", 4},       {"1 2\n", 1},          {"   \n", 1},
-      {"0x1\n", 1},        {"-\n", 1},         {"2\r\n", 1},      {"99999999999\n", 1},  {"3\n\n\n", 3},
+      {"0\n", 0},       {"2\n\n", 2},       {"", 1},      {"\n\n", 1},          {"done\n", 1},
+      {"copied\n7", 7}, {" \t-3\t \n", -3}, {"+4\n", 4},  {"1 2\n", 1},         {"   \n", 1},
+      {"0x1\n", 1},     {"-\n", 1},         {"2\r\n", 1}, {"99999999999\n", 1}, {"3\n\n\n", 3},
   };
   for (const auto& c : cases) EXPECT_EQ(adminscripts::LastStatus(c.output), c.status) << '"' << c.output << '"';
 }
@@ -35,11 +35,13 @@ TEST(AdminStatus, MarkedLinesGiveTheStatusesOfSeveralInOutputOrder) {
 }
 
 TEST(AdminQuoting, AnyTextSurvivesTheShellAsOneWord) {
-  const QString texts[] = {"plain",      "with space",  "it's",        "\"double\"",  "$HOME and ${PATH}",
-                           "`id` $(id)", "new\nline",   "back\\slash", "'", "''", "", "tab\there; rm -rf /"};
+  const QString texts[] = {"plain",      "with space",         "it's",        "\"double\"", "$HOME and ${PATH}",
+                           "`id` $(id)", "new\nline",          "back\\slash", "'",          "''",
+                           "",           "tab\there; rm -rf /"};
   for (const QString& text : texts) {
     const QString word = Installer::quoted(text);
-    const brindle::ChildResult run = RunFed({"/bin/sh", "-s"}, "printf '%s|' " + word.toStdString() + " " + word.toStdString());
+    const brindle::ChildResult run =
+        RunFed({"/bin/sh", "-s"}, "printf '%s|' " + word.toStdString() + " " + word.toStdString());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(QString::fromStdString(run.output), text + "|" + text + "|") << word.toStdString();
   }
@@ -59,8 +61,7 @@ class AdminRunTest : public ::testing::Test {
 
 TEST_F(AdminRunTest, OneScriptRunsFromItsTextWithItsPathAsItsName) {
   const QString target = Q(world.root / "made by 'the' script");
-  const AdminScript written =
-      script("printf '%s' \"$0\" > " + Installer::quoted(target).toStdString() + "\nexit 2\n");
+  const AdminScript written = script("printf '%s' \"$0\" > " + Installer::quoted(target).toStdString() + "\nexit 2\n");
   // Changing the file after it was written does not change what runs.
   QFile file(written.path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -74,7 +75,8 @@ TEST_F(AdminRunTest, OneScriptRunsFromItsTextWithItsPathAsItsName) {
 }
 
 TEST_F(AdminRunTest, EveryScriptRunsWhateverTheOneBeforeReturned) {
-  const std::vector<AdminScript> scripts = {script("exit 1\n", "install-0.sh"), script("echo noise\nexit 2\n", "install-1.sh"),
+  const std::vector<AdminScript> scripts = {script("exit 1\n", "install-0.sh"),
+                                            script("echo noise\nexit 2\n", "install-1.sh"),
                                             script("exit 0\n", "manager.sh")};
   EXPECT_EQ(world.installer.runAsAdministrator(scripts), (std::vector<std::int32_t>{1, 2, 0}));
   const auto requests = world.elevator->requests();
@@ -140,12 +142,14 @@ TEST_F(AdminRunTest, APromptsOwnMessageReachesTheLogAndTheErrorWhateverTheOutcom
     QString message;
   } cases[] = {
       {Outcome::failed, "Error executing command as another user: Not authorized\n\nThis incident has been reported.\n",
-       InstallError::failed(true), "Error executing command as another user: Not authorized This incident has been reported."},
+       InstallError::failed(true),
+       "Error executing command as another user: Not authorized This incident has been reported."},
       {Outcome::failed, "  Error executing command as another user: No authentication agent found.\n",
        InstallError::failed(true), "Error executing command as another user: No authentication agent found."},
       {Outcome::cancelled, "Error executing command as another user: Request dismissed\n", InstallError::cancelled(),
        "Error executing command as another user: Request dismissed"},
-      {Outcome::failed, std::string(1000, 'x'), InstallError::failed(true), QString(adminscripts::kPromptMessageLimit, 'x')},
+      {Outcome::failed, std::string(1000, 'x'), InstallError::failed(true),
+       QString(adminscripts::kPromptMessageLimit, 'x')},
       {Outcome::failed, "\n \n", InstallError::failed(true), ""},
   };
   const AdminScript nothing = script("exit 0\n");
@@ -162,7 +166,8 @@ TEST_F(AdminRunTest, APromptsOwnMessageReachesTheLogAndTheErrorWhateverTheOutcom
       EXPECT_EQ(error.line(), c.error.line());
       EXPECT_EQ(error.systemMessage(), c.message);
     }
-    EXPECT_EQ(LogCapture::lines(), c.message.isEmpty() ? QStringList() : QStringList{"administrator prompt: " + c.message});
+    EXPECT_EQ(LogCapture::lines(),
+              c.message.isEmpty() ? QStringList() : QStringList{"administrator prompt: " + c.message});
   }
 }
 

@@ -3,9 +3,9 @@
 #include <cerrno>
 
 #include "main/platform/installer/DesktopEntry.h"
+#include "support/ScopedEnvironment.h"
 #include "support/trees/FakeIllustrator.h"
 #include "tests/platform/placing/PlacingWorld.h"
-#include "support/ScopedEnvironment.h"
 
 namespace placing {
 namespace {
@@ -20,7 +20,8 @@ class BatchTest : public ::testing::Test {
     world.installer.managerBundle = Q(world.root / "Downloads/Tarnwick Manager.app");
     trees::MakeIllustratorApp(world.installer.managerBundle, {{"CFBundleIdentifier", "app.tarnwick.manager"},
                                                               {"CFBundleExecutable", "Tarnwick Manager"}});
-    realtrees::WriteFile((world.installer.managerBundle + "/Contents/MacOS/Tarnwick Manager").toStdString(), "new", 0755);
+    realtrees::WriteFile((world.installer.managerBundle + "/Contents/MacOS/Tarnwick Manager").toStdString(), "new",
+                         0755);
     QDir().mkpath(managerFolder());
   }
 
@@ -200,7 +201,8 @@ TEST_F(BatchTest, AFileSystemWithoutTheExchangeReplacesTheManagerInTwoRenames) {
 
 TEST_F(BatchTest, NothingToDoAsksNothing) {
   // No Illustrator and no manager; and a manager place that is the running manager itself.
-  for (const std::optional<QString>& place : {std::optional<QString>(), std::optional<QString>(world.installer.managerBundle + "/")}) {
+  for (const std::optional<QString>& place :
+       {std::optional<QString>(), std::optional<QString>(world.installer.managerBundle + "/")}) {
     world.access->lock(Q(world.root.path()));
     const Installer::ManyResult result = world.installer.placeMany({}, place, {});
     EXPECT_TRUE(result.results.empty());

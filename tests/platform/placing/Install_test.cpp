@@ -205,7 +205,8 @@ class PlacingOrder {
   PlacingOrder& operator=(const PlacingOrder&) = delete;
 
   void watch(const QString& folder, const QString& step, const QString& name) {
-    const int watch = inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE);
+    const int watch =
+        inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE);
     ASSERT_GE(watch, 0) << folder.toStdString();
     steps_[watch] = {step, name};
   }
@@ -217,7 +218,8 @@ class PlacingOrder {
         const auto* event = reinterpret_cast<const inotify_event*>(at);
         at += sizeof(inotify_event) + event->len;
         const auto found = steps_.find(event->wd);
-        if (found == steps_.end() || event->len == 0 || QString::fromUtf8(event->name) != found->second.second) continue;
+        if (found == steps_.end() || event->len == 0 || QString::fromUtf8(event->name) != found->second.second)
+          continue;
         if (seen.isEmpty() || seen.last() != found->second.first) seen.append(found->second.first);
       }
     }
@@ -242,7 +244,8 @@ TEST_F(Install, IllustratorsArePreparedOneAfterTheOtherInTheirOrderOnTheCallersT
   places->processes = processes;
 
   PlacingOrder order;
-  for (const IllustratorApp& into : {illustrator, older, twin}) order.watch(into.pluginsFolder(), into.name, "Tarnwick.aip");
+  for (const IllustratorApp& into : {illustrator, older, twin})
+    order.watch(into.pluginsFolder(), into.name, "Tarnwick.aip");
   QDir().mkpath(path("Tarnwick"));
   order.watch(path("Tarnwick"), "recorded", "installs.json");
 
@@ -270,7 +273,9 @@ TEST_F(Install, IllustratorsArePreparedOneAfterTheOtherInTheirOrderOnTheCallersT
 
   // Placed in their order, each recorded before the next is placed.
   EXPECT_EQ(order.steps().join(" | ").toStdString(),
-            QStringList({illustrator.name, "recorded", older.name, "recorded", twin.name, "recorded"}).join(" | ").toStdString());
+            QStringList({illustrator.name, "recorded", older.name, "recorded", twin.name, "recorded"})
+                .join(" | ")
+                .toStdString());
 
   ASSERT_EQ(result.results.size(), 4u);
   EXPECT_EQ(std::get<InstallError>(result.results.at(late.id())), InstallError::running(late.name));

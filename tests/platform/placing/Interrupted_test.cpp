@@ -23,9 +23,8 @@ namespace {
 bool ChangesFiles(const __ptrace_syscall_info& info) {
 #if defined(__x86_64__)
   const auto number = static_cast<long>(info.entry.nr);
-  for (const long changing : {SYS_mkdir, SYS_mkdirat, SYS_rename, SYS_renameat, SYS_renameat2, SYS_unlink,
-                              SYS_unlinkat, SYS_rmdir, SYS_symlink, SYS_symlinkat, SYS_clone, SYS_clone3,
-                              SYS_vfork}) {
+  for (const long changing : {SYS_mkdir, SYS_mkdirat, SYS_rename, SYS_renameat, SYS_renameat2, SYS_unlink, SYS_unlinkat,
+                              SYS_rmdir, SYS_symlink, SYS_symlinkat, SYS_clone, SYS_clone3, SYS_vfork}) {
     if (number == changing) return true;
   }
   return number == SYS_openat && (info.entry.args[2] & O_CREAT) != 0;
@@ -62,8 +61,8 @@ TracedRun RunKilledAt(int killAt, const std::function<bool()>& work) {
   int status = 0;
   ::waitpid(child, &status, 0);
   ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
-           PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACEFORK | PTRACE_O_TRACEVFORK |
-               PTRACE_O_TRACECLONE | PTRACE_O_TRACEEXEC);
+           PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACEFORK | PTRACE_O_TRACEVFORK | PTRACE_O_TRACECLONE |
+               PTRACE_O_TRACEEXEC);
   ::ptrace(PTRACE_SYSCALL, child, nullptr, 0);
   std::set<pid_t> known = {child};
   std::size_t live = 1;

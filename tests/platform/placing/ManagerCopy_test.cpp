@@ -16,12 +16,11 @@ namespace {
 
 class UnpackedManagerTest : public ::testing::Test {
  protected:
-  UnpackedManagerTest() {
-    world.installer.managerBundle = app(Q(world.root / "running/Tarnwick Manager.app"));
-  }
+  UnpackedManagerTest() { world.installer.managerBundle = app(Q(world.root / "running/Tarnwick Manager.app")); }
 
   QString app(const QString& path, const QString& bundleId = "app.tarnwick.manager") {
-    return trees::MakeIllustratorApp(path, {{"CFBundleIdentifier", bundleId}, {"CFBundleExecutable", "Tarnwick Manager"}});
+    return trees::MakeIllustratorApp(path,
+                                     {{"CFBundleIdentifier", bundleId}, {"CFBundleExecutable", "Tarnwick Manager"}});
   }
   QString zipOf(const std::vector<QString>& bundles) {
     const QString zip = Q(world.root / "update.zip");
@@ -99,12 +98,13 @@ class ManagerPlacementTest : public ::testing::Test {
   ManagerPlacementTest() {
     // Readable by the other user, unlike the world's own folder.
     ::chmod(shared.path().c_str(), 0755);
-    trees::MakeIllustratorApp(source, {{"CFBundleIdentifier", "app.tarnwick.manager"},
-                                       {"CFBundleExecutable", "Tarnwick Manager"}});
+    trees::MakeIllustratorApp(
+        source, {{"CFBundleIdentifier", "app.tarnwick.manager"}, {"CFBundleExecutable", "Tarnwick Manager"}});
     realtrees::WriteFile((source + "/Contents/MacOS/Tarnwick Manager").toStdString(), "new", 04777);
     realtrees::WriteFile((source + "/Contents/Resources/note.txt").toStdString(), "note", 0666);
     ::symlink("../MacOS/Tarnwick Manager", QFile::encodeName(source + "/Contents/Resources/program").constData());
-    for (const QString& folder : {source, source + "/Contents", source + "/Contents/MacOS", source + "/Contents/Resources"})
+    for (const QString& folder :
+         {source, source + "/Contents", source + "/Contents/MacOS", source + "/Contents/Resources"})
       ::chmod(QFile::encodeName(folder).constData(), 0777);
     if (asRoot) realtrees::GiveTree(source.toStdString(), testsupport::kOtherUser, testsupport::kOtherGroup);
     world.installer.managerBundle = source;
@@ -151,7 +151,8 @@ TEST_F(ManagerPlacementTest, PlacedPlainlyIntoTheUsersOwnFolderItStaysTheUsers) 
 TEST(DesktopEntry, TheExecLineQuotesTheProgramAsTheDesktopReadsIt) {
   const QString text = desktopentry::EntryText("/opt/a \"b\" $c `d` e\\f g%h\ni/Tarnwick Manager");
   EXPECT_TRUE(text.startsWith("[Desktop Entry]\nType=Application\nName=Tarnwick Manager\n")) << text.toStdString();
-  EXPECT_TRUE(text.contains("\nExec=\"/opt/a \\\\\"b\\\\\" \\\\$c \\\\`d\\\\` e\\\\\\\\f g%%h\\ni/Tarnwick Manager\" %u\n"))
+  EXPECT_TRUE(
+      text.contains("\nExec=\"/opt/a \\\\\"b\\\\\" \\\\$c \\\\`d\\\\` e\\\\\\\\f g%%h\\ni/Tarnwick Manager\" %u\n"))
       << text.toStdString();
   EXPECT_TRUE(text.endsWith("\nMimeType=x-scheme-handler/tarnwick-manager;\n")) << text.toStdString();
 }
@@ -160,10 +161,11 @@ TEST(DesktopEntry, TheExecLineQuotesTheProgramAsTheDesktopReadsIt) {
 // as it is; the entry shows the application's icon in a menu category.
 TEST(DesktopEntry, APlainCommandStandsBareWithTheIconAndCategory) {
   const QString text = desktopentry::EntryText(desktopentry::kCommand);
-  for (const char* line : {"\nExec=/usr/bin/tarnwick-manager %u\n", "\nIcon=app.tarnwick.manager\n", "\nCategories=Graphics;\n",
-                           "\nStartupWMClass=Tarnwick Manager\n"})
+  for (const char* line : {"\nExec=/usr/bin/tarnwick-manager %u\n", "\nIcon=app.tarnwick.manager\n",
+                           "\nCategories=Graphics;\n", "\nStartupWMClass=Tarnwick Manager\n"})
     EXPECT_TRUE(text.contains(line)) << line << " not in\n" << text.toStdString();
-  EXPECT_TRUE(desktopentry::EntryText("/home/ada/Apps/tarnwick-2.1/run_it").contains("\nExec=/home/ada/Apps/tarnwick-2.1/run_it %u\n"));
+  EXPECT_TRUE(desktopentry::EntryText("/home/ada/Apps/tarnwick-2.1/run_it")
+                  .contains("\nExec=/home/ada/Apps/tarnwick-2.1/run_it %u\n"));
   EXPECT_TRUE(desktopentry::EntryText("/home/ada/a;b").contains("\nExec=\"/home/ada/a;b\" %u\n"));
 }
 
@@ -184,7 +186,8 @@ TEST(ManagerPlace, OnlyCopiesAtThePlaceOrInTheHomeApplicationsAreNotSetupCopies)
       {"/home/ada/Downloads/Tarnwick Manager.app", true},
       {"/tmp/tarnwick-1000/Tarnwick-manager-X/Tarnwick Manager.app", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(Installer::runsAsSetup(c.bundle, "/home/ada"), c.setup) << c.bundle.toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(Installer::runsAsSetup(c.bundle, "/home/ada"), c.setup) << c.bundle.toStdString();
 }
 
 }  // namespace

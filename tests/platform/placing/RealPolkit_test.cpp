@@ -74,13 +74,14 @@ constexpr char kUser[] = "nobody";
 // The rule asks a file what to answer for the user's requests of the manager's actions: "yes",
 // "no", or anything else for a password prompt.
 std::string RuleText() {
-  return std::string("polkit.addAdminRule(function(action, subject) {\n"
-                     "  if (action.id.indexOf(\"app.tarnwick.manager.\") == 0) return [\"unix-user:root\"];\n"
-                     "});\n"
-                     "polkit.addRule(function(action, subject) {\n"
-                     "  if (action.id.indexOf(\"app.tarnwick.manager.\") != 0 || subject.user != \"") +
-         kUser + "\") return null;\n" +
-         "  var answer = polkit.spawn([\"/bin/cat\", \"" + kAnswers + "/answer\"]).trim();\n" +
+  return std::string(
+             "polkit.addAdminRule(function(action, subject) {\n"
+             "  if (action.id.indexOf(\"app.tarnwick.manager.\") == 0) return [\"unix-user:root\"];\n"
+             "});\n"
+             "polkit.addRule(function(action, subject) {\n"
+             "  if (action.id.indexOf(\"app.tarnwick.manager.\") != 0 || subject.user != \"") +
+         kUser + "\") return null;\n" + "  var answer = polkit.spawn([\"/bin/cat\", \"" + kAnswers +
+         "/answer\"]).trim();\n" +
          "  if (answer == \"yes\") return polkit.Result.YES;\n"
          "  if (answer == \"no\") return polkit.Result.NO;\n"
          "  return polkit.Result.AUTH_ADMIN;\n"
@@ -204,8 +205,8 @@ class PolkitWorld {
     const std::string build = BuildFolder();
     if (build.empty()) return fail("no build folder beside this program");
     tree_ = std::make_unique<realtrees::TempRoot>();
-    const brindle::ChildResult installed = RunFed(
-        {"/usr/bin/env", "DESTDIR=" + tree_->path(), "cmake", "--install", build, "--component", "polkit"}, "");
+    const brindle::ChildResult installed =
+        RunFed({"/usr/bin/env", "DESTDIR=" + tree_->path(), "cmake", "--install", build, "--component", "polkit"}, "");
     if (installed.status != 0) return fail("cmake --install failed: " + installed.errors);
     std::vector<fs::path> items;
     for (const auto& entry : fs::recursive_directory_iterator(tree_->path())) items.push_back(entry.path());
@@ -256,8 +257,8 @@ class PolkitWorld {
 
 // One elevated run as the unprivileged user, in a child process. With an agent, the agent is
 // registered for that child before it asks.
-ElevatedRun RunAsUser(const passwd& user, const std::string& command, bool removing,
-                      PolkitWorld* agentWorld = nullptr, DismissingAgent* agent = nullptr) {
+ElevatedRun RunAsUser(const passwd& user, const std::string& command, bool removing, PolkitWorld* agentWorld = nullptr,
+                      DismissingAgent* agent = nullptr) {
   int result[2], go[2];
   if (::pipe(result) != 0 || ::pipe(go) != 0) return {};
   const pid_t child = ::fork();
@@ -283,9 +284,9 @@ ElevatedRun RunAsUser(const passwd& user, const std::string& command, bool remov
     const QString path = "/app/tarnwick/test/agent";
     QDBusConnection bus = agentWorld->connection();
     bus.registerVirtualObject(path, agent);
-    QDBusMessage call = QDBusMessage::createMethodCall(kAuthority, "/org/freedesktop/PolicyKit1/Authority",
-                                                       "org.freedesktop.PolicyKit1.Authority",
-                                                       "RegisterAuthenticationAgent");
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kAuthority, "/org/freedesktop/PolicyKit1/Authority",
+                                       "org.freedesktop.PolicyKit1.Authority", "RegisterAuthenticationAgent");
     const PolkitSubject subject{"unix-process",
                                 {{"pid", QVariant::fromValue(static_cast<quint32>(child))},
                                  {"start-time", QVariant::fromValue(static_cast<quint64>(0))}}};
@@ -324,14 +325,15 @@ ElevatedRun RunAsUser(const passwd& user, const std::string& command, bool remov
 
 // The command the installer sends for one plan's script.
 std::string CommandFor(const brindle::InstallPlan& plan, const std::string& folder) {
-  return adminscripts::OneScriptCommand(adminscripts::Write(QString::fromStdString(folder), "install.sh",
-                                                            brindle::InstallPlanShellScript(plan)));
+  return adminscripts::OneScriptCommand(
+      adminscripts::Write(QString::fromStdString(folder), "install.sh", brindle::InstallPlanShellScript(plan)));
 }
 
 TEST(RealPolkit, GrantedPlacesAndRemovesRefusedAndDismissedChangeNothing) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to start a system bus and install a polkit action and rule";
 #if defined(__SANITIZE_THREAD__)
-  GTEST_SKIP() << "forks a child that drops to another user, which ThreadSanitizer does not follow; the plain build runs it";
+  GTEST_SKIP()
+      << "forks a child that drops to another user, which ThreadSanitizer does not follow; the plain build runs it";
 #endif
   for (const char* tool : {PkexecElevator::kPkexec, kPolkitd, kDbusDaemon}) {
     if (!fs::exists(tool)) GTEST_SKIP() << tool << " is not installed (packages pkexec, polkitd, dbus)";

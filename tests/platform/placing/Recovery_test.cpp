@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "support/trees/FakeIllustrator.h"
 #include "main/platform/installer/InstallJournal.h"
+#include "support/trees/FakeIllustrator.h"
 #include "tests/platform/placing/PlacingWorld.h"
 
 namespace placing {

@@ -31,8 +31,8 @@ class DesktopTest : public testing::Test {
   // Stand-in xdg-mime (answers the handler of https only) and xdg-open (notes its arguments).
   void fakeTools() {
     const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    made("bin/xdg-mime",
-         "#!/bin/sh\n[ \"$3\" = x-scheme-handler/https ] && echo test-browser.desktop\nexit 0\n", executable);
+    made("bin/xdg-mime", "#!/bin/sh\n[ \"$3\" = x-scheme-handler/https ] && echo test-browser.desktop\nexit 0\n",
+         executable);
     made("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + root.path().toLocal8Bit() + "/opened\"\n",
          executable);
   }
@@ -49,8 +49,9 @@ class DesktopTest : public testing::Test {
 
   QTemporaryDir root;
   // Only the stand-ins on the path: the machine may have the real xdg tools too.
-  const testsupport::ScopedEnvironment environment{{"XDG_DATA_HOME", QFile::encodeName(root.path() + "/data").toStdString()},
-                                                   {"PATH", QFile::encodeName(root.path() + "/bin").toStdString()}};
+  const testsupport::ScopedEnvironment environment{
+      {"XDG_DATA_HOME", QFile::encodeName(root.path() + "/data").toStdString()},
+      {"PATH", QFile::encodeName(root.path() + "/bin").toStdString()}};
   LinuxDesktop desktop;
 };
 
@@ -77,8 +78,8 @@ TEST_F(DesktopTest, WithoutAFileManagerOnTheBusRevealOpensTheFolderThatHoldsTheI
   const QString item = made("Backup/Adobe Illustrator 2026/Tarnwick.aip");
   EXPECT_FALSE(desktop.reveal((root.path() + "/Backup/missing").toStdString()));
   EXPECT_TRUE(desktop.reveal(item.toStdString()));
-  EXPECT_EQ(opened(), QUrl::fromLocalFile(root.path() + "/Backup/Adobe Illustrator 2026").toString(QUrl::FullyEncoded) +
-                          "\n");
+  EXPECT_EQ(opened(),
+            QUrl::fromLocalFile(root.path() + "/Backup/Adobe Illustrator 2026").toString(QUrl::FullyEncoded) + "\n");
 }
 
 TEST_F(DesktopTest, AnItemGoesToTheUsersTrashEvenWithoutADataFolderYet) {

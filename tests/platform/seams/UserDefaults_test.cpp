@@ -39,9 +39,9 @@ TEST_F(JsonFileDefaultsTest, TheFileAndItsFolderAreTheOwnersOnly) {
   JsonFileDefaults defaults(path());
   defaults.setValue("openAtLoginRemoved", true);
   EXPECT_EQ(QFile::permissions(path()) & 0x0077, 0);  // no group or other bits
-  EXPECT_EQ(QFile::permissions(QFileInfo(path()).absolutePath()),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
-                QFileDevice::WriteUser | QFileDevice::ExeUser);
+  EXPECT_EQ(QFile::permissions(QFileInfo(path()).absolutePath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                      QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                                                      QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 TEST_F(JsonFileDefaultsTest, RemovingAndClearing) {

@@ -11,13 +11,13 @@
 // 1: a download failed; 2: usage; 3: OpenSSL no longer worked at exit (or the process crashed).
 #include <openssl/evp.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <latch>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "core/encoding/Sha256.h"
@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
   }
   for (std::thread& thread : threads) thread.join();
   for (const BuildDownload::Result& result : results) {
-    if (result.outcome == BuildDownload::Outcome::answered && result.status == 200 && result.sha256 == expected) continue;
+    if (result.outcome == BuildDownload::Outcome::answered && result.status == 200 && result.sha256 == expected)
+      continue;
     std::fprintf(stderr, "network_first_use: a download failed: status %ld, %s\n", result.status, result.error.c_str());
     downloadsStatus = 1;
   }

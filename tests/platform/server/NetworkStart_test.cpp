@@ -36,12 +36,16 @@ TEST_P(NetworkFirstUse, EveryThreadGetsItsAnswerAndOpenSslOutlivesTheExitHandler
   ASSERT_TRUE(root.isValid());
   trees::LocalHttps https;
   std::string error;
-  ASSERT_TRUE(https.start(root.path(), [](const ServiceRequest&) {
-    HttpAnswer answer;
-    answer.contentType = "application/octet-stream";
-    answer.body = kBody;
-    return answer;
-  }, error)) << error;
+  ASSERT_TRUE(https.start(
+      root.path(),
+      [](const ServiceRequest&) {
+        HttpAnswer answer;
+        answer.contentType = "application/octet-stream";
+        answer.body = kBody;
+        return answer;
+      },
+      error))
+      << error;
   const brindle::Sha256Digest digest = brindle::Sha256(kBody);
 
   QProcess program;

@@ -18,17 +18,21 @@ class ServerAnswerLimits : public testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(https_.start(root_.path(), [this](const ServiceRequest& request) {
-      ++requests;
-      HttpAnswer answer;
-      if (request.path == "/v1/long") answer.body = std::string(10 * 1024 * 1024, ' ') + "{}";
-      if (request.path == "/v1/fits") answer.body = "{\"status\":\"ok\"}" + std::string(1000 * 1000, ' ');
-      if (request.path == "/v1/moved") {
-        answer.status = 307;
-        answer.headers = {{"Location", "/v1/fits"}};
-      }
-      return answer;
-    }, error)) << error;
+    ASSERT_TRUE(https_.start(
+        root_.path(),
+        [this](const ServiceRequest& request) {
+          ++requests;
+          HttpAnswer answer;
+          if (request.path == "/v1/long") answer.body = std::string(10 * 1024 * 1024, ' ') + "{}";
+          if (request.path == "/v1/fits") answer.body = "{\"status\":\"ok\"}" + std::string(1000 * 1000, ' ');
+          if (request.path == "/v1/moved") {
+            answer.status = 307;
+            answer.headers = {{"Location", "/v1/fits"}};
+          }
+          return answer;
+        },
+        error))
+        << error;
 
     AppSettings settings = AppSettings::fromBuild();
     settings.server = https_.base();

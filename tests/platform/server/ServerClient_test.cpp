@@ -145,7 +145,8 @@ TEST_F(ServerClientTest, ARequestUnderWayIsCancelledWithoutWaitingForItsDeadline
   service.setFault("/v1/token", silence);
   settings.requestTimeout = std::chrono::hours(1);
   ServerClient::configure(settings);
-  std::future<PostResult> underWay = std::async(std::launch::async, [this] { return ServerClient::post(core(), "/v1/token", "{}"); });
+  std::future<PostResult> underWay =
+      std::async(std::launch::async, [this] { return ServerClient::post(core(), "/v1/token", "{}"); });
   ASSERT_TRUE(service.waitForRequests("/v1/token", 1));
   ServerClient::cancelInFlight();
   // Far below the hour the service keeps silent.
@@ -157,8 +158,8 @@ TEST_F(ServerClientTest, ARequestUnderWayIsCancelledWithoutWaitingForItsDeadline
 
 TEST_F(ServerClientTest, OnlyTheSixAccountPathsAreLogged) {
   const ServiceFault unavailable = Fault(503, "");
-  const std::vector<std::string> paths = {"/v1/token",   "/v1/device/start",   "/v1/device/poll",
-                                          "/v1/refresh", "/v1/deactivate",     "/v1/switch/confirm",
+  const std::vector<std::string> paths = {"/v1/token",   "/v1/device/start", "/v1/device/poll",
+                                          "/v1/refresh", "/v1/deactivate",   "/v1/switch/confirm",
                                           "/v1/release", "/v1/switch/abort"};
   for (const std::string& path : paths) {
     service.setFault(path, unavailable);
@@ -181,7 +182,7 @@ TEST_F(ServerClientTest, DeviceCodePathsStayOutOfTheLogWithoutAnAnswerToo) {
 TEST_F(ServerClientTest, NothingIsSentToAnAddressThatIsNotHttps) {
   const std::string port = std::to_string(service.port());
   const std::vector<std::string> bases = {"http://127.0.0.1:" + port, "127.0.0.1:" + port, "https://",
-                                         "ftp://127.0.0.1:" + port, "not an address"};
+                                          "ftp://127.0.0.1:" + port, "not an address"};
   for (const std::string& base : bases) {
     SCOPED_TRACE(base);
     TWSettings record = settings.facade();

@@ -46,7 +46,8 @@ TEST(TestSettingsFileTest, WrittenSettingsReadBackWhole) {
 }
 
 TEST(TestSettingsFileTest, LeftOutMembersComeFromTheBuild) {
-  const std::optional<AppSettings> read = parseTestSettings(R"({"server": "https://127.0.0.1:9", "refreshGapSeconds": 0})");
+  const std::optional<AppSettings> read =
+      parseTestSettings(R"({"server": "https://127.0.0.1:9", "refreshGapSeconds": 0})");
   ASSERT_TRUE(read.has_value());
   AppSettings expected = AppSettings::fromBuild();
   expected.server = "https://127.0.0.1:9";

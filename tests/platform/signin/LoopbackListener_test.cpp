@@ -70,8 +70,7 @@ std::string Answer(int status, const std::string& page) {
 }
 
 std::future<std::shared_ptr<HeldCallback>> WaitFor(const std::shared_ptr<LoopbackListener>& listener,
-                                                   const std::string& state,
-                                                   std::chrono::milliseconds timeout = 600s) {
+                                                   const std::string& state, std::chrono::milliseconds timeout = 600s) {
   auto promise = std::make_shared<std::promise<std::shared_ptr<HeldCallback>>>();
   auto future = promise->get_future();
   // A thread of its own, as the long-wait pool gives the sign-in's wait.
@@ -135,7 +134,7 @@ TEST(LoopbackListenerTest, WrongRequestsAreAnswered404AndTheWaitGoesOn) {
     Browser browser(listener->port());
     browser.write(c.request);
     EXPECT_EQ(browser.readAll(), Answer(404, kWrong));
-    }
+  }
   Browser right(listener->port());
   right.write("GET /cb?code=9&state=" + kState + " HTTP/1.1\r\n\r\n");
   const std::shared_ptr<HeldCallback> held = waited.get();
@@ -321,7 +320,8 @@ TEST(PeerOwnerTest, FindsTheOwnerOfExactlyThatConnection) {
       "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
       "   0: 0100007F:A000 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1000        0 1 1 0 100 0 0 10 0\n"
       "   1: 0100007F:C350 0100007F:A000 01 00000000:00000000 00:00000000 00000000  1001        0 2 1 0 20 4 30 10 -1\n"
-      "   2: 0100007F:A000 0100007F:C350 01 00000000:00000000 00:00000000 00000000  1000        0 3 1 0 20 4 30 10 -1\n";
+      "   2: 0100007F:A000 0100007F:C350 01 00000000:00000000 00:00000000 00000000  1000        0 3 1 0 20 4 30 10 "
+      "-1\n";
   const std::uint32_t loopback = htonl(INADDR_LOOPBACK);
   EXPECT_EQ(loopback::uidInTcpTable(table, loopback, 0xC350, loopback, 0xA000), 1001u);
   EXPECT_EQ(loopback::uidInTcpTable(table, loopback, 0xA000, loopback, 0xC350), 1000u);

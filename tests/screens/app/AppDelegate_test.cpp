@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "main/design/palette/Appearance.h"
-#include "main/screens/app/AppDelegate.h"
 #include "main/design/row/IllustratorRowView.h"
+#include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/home/HomeCards.h"
 #include "main/screens/root/RootView.h"
@@ -25,8 +25,8 @@
 #include "support/ScopedEnvironment.h"
 #include "support/trees/IllustratorTrees.h"
 
-using statetest::StateWorld;
 using statetest::spin;
+using statetest::StateWorld;
 using statetest::waitUntil;
 
 namespace {
@@ -79,7 +79,8 @@ TEST(AppDelegate, AForcedAppearanceColoursMenusAlertsAndToolTipsFromTheStart) {
     const QPalette chosen = applicationPaletteFor(dark);
     QMessageBox alert;
     QMenu menu;
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::ToolTipBase, QPalette::ToolTipText}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::WindowText, QPalette::ToolTipBase, QPalette::ToolTipText}) {
       EXPECT_EQ(QApplication::palette().color(role), chosen.color(role)) << dark << " " << role;
       EXPECT_EQ(alert.palette().color(role), chosen.color(role)) << dark << " " << role;
       EXPECT_EQ(menu.palette().color(role), chosen.color(role)) << dark << " " << role;
@@ -174,7 +175,8 @@ TEST(AppDelegate, TheWindowShowsOnceWithItsRowsAtTheSizeItKeeps) {
     ConfigHome configHome(world);
     world.storeSignIn();
     for (int i = 0; i < illustrators; ++i) {
-      const QString year = i == 0 ? QStringLiteral("2025 with a name long enough to wrap over two lines") : QString::number(2023 + i);
+      const QString year =
+          i == 0 ? QStringLiteral("2025 with a name long enough to wrap over two lines") : QString::number(2023 + i);
       trees::MakeIllustrator(world.qpath("Applications"), year, trees::kIllustratorId, "29.0");
     }
     auto processes = std::make_shared<GatedProcesses>();
@@ -194,7 +196,8 @@ TEST(AppDelegate, TheWindowShowsOnceWithItsRowsAtTheSizeItKeeps) {
     ASSERT_TRUE(waitUntil([&] { return !frames->rows.isEmpty(); }, 5000));
     spin(300);
     EXPECT_EQ(frames->rows.first(), illustrators == 0 ? -1 : illustrators) << "the first frame shows every row";
-    for (const QSize& size : frames->sizes) EXPECT_EQ(size, frames->sizes.first()) << "the window changed its size once drawn";
+    for (const QSize& size : frames->sizes)
+      EXPECT_EQ(size, frames->sizes.first()) << "the window changed its size once drawn";
     EXPECT_EQ(window->height(), window->root()->contentHeight());
   }
 }
@@ -389,7 +392,8 @@ TEST(AppDelegate, ALaterLaunchBringsAMinimisedWindowBackRaisedAndActive) {
     spin(50);
     ASSERT_TRUE(window->isMinimized());
     frame.delegate->serveLaunch(handed);
-    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == window; }, 2000)) << handed.join(' ').toStdString();
+    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == window; }, 2000))
+        << handed.join(' ').toStdString();
     EXPECT_FALSE(window->isMinimized()) << handed.join(' ').toStdString();
     EXPECT_TRUE(frame.windowShown());
     EXPECT_EQ(frame.delegate->window(), window);

@@ -85,7 +85,8 @@ struct UpdateWorld {
       trees::MakePluginBundle(bundle);
       const QString build = world.qpath("build-" + year + ".zip");
       EXPECT_TRUE(trees::MakeBuildZip(build, {bundle}));
-      release.builds.push_back({year, "mac", "Tarnwick-2.1.0-AI" + year + ".zip", ReadAll(build).toLatin1().toStdString()});
+      release.builds.push_back(
+          {year, "mac", "Tarnwick-2.1.0-AI" + year + ".zip", ReadAll(build).toLatin1().toStdString()});
     }
     world.service.publishRelease(release);
 
@@ -162,7 +163,8 @@ TEST(ManagerReplacement, TheNewCopyRunsOnItsSetupScreenAndTheOldOneIsGone) {
   })) << ReadAll(log).toStdString();
   ASSERT_GT(newPid, 0);
   const QString running = QFile::symLinkTarget(QString("/proc/%1/exe").arg(newPid));
-  EXPECT_TRUE(running.startsWith(PrivateTempBase(u.world.qpath("tmp")) + "/Tarnwick-manager-")) << running.toStdString();
+  EXPECT_TRUE(running.startsWith(PrivateTempBase(u.world.qpath("tmp")) + "/Tarnwick-manager-"))
+      << running.toStdString();
   EXPECT_TRUE(running.endsWith("/Tarnwick Manager.app/Contents/MacOS/Tarnwick Manager")) << running.toStdString();
   const QString shown = QString("tarnwick-manager-test: %1 launched on the setup screen").arg(newPid);
   EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(shown); })) << ReadAll(log).toStdString();
@@ -234,7 +236,8 @@ TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOne
     QDeadlineTimer deadline(120000);
     while (afterShown < kAfterShown && !deadline.hasExpired()) {
       int underWay = 0;
-      for (const auto& launch : launches) underWay += launch->state() != QProcess::NotRunning && !launch->waitForFinished(0);
+      for (const auto& launch : launches)
+        underWay += launch->state() != QProcess::NotRunning && !launch->waitForFinished(0);
       if (underWay < kUnderWay) {
         auto launch = std::make_unique<QProcess>();
         launch->setProcessEnvironment(u.environment);
@@ -266,7 +269,8 @@ TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOne
       EXPECT_EQ(launches[n]->exitCode(), 0) << n << ": " << ReadAll(launchLog).toStdString();
       const QRegularExpression served(QString("(\\d+) serves /hammer/%1/%2\n").arg(update).arg(n));
       QList<qint64> by;
-      for (const QRegularExpressionMatch& match : served.globalMatch(written)) by.append(match.captured(1).toLongLong());
+      for (const QRegularExpressionMatch& match : served.globalMatch(written))
+        by.append(match.captured(1).toLongLong());
       ASSERT_EQ(by.size(), 1) << "launch " << n << " served " << by.size() << " times\n" << written.toStdString();
       EXPECT_TRUE(by[0] == oldPid || by[0] == newPid) << by[0];
       (by[0] == oldPid ? round.servedByOld : round.servedByNew) += 1;
@@ -274,7 +278,8 @@ TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOne
     // Never two managers: only the old copy and the new one ever ran as the manager.
     const QRegularExpression launched("(\\d+) launched on the");
     for (const QRegularExpressionMatch& match : launched.globalMatch(written))
-      EXPECT_TRUE(match.captured(1).toLongLong() == oldPid || match.captured(1).toLongLong() == newPid) << written.toStdString();
+      EXPECT_TRUE(match.captured(1).toLongLong() == oldPid || match.captured(1).toLongLong() == newPid)
+          << written.toStdString();
     // The update landed: the old copy ended well, the new one holds the door.
     EXPECT_EQ(oldCopy.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(oldCopy.exitCode(), 0);
@@ -288,7 +293,8 @@ TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOne
     byOld += round.servedByOld;
     byNew += round.servedByNew;
   }
-  std::printf("%d updates, %d launches: %d served by the old copy, %d by the new one\n", kUpdates, launches, byOld, byNew);
+  std::printf("%d updates, %d launches: %d served by the old copy, %d by the new one\n", kUpdates, launches, byOld,
+              byNew);
 }
 
 // The processes whose command line holds these words.
@@ -320,12 +326,15 @@ TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatT
   const qint64 oldPid = oldCopy.processId();
   const QString door = u.runtime + "/" + QString::fromStdString(u.world.settings().bundleId) + ".instance";
   qint64 newPid = 0;
-  ASSERT_TRUE(Eventually([&] {
-    newPid = u.doorHolder();
-    struct stat socket {};
-    return newPid > 0 && newPid != oldPid && ::lstat(QFile::encodeName(door).constData(), &socket) == 0 &&
-           S_ISSOCK(socket.st_mode);
-  }, 90000)) << ReadAll(log).toStdString();
+  ASSERT_TRUE(Eventually(
+      [&] {
+        newPid = u.doorHolder();
+        struct stat socket {};
+        return newPid > 0 && newPid != oldPid && ::lstat(QFile::encodeName(door).constData(), &socket) == 0 &&
+               S_ISSOCK(socket.st_mode);
+      },
+      90000))
+      << ReadAll(log).toStdString();
   ASSERT_EQ(::kill(static_cast<pid_t>(newPid), SIGSTOP), 0);
 
   constexpr int kLaunches = 24;
@@ -394,7 +403,8 @@ TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpe
   // The installed copy runs from the manager's place; the one Illustrator has the release's plug-in.
   UpdateWorld u("home/Applications", {"2026"});
   const QString place = u.old;
-  const QString illustrator = trees::MakeIllustrator(u.world.qpath("Applications"), "2026", trees::kIllustratorId, "30.1");
+  const QString illustrator =
+      trees::MakeIllustrator(u.world.qpath("Applications"), "2026", trees::kIllustratorId, "30.1");
   trees::MakePluginBundle(QFileInfo(illustrator).path() + "/Plug-ins.localized/Tarnwick.aip", "2.1.0");
   u.environment.insert("TARNWICK_APPLICATIONS", u.world.qpath("Applications"));
   u.environment.insert("TARNWICK_MANAGER_PLACE", place);
@@ -412,7 +422,8 @@ TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpe
   qint64 placedPid = 0;
   EXPECT_TRUE(Eventually([&] {
     placedPid = u.doorHolder();
-    return placedPid > 0 && placedPid != oldPid && QFile::symLinkTarget(QString("/proc/%1/exe").arg(placedPid)) == placedProgram;
+    return placedPid > 0 && placedPid != oldPid &&
+           QFile::symLinkTarget(QString("/proc/%1/exe").arg(placedPid)) == placedProgram;
   })) << ReadAll(log).toStdString();
   EXPECT_TRUE(ReadAll(log).contains("launched on the setup screen")) << ReadAll(log).toStdString();
   EXPECT_TRUE(ReadAll(log).contains("pressed Done")) << ReadAll(log).toStdString();

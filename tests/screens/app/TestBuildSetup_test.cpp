@@ -11,7 +11,7 @@ TEST(TestBuildSetup, TakesItsArgumentsIntoTheSetupAndLeavesTheRest) {
   testsupport::ScopedEnvironment environment;
   environment.unset("TARNWICK_SETTINGS");
   const QString place = "/demo/home/Applications/Tarnwick Manager.app";
-  QStringList arguments{"--applications", "/demo/Applications", "--appearance", "dark", "--manager-place", place,
+  QStringList arguments{"--applications", "/demo/Applications",   "--appearance", "dark", "--manager-place", place,
                         "--setup",        "tarnwick-manager:open"};
   const std::optional<ManagerSetup> setup = testBuildSetup(arguments);
 

@@ -45,7 +45,10 @@ TEST(Tips, LinesAndTheNoConnectionCardFollowTheirRules) {
       {"offline: the card, not the line", {"No internet.", true, {}, {}, false}, true, {}},
       {"offline without a line: no card", {{}, true, {}, {}, false}, false, {}},
       {"update line in the foot hides the release line", {"Up to date.", false, "Checked.", {}, false}, false, {}},
-      {"all lines in order", {"Up to date.", false, {}, "Refresh failed.", true}, false, {"Up to date.", "Refresh failed.", warn}},
+      {"all lines in order",
+       {"Up to date.", false, {}, "Refresh failed.", true},
+       false,
+       {"Up to date.", "Refresh failed.", warn}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(tipsNoConnection(c.in), c.card) << c.name;
@@ -99,7 +102,8 @@ QString seen(const QString& text) {
 
 // Every line a check for updates can leave in the foot, in the current language.
 QStringList checkResultLines() {
-  QStringList lines{qs(L("Tarnwick is up to date.")), qs(L("An update is ready.")),
+  QStringList lines{qs(L("Tarnwick is up to date.")),
+                    qs(L("An update is ready.")),
                     qs(L("No connection to the Tarnwick server. Check the internet connection.")),
                     qs(L("Too many tries. Try again in a few minutes.")),
                     qs(L("Your sign-in is no longer valid. Please sign in again.")),

@@ -25,7 +25,8 @@ TEST(RemoveChoiceView, EverythingLocksTheRowsAndTheRemoveButtonNeedsAChoice) {
   statetest::StateWorld world;
   world.storeSignIn();
   auto state = world.makeState();
-  state->setRows({row(*state, "2025", "29.0", "2.0.0"), row(*state, "2026", "30.0", ""), row(*state, "2024", "28.0", "2.0.0")});
+  state->setRows(
+      {row(*state, "2025", "29.0", "2.0.0"), row(*state, "2026", "30.0", ""), row(*state, "2024", "28.0", "2.0.0")});
   state->setRemovalTicked({state->rows()[0].id(), state->rows()[2].id()});
   state->setRemovalEverything(true);
   RemoveChoiceView view(*state);
@@ -111,7 +112,8 @@ TEST(RemovalView, TheSignOutChoiceHasTheHomeCardsShape) {
     screentest::settle();
     auto* buttons = view.findChild<CardButtons*>();
     ASSERT_NE(buttons, nullptr);
-    const CardButtons home(screen.primary, QStringLiteral("arrow.clockwise"), screen.secondary, true, 32, [] {}, [] {});
+    const CardButtons home(
+        screen.primary, QStringLiteral("arrow.clockwise"), screen.secondary, true, 32, [] {}, [] {});
     EXPECT_EQ(buttons->arrangementAt(buttons->width()), home.arrangementAt(buttons->width()));
     const QList<TWButton*> drawn = view.buttons();
     ASSERT_EQ(drawn.size(), 2);
@@ -129,7 +131,8 @@ TEST(RemovalView, TheSignOutChoiceHasTheHomeCardsShape) {
 TEST(RemovalView, ARunningRemovalWithoutALineNamesTheIllustratorsWithThePlugin) {
   statetest::StateWorld world;
   auto state = world.makeState();
-  state->setRows({row(*state, "2025", "29.0", "2.0.0"), row(*state, "2026", "30.0", ""), row(*state, "2024", "28.0", "2.0.0")});
+  state->setRows(
+      {row(*state, "2025", "29.0", "2.0.0"), row(*state, "2026", "30.0", ""), row(*state, "2024", "28.0", "2.0.0")});
   RemovalScreen running;
   running.running = true;
   state->setRemoval(running);

@@ -40,7 +40,8 @@ TEST(RootView, TheWindowIs380WideAndAsHighAsTheScreen) {
   EXPECT_TRUE(statetest::waitUntil([&] { return window.height() > before; }, 2000));
   EXPECT_EQ(window.height(), window.root()->contentHeight());
   state->setCodeLine({});
-  EXPECT_TRUE(statetest::waitUntil([&] { return window.height() == before; }, 2000)) << before << " " << window.height() << " " << window.root()->contentHeight();
+  EXPECT_TRUE(statetest::waitUntil([&] { return window.height() == before; }, 2000))
+      << before << " " << window.height() << " " << window.root()->contentHeight();
 }
 
 TEST(RootView, PastTheScreensHeightTheRowsScrollAndAFocusedRowComesIntoView) {
@@ -105,17 +106,18 @@ TEST(RootView, AShortListIsWholeInTheFirstFrameAndStaysSo) {
                     screentest::row(*state, "2026", "30.0", "")});
     if (c.setup) {
       state->setSetupTicked({state->rows()[2].id()});
-      state->setSetupLine(QStringLiteral("Not installed in Adobe Illustrator 2026: the download stopped before it was "
-                                         "whole. Check the connection and try again."));
+      state->setSetupLine(
+          QStringLiteral("Not installed in Adobe Illustrator 2026: the download stopped before it was "
+                         "whole. Check the connection and try again."));
       state->setRowNote(state->rows()[0].id(), RowNote{QStringLiteral("Installed: Tarnwick 2.1.0 in every folder "
                                                                       "Illustrator loads plug-ins from")});
       state->setRowNote(state->rows()[2].id(), RowNote{QStringLiteral("Download stopped"), true});
     } else {
       const std::string name = state->rows()[1].row.name;
       const std::string plugins = "/Applications/Adobe Illustrator 2025/Plug-ins";
-      const std::vector<TWExtraCopy> copies = TWManagerCore::extraCopiesForIllustrators(
-          {name, name}, {plugins + "/Tarnwick", plugins + "/Tarnwick old"}, {"Tarnwick.aip", "Tarnwick.aip"},
-          {true, false});
+      const std::vector<TWExtraCopy> copies =
+          TWManagerCore::extraCopiesForIllustrators({name, name}, {plugins + "/Tarnwick", plugins + "/Tarnwick old"},
+                                                    {"Tarnwick.aip", "Tarnwick.aip"}, {true, false});
       ASSERT_FALSE(copies.empty());
       ExtraCopyWarnings warnings;
       warnings.insert(state->rows()[1].id(), copies.front());
@@ -249,7 +251,8 @@ TEST(RootView, ANewScreenStartsOnItsFirstControl) {
   ASSERT_NE(window.focusWidget(), nullptr);
   // The row's "Install": the home screen holds no control above it.
   EXPECT_TRUE(window.root()->screenView()->isAncestorOf(window.focusWidget()));
-  EXPECT_EQ(window.focusWidget()->objectName(), QStringLiteral("row.primary")) << window.focusWidget()->accessibleName().toStdString();
+  EXPECT_EQ(window.focusWidget()->objectName(), QStringLiteral("row.primary"))
+      << window.focusWidget()->accessibleName().toStdString();
 }
 
 TEST(RootView, TheSupportCardHoldsTheFocusAndGivesItBack) {
@@ -294,8 +297,8 @@ TEST(RootView, TheTitleBandKeepsItsContentAsFarFromEitherEdge) {
   ASSERT_NE(logo, nullptr);
   ASSERT_NE(language, nullptr);
   const int leading = logo->mapTo(&root, QPoint(0, 0)).x();
-  const double trailing = 380 - language->mapTo(&root, QPoint(language->width(), 0)).x() +
-                          (language->width() - Symbols::side(15)) / 2;
+  const double trailing =
+      380 - language->mapTo(&root, QPoint(language->width(), 0)).x() + (language->width() - Symbols::side(15)) / 2;
   EXPECT_NEAR(leading, trailing, 1.5);
 }
 

@@ -35,13 +35,25 @@ TEST(SetupRow, TheStatusTableInOrder) {
     SetupStatus status;
   };
   const Case cases[] = {
-      {"up to date", true, true, make("2.1.0", "2.1.0"), true,
+      {"up to date",
+       true,
+       true,
+       make("2.1.0", "2.1.0"),
+       true,
        {qs(L("{version} · Up to date", {{"version", "2.1.0"}})), &Palette::secondary}},
       {"update", true, false, make("2.0.0", "2.1.0"), true, {"2.0.0 \u2192 2.1.0", &Palette::accentWords}},
       {"available, not installed", true, false, make("", "2.1.0"), true, {qs(L("Not installed")), &Palette::secondary}},
-      {"no build, installed", false, false, make("2.0.0", ""), true,
+      {"no build, installed",
+       false,
+       false,
+       make("2.0.0", ""),
+       true,
        {qs(L("{version} · Installed", {{"version", "2.0.0"}})), &Palette::secondary}},
-      {"no build for this version", false, false, make("", ""), true,
+      {"no build for this version",
+       false,
+       false,
+       make("", ""),
+       true,
        {qs(L("Tarnwick is not available for this version yet")), &Palette::secondary}},
       {"no release", false, false, make("", ""), false, {qs(L("Not installed")), &Palette::secondary}},
   };
@@ -91,7 +103,8 @@ TEST(SetupView, TheInstallButtonIsOffWithoutReleaseTickOrWhileInstalling) {
   view.refresh();
   EXPECT_FALSE(view.installButton()->isEnabled());
   EXPECT_FALSE(view.setupRows().first()->tick()->isEnabled());
-  for (const char* name : {"account.switch", "account.signOut"}) EXPECT_FALSE(view.findChild<QWidget*>(name)->isEnabled()) << name;
+  for (const char* name : {"account.switch", "account.signOut"})
+    EXPECT_FALSE(view.findChild<QWidget*>(name)->isEnabled()) << name;
   const QString warning = qs(L("Do not start Illustrator until this finishes."));
   auto warned = [&] {
     for (const Wrapped* line : view.findChildren<Wrapped*>())
@@ -145,10 +158,12 @@ TEST(SetupDoneView, DoneThatCannotPlaceTheCopySaysWhyAndStaysToTryAgain) {
     ASSERT_EQ(view.failureLine(), nullptr);
 
     view.doneButton()->click();
-    ASSERT_TRUE(statetest::waitUntil([&] {
-      view.refresh();
-      return view.failureLine() != nullptr;
-    }, 60000));
+    ASSERT_TRUE(statetest::waitUntil(
+        [&] {
+          view.refresh();
+          return view.failureLine() != nullptr;
+        },
+        60000));
     EXPECT_EQ(view.failureLine()->text(), c.line);
     EXPECT_EQ(w.quits, 0);
     EXPECT_TRUE(view.doneButton()->isVisibleTo(&view));

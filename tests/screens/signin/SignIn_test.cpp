@@ -2,8 +2,8 @@
 // beside or under "Cancel" and never during a switch, and the code in boxes.
 #include <gtest/gtest.h>
 
-#include "facade/TWManagerCore.h"
 #include <QLayout>
+#include "facade/TWManagerCore.h"
 
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
@@ -70,8 +70,11 @@ TEST(Welcome, TheFirstCardThatAppliesHeadsTheScreen) {
 TEST(Welcome, TheBrowserLinesFollowTheBrowserName) {
   statetest::StateWorld world;
   auto state = world.makeState();
-  for (const auto& [browser, lines, hint] : std::vector<std::tuple<std::string, bool, bool>>{
-           {"Firefox", true, false}, {"Microsoft EDGE", true, true}, {"microsoft edge", true, true}, {"", false, false}}) {
+  for (const auto& [browser, lines, hint] :
+       std::vector<std::tuple<std::string, bool, bool>>{{"Firefox", true, false},
+                                                        {"Microsoft EDGE", true, true},
+                                                        {"microsoft edge", true, true},
+                                                        {"", false, false}}) {
     world.desktop->browserName = browser;
     Welcome welcome(*state);
     QWidget* shown = welcome.browserLines();
@@ -96,10 +99,11 @@ TEST(BrowserWait, LinesAndLinksFollowTheWaitAndTheCodeRouteIsNeverOfferedWhileSw
   auto state = world.makeState();
   state->setBrowserWaiting(true);
   BrowserWait wait(*state);
-  EXPECT_EQ(wait.line()->text(), qs(L("Opened the sign-in page in {browser}. Finish signing in there.", {{"browser", "Firefox"}})));
+  EXPECT_EQ(wait.line()->text(),
+            qs(L("Opened the sign-in page in {browser}. Finish signing in there.", {{"browser", "Firefox"}})));
   ASSERT_NE(wait.linkRow(), nullptr);
   EXPECT_EQ(wait.linkRow()->findChildren<LinkWords*>().size(), 2);  // open again, copy link
-  EXPECT_NE(wait.codeBeside(), nullptr);  // English words fit beside Cancel
+  EXPECT_NE(wait.codeBeside(), nullptr);                            // English words fit beside Cancel
   EXPECT_EQ(wait.codeUnder(), nullptr);
   EXPECT_EQ(wait.problemPlate(), nullptr);
 
@@ -176,8 +180,8 @@ int roomUnderTheHolderCard(const QWidget& view) {
   const OneLine* header = nullptr;
   // The header is the first such words; the menu path under the rows starts with the same one.
   for (const OneLine* line : view.findChildren<OneLine*>()) {
-    if (line->text() == QStringLiteral("Illustrator") && (header == nullptr || line->mapTo(&view, QPoint()).y() <
-                                                                                     header->mapTo(&view, QPoint()).y()))
+    if (line->text() == QStringLiteral("Illustrator") &&
+        (header == nullptr || line->mapTo(&view, QPoint()).y() < header->mapTo(&view, QPoint()).y()))
       header = line;
   }
   if (holder == nullptr || header == nullptr || holder->height() == 0) return -1;

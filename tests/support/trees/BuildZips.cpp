@@ -7,10 +7,10 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <algorithm>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <memory>
 
 namespace trees {
 

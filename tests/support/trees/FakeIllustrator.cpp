@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <csignal>
 
 namespace trees {
 namespace {

@@ -16,10 +16,9 @@ QString MakeIllustrator(const QString& applications, const QString& year, const 
                         const QString& version) {
   const QString folder = applications + "/Adobe Illustrator " + year;
   QDir().mkpath(folder + "/Plug-ins.localized");
-  return MakeIllustratorApp(folder + "/Adobe Illustrator.app",
-                            {{"CFBundleIdentifier", bundleId},
-                             {"CFBundleShortVersionString", version},
-                             {"CFBundleExecutable", "Adobe Illustrator"}});
+  return MakeIllustratorApp(folder + "/Adobe Illustrator.app", {{"CFBundleIdentifier", bundleId},
+                                                                {"CFBundleShortVersionString", version},
+                                                                {"CFBundleExecutable", "Adobe Illustrator"}});
 }
 
 QString PrefsText(const QString& additionalFolder) {

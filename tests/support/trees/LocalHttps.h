@@ -23,8 +23,7 @@ class LocalHttps {
     if (!MakeTlsCertificates(certificates_, error)) return false;
     caFile_ = folder + "/ca.pem";
     QFile file(caFile_);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QByteArray::fromStdString(certificates_.authorityPem)) < 0) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(certificates_.authorityPem)) < 0) {
       error = "cannot write " + caFile_.toStdString();
       return false;
     }

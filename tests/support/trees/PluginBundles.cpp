@@ -6,8 +6,8 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
-#include <memory>
 #include <unistd.h>
+#include <memory>
 
 #include "main/platform/installer/BundleSignature.h"
 #include "support/trees/PlistFiles.h"

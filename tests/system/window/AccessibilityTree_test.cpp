@@ -15,10 +15,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMap>
-#include <QTest>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,10 +51,8 @@ bool meantAsOne(const QAccessibleInterface& element) {
     case QAccessible::ButtonDropDown:
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
-    case QAccessible::Link:
-      return true;
-    default:
-      return element.object() && element.object()->objectName() == QStringLiteral("where.path");
+    case QAccessible::Link: return true;
+    default: return element.object() && element.object()->objectName() == QStringLiteral("where.path");
   }
 }
 
@@ -109,30 +107,37 @@ void readElement(QAccessibleInterface& element, Reading& reading, const QString&
   if (state.invisible) return;
   QStringList& faults = reading.faults;
   const QString name = element.text(QAccessible::Name);
-  if (state.focusable && name.trimmed().isEmpty()) faults.append(describe(element) + ": a focusable element without a name");
+  if (state.focusable && name.trimmed().isEmpty())
+    faults.append(describe(element) + ": a focusable element without a name");
   if (state.focusable && leftInEnglish(name)) faults.append(describe(element) + ": named in English");
-  for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Help, QAccessible::Value}) {
+  for (const QAccessible::Text kind :
+       {QAccessible::Name, QAccessible::Description, QAccessible::Help, QAccessible::Value}) {
     const QString text = element.text(kind);
-    if (!text.isEmpty() && reading.identifiers.contains(text)) faults.append(describe(element) + ": speaks its identifier " + text);
+    if (!text.isEmpty() && reading.identifiers.contains(text))
+      faults.append(describe(element) + ": speaks its identifier " + text);
   }
   if (meantAsOne(element) && element.childCount() > 0)
-    faults.append(describe(element) + ": one element that exposes " + QString::number(element.childCount()) + " children");
+    faults.append(describe(element) + ": one element that exposes " + QString::number(element.childCount()) +
+                  " children");
   if (element.role() == QAccessible::Client && !name.trimmed().isEmpty() && element.childCount() == 0)
     faults.append(describe(element) + ": a text read as a nameless filler");
   const QObject* object = element.object();
   // A reader speaks an open or closed state only on a button.
   const bool pressable = element.role() == QAccessible::PushButton || element.role() == QAccessible::ButtonMenu;
-  if (state.expandable && !pressable) faults.append(describe(element) + ": says whether it is open as a text, which a reader does not speak");
+  if (state.expandable && !pressable)
+    faults.append(describe(element) + ": says whether it is open as a text, which a reader does not speak");
   // The "Details" control: the banner's toggle, or the row form's.
   if (object && object->objectName() == QStringLiteral("card.toggle")) {
     const StateCard* card = cardOf(object);
     if (!state.expandable)
       faults.append(describe(element) + ": does not say whether its details are open");
     else if (card && bool(state.expanded) != card->isOpen())
-      faults.append(describe(element) + QStringLiteral(": says its details are %1").arg(state.expanded ? "open" : "closed"));
+      faults.append(describe(element) +
+                    QStringLiteral(": says its details are %1").arg(state.expanded ? "open" : "closed"));
   }
-  if (const auto* label = qobject_cast<const QLabel*>(object);
-      label && state.focusable && (label->focusPolicy() & Qt::TabFocus) && !label->text().contains(QStringLiteral("<a ")))
+  if (const auto* label = qobject_cast<const QLabel*>(object); label && state.focusable &&
+                                                               (label->focusPolicy() & Qt::TabFocus) &&
+                                                               !label->text().contains(QStringLiteral("<a ")))
     faults.append(describe(element) + ": a Tab stop with nothing to do");
   if (state.focusable && meantAsOne(element))
     reading.heard[name + " | " + element.text(QAccessible::Description) + " | " + groups].append(describe(element));
@@ -221,7 +226,8 @@ QStringList startFaults(QWidget* start, const QList<QWidget*>& fromTop) {
     if (!expected && isMainAction(stop)) expected = stop;
   for (QWidget* stop : fromTop)
     if (!expected && !isDestructive(stop)) expected = stop;
-  if (expected && start != expected) return {"the screen starts with " + nameOf(start) + " focused instead of " + nameOf(expected)};
+  if (expected && start != expected)
+    return {"the screen starts with " + nameOf(start) + " focused instead of " + nameOf(expected)};
   return {};
 }
 
@@ -284,7 +290,8 @@ QStringList alertFaults(const QMessageBox& box) {
   QStringList faults;
   const QAbstractButton* destructive = box.buttons().value(0);
   if (!destructive || box.buttons().size() < 2) return faults;
-  if (box.defaultButton() == destructive) faults.append("the alert's default is its destructive " + destructive->text());
+  if (box.defaultButton() == destructive)
+    faults.append("the alert's default is its destructive " + destructive->text());
   if (box.focusWidget() == destructive) faults.append("the alert starts on its destructive " + destructive->text());
   return faults;
 }
@@ -311,8 +318,10 @@ TEST(AccessibilityTree, FindsWhatAReaderWouldMeetWrong) {
   const Case cases[] = {
       {"named controls", "de",
        [](Planted& p) {
-         p.column->addWidget(new TWButton(ButtonWords(QStringLiteral("Erneut versuchen")), TWButtonStyle(ButtonLook::primary, 32)));
-         p.column->addWidget(new IconButton(QStringLiteral("arrow.clockwise"), {}, QStringLiteral("Nach Updates suchen")));
+         p.column->addWidget(
+             new TWButton(ButtonWords(QStringLiteral("Erneut versuchen")), TWButtonStyle(ButtonLook::primary, 32)));
+         p.column->addWidget(
+             new IconButton(QStringLiteral("arrow.clockwise"), {}, QStringLiteral("Nach Updates suchen")));
          p.column->addWidget(new OneLine(QStringLiteral("Try again"), {}));
        },
        nullptr},
@@ -324,7 +333,10 @@ TEST(AccessibilityTree, FindsWhatAReaderWouldMeetWrong) {
        },
        "without a name"},
       {"a control named in English in German", "de",
-       [](Planted& p) { p.column->addWidget(new TWButton(ButtonWords(QStringLiteral("Try again")), TWButtonStyle(ButtonLook::primary, 32))); },
+       [](Planted& p) {
+         p.column->addWidget(
+             new TWButton(ButtonWords(QStringLiteral("Try again")), TWButtonStyle(ButtonLook::primary, 32)));
+       },
        "named in English"},
       {"an identifier as description", "en",
        [](Planted& p) {
@@ -360,7 +372,9 @@ TEST(AccessibilityTree, FindsWhatAReaderWouldMeetWrong) {
        "a text read as a nameless filler"},
       {"two row buttons nothing tells apart", "en",
        [](Planted& p) {
-         for (int i = 0; i < 2; ++i) p.column->addWidget(new TWButton(ButtonWords(QStringLiteral("Remove")), TWButtonStyle(ButtonLook::secondary, 26, true)));
+         for (int i = 0; i < 2; ++i)
+           p.column->addWidget(
+               new TWButton(ButtonWords(QStringLiteral("Remove")), TWButtonStyle(ButtonLook::secondary, 26, true)));
        },
        "2 controls read alike"},
       {"row buttons told apart by their rows", "en",
@@ -369,7 +383,9 @@ TEST(AccessibilityTree, FindsWhatAReaderWouldMeetWrong) {
            auto* row = new QWidget;
            readAs(row, ReadAs::group);
            row->setAccessibleName(QString::fromUtf8(illustrator));
-           (new QVBoxLayout(row))->addWidget(new TWButton(ButtonWords(QStringLiteral("Remove")), TWButtonStyle(ButtonLook::secondary, 26, true)));
+           (new QVBoxLayout(row))
+               ->addWidget(
+                   new TWButton(ButtonWords(QStringLiteral("Remove")), TWButtonStyle(ButtonLook::secondary, 26, true)));
            p.column->addWidget(row);
          }
        },
@@ -415,8 +431,10 @@ TEST(AccessibilityTree, FindsWhatAReaderWouldMeetWrong) {
 
 TEST(AccessibilityTree, FindsAScreenThatStartsWhereItShouldNot) {
   QWidget window;
-  auto* reinstall = new TWButton(ButtonWords(QStringLiteral("Reinstall")), TWButtonStyle(ButtonLook::secondary, 26), &window);
-  auto* remove = new TWButton(ButtonWords(QStringLiteral("Remove")), TWButtonStyle(ButtonLook::secondary, 26, true), &window);
+  auto* reinstall =
+      new TWButton(ButtonWords(QStringLiteral("Reinstall")), TWButtonStyle(ButtonLook::secondary, 26), &window);
+  auto* remove =
+      new TWButton(ButtonWords(QStringLiteral("Remove")), TWButtonStyle(ButtonLook::secondary, 26, true), &window);
   auto* install = new TWButton(ButtonWords(QStringLiteral("Install")), TWButtonStyle(ButtonLook::primary, 26), &window);
   auto* main = new TWButton(ButtonWords(QStringLiteral("Update")), TWButtonStyle(ButtonLook::primary, 26), &window);
   markMainAction(main);
@@ -452,7 +470,8 @@ Scene sceneNamed(const QString& name) {
 
 QList<IllustratorRowView*> rowsIn(QWidget& window) {
   QList<IllustratorRowView*> rows = window.findChildren<IllustratorRowView*>();
-  std::sort(rows.begin(), rows.end(), [](const QWidget* a, const QWidget* b) { return placeOf(a).top() < placeOf(b).top(); });
+  std::sort(rows.begin(), rows.end(),
+            [](const QWidget* a, const QWidget* b) { return placeOf(a).top() < placeOf(b).top(); });
   return rows;
 }
 
@@ -483,7 +502,8 @@ TEST(AccessibilityTree, TitlesAreHeadings) {
   for (const auto& [scene, title] : screens) {
     SCOPED_TRACE(scene);
     SceneWindow shown(sceneNamed(QString::fromUtf8(scene)));
-    EXPECT_TRUE(headingsIn(*QAccessible::queryAccessibleInterface(&shown.window)).contains(title)) << title.toStdString();
+    EXPECT_TRUE(headingsIn(*QAccessible::queryAccessibleInterface(&shown.window)).contains(title))
+        << title.toStdString();
   }
 }
 
@@ -521,7 +541,8 @@ TEST(AccessibilityTree, AScreenStartsOnItsFirstRowsMainActionAndAJobLeavesTheFoc
   EXPECT_TRUE(during == rows[1] || rows[1]->isAncestorOf(during)) << "during the job: " << nameOf(during).toStdString();
   shown.state.setInstallingRow(std::nullopt);
   settle(shown);
-  EXPECT_EQ(shown.window.focusWidget(), primary) << "after the job: " << nameOf(shown.window.focusWidget()).toStdString();
+  EXPECT_EQ(shown.window.focusWidget(), primary)
+      << "after the job: " << nameOf(shown.window.focusWidget()).toStdString();
 }
 
 // The changes the window announces while a test runs.
@@ -540,7 +561,8 @@ QList<Heard>* announced = nullptr;
 void hear(QAccessibleEvent* event) {
   if (!announced) return;
   QAccessibleInterface* element = event->accessibleInterface();
-  Heard heard{event->type(), element ? element->role() : QAccessible::NoRole, element ? element->text(QAccessible::Name) : QString(),
+  Heard heard{event->type(), element ? element->role() : QAccessible::NoRole,
+              element ? element->text(QAccessible::Name) : QString(),
               element ? element->text(QAccessible::Description) : QString(),
               event->object() ? event->object()->objectName() : QString()};
   heard.focused = element && element->state().focused;
@@ -559,10 +581,16 @@ struct Listening {
     announced = nullptr;
     QAccessible::installUpdateHandler(before);
   }
-  bool any(const std::function<bool(const Heard&)>& match) const { return std::any_of(heard.begin(), heard.end(), match); }
+  bool any(const std::function<bool(const Heard&)>& match) const {
+    return std::any_of(heard.begin(), heard.end(), match);
+  }
   QString list() const {
     QStringList lines;
-    for (const Heard& h : heard) lines.append(QStringLiteral("%1 role %2 \"%3\" \"%4\" %5").arg(h.type).arg(h.role).arg(h.name, h.description, h.objectName));
+    for (const Heard& h : heard)
+      lines.append(QStringLiteral("%1 role %2 \"%3\" \"%4\" %5")
+                       .arg(h.type)
+                       .arg(h.role)
+                       .arg(h.name, h.description, h.objectName));
     return lines.join('\n');
   }
 };
@@ -585,12 +613,15 @@ TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
   const QString rowId = rows[0]->row().id();
   shown.window.activateWindow();
   QTest::qWaitForWindowActive(&shown.window);
-  const auto says = [](const Heard& h, const QString& words) { return h.name.contains(words) || h.description.contains(words); };
+  const auto says = [](const Heard& h, const QString& words) {
+    return h.name.contains(words) || h.description.contains(words);
+  };
   // What a reader speaks: a change on the control that holds the focus, or a notification that
   // appears; not a change elsewhere, nor an alert that appears without the focus.
   const auto spoken = [&](const Listening& listening, const QString& words) {
     return listening.any([&](const Heard& h) {
-      const bool focusedChange = (h.type == QAccessible::NameChanged || h.type == QAccessible::DescriptionChanged) && h.focused;
+      const bool focusedChange =
+          (h.type == QAccessible::NameChanged || h.type == QAccessible::DescriptionChanged) && h.focused;
       const bool notification = h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification;
       return (focusedChange || notification || (h.type == QAccessible::Focus && h.focused)) && says(h, words);
     });
@@ -642,7 +673,8 @@ TEST(AccessibilityTree, DetailsSayWhetherTheyAreOpenAndAnnounceTheChange) {
     SCOPED_TRACE(scene);
     SceneWindow shown(sceneNamed(QString::fromUtf8(scene)));
     const QList<StateCard*> cards = shown.window.findChildren<StateCard*>();
-    const auto withDetails = std::find_if(cards.begin(), cards.end(), [](const StateCard* c) { return c->model().hasDetails(); });
+    const auto withDetails =
+        std::find_if(cards.begin(), cards.end(), [](const StateCard* c) { return c->model().hasDetails(); });
     ASSERT_NE(withDetails, cards.end());
     QWidget* control = detailsControlOf(**withDetails);
     ASSERT_NE(control, nullptr);
@@ -659,8 +691,9 @@ TEST(AccessibilityTree, DetailsSayWhetherTheyAreOpenAndAnnounceTheChange) {
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(control)->state().expanded);
     if (!listens) continue;
-    EXPECT_TRUE(listening.any([](const Heard& h) { return h.type == QAccessible::StateChanged && h.expandedChanged && h.expanded && h.focused; }))
-        << listening.list().toStdString();
+    EXPECT_TRUE(listening.any([](const Heard& h) {
+      return h.type == QAccessible::StateChanged && h.expandedChanged && h.expanded && h.focused;
+    })) << listening.list().toStdString();
   }
 }
 
@@ -674,8 +707,10 @@ TEST(AccessibilityTree, AlertsNeverStartOnOrDefaultToTheirDestructiveChoice) {
     planted.show();
     QApplication::processEvents();
     const QStringList faults = alertFaults(planted);
-    EXPECT_FALSE(faults.filter(QStringLiteral("default is its destructive")).isEmpty()) << faults.join('\n').toStdString();
-    EXPECT_FALSE(faults.filter(QStringLiteral("starts on its destructive")).isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_FALSE(faults.filter(QStringLiteral("default is its destructive")).isEmpty())
+        << faults.join('\n').toStdString();
+    EXPECT_FALSE(faults.filter(QStringLiteral("starts on its destructive")).isEmpty())
+        << faults.join('\n').toStdString();
   }
   for (const std::string& code : TWManagerCore::languageCodes()) {
     SCOPED_TRACE(code);

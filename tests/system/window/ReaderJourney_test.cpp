@@ -70,8 +70,8 @@ struct ReaderJourney {
     const QString bundle = w.world.qpath("source-2025/Tarnwick.aip");
     EXPECT_TRUE(trees::MakeSignedPluginBundle(bundle, w.key));
     EXPECT_TRUE(trees::MakeBuildZip(w.world.qpath("source-2025/build.zip"), {bundle}));
-    w.world.service.addBuild(
-        {"2025", "mac", "Tarnwick-2.1.0-AI2025.zip", trees::ReadAll(w.world.qpath("source-2025/build.zip")).toStdString()});
+    w.world.service.addBuild({"2025", "mac", "Tarnwick-2.1.0-AI2025.zip",
+                              trees::ReadAll(w.world.qpath("source-2025/build.zip")).toStdString()});
     w.state->reloadRows();
   }
   IllustratorRowView* row(const QString& year) const {
@@ -83,7 +83,9 @@ struct ReaderJourney {
   // Presses a key on the focused control, as the user would.
   void press(Qt::Key key) {
     QWidget* to = focus() ? focus() : window.get();
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    const QString text = key == Qt::Key_Space    ? QStringLiteral(" ")
+                         : key == Qt::Key_Return ? QStringLiteral("\r")
+                                                 : QString();
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(to, &down);
     QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);

@@ -92,7 +92,8 @@ QSet<QString> sentencesIn(const QStringList& texts) {
   QSet<QString> sentences;
   for (const QString& text : texts) {
     const QString trimmed = asRead(text);
-    if (trimmed.count(QLatin1Char(' ')) >= 3 && (trimmed.endsWith('.') || trimmed.endsWith('?') || trimmed.endsWith('!')))
+    if (trimmed.count(QLatin1Char(' ')) >= 3 &&
+        (trimmed.endsWith('.') || trimmed.endsWith('?') || trimmed.endsWith('!')))
       sentences.insert(trimmed);
   }
   return sentences;

@@ -116,8 +116,7 @@ TEST(WidgetAudit, FindsEachKindOfFault) {
        },
        AuditFault::Kind::overlap},
       {"a character no chosen face can draw",
-       [](Window& w) { w.column->addWidget(new OneLine(QString::fromUtf8("ภาษา"), {})); },
-       AuditFault::Kind::glyph},
+       [](Window& w) { w.column->addWidget(new OneLine(QString::fromUtf8("ภาษา"), {})); }, AuditFault::Kind::glyph},
       {"a Polish line ended by a one-letter word",
        [](Window& w) { w.column->addWidget(labelBrokenAfter("Tarnwick działa w", " Illustratorze 2026")); },
        AuditFault::Kind::single, "pl"},
@@ -210,11 +209,16 @@ TEST(WidgetAudit, EveryInterfaceScriptHasItsGlyphs) {
   // Latin with accents, Vietnamese, Turkish, Polish, Cyrillic, the three CJK scripts and Korean,
   // and the no-break space and word joiner that keep line ends together.
   const Case cases[] = {
-      {"fr", "Réessayer · « Déjà »"},       {"vi", "Cài đặt lại Tarnwick ở đây"},
-      {"tr", "Yeniden yükle: İğneşçö"},     {"pl", "Zażółć gęślą jaźń"},
-      {"uk", "Встановити ще раз — Їжак"},    {"ja", "インストールされています"},
-      {"ko", "다시 설치"},                   {"zh-hans", "重新安装插件"},
-      {"zh-hant", "重新安裝外掛程式"},        {"en", "2.1.0\u00a0for\u2060Illustrator"},
+      {"fr", "Réessayer · « Déjà »"},
+      {"vi", "Cài đặt lại Tarnwick ở đây"},
+      {"tr", "Yeniden yükle: İğneşçö"},
+      {"pl", "Zażółć gęślą jaźń"},
+      {"uk", "Встановити ще раз — Їжак"},
+      {"ja", "インストールされています"},
+      {"ko", "다시 설치"},
+      {"zh-hans", "重新安装插件"},
+      {"zh-hant", "重新安裝外掛程式"},
+      {"en", "2.1.0\u00a0for\u2060Illustrator"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);

@@ -55,8 +55,8 @@ struct Journey {
     const QString bundle = w.world.qpath("source-2025/Tarnwick.aip");
     EXPECT_TRUE(trees::MakeSignedPluginBundle(bundle, w.key));
     EXPECT_TRUE(trees::MakeBuildZip(w.world.qpath("source-2025/build.zip"), {bundle}));
-    w.world.service.addBuild(
-        {"2025", "mac", "Tarnwick-2.1.0-AI2025.zip", trees::ReadAll(w.world.qpath("source-2025/build.zip")).toStdString()});
+    w.world.service.addBuild({"2025", "mac", "Tarnwick-2.1.0-AI2025.zip",
+                              trees::ReadAll(w.world.qpath("source-2025/build.zip")).toStdString()});
     bool fetched = false;
     w.state->fetchRelease([&] { fetched = true; });
     EXPECT_TRUE(waitUntil([&] { return fetched; }));
@@ -85,7 +85,9 @@ struct Journey {
   }
   bool idle() const { return !w.state->installingRow().has_value(); }
   // The Illustrators that have a backup folder.
-  QStringList backups() const { return QDir(w.world.qpath("Tarnwick/Backup")).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
+  QStringList backups() const {
+    return QDir(w.world.qpath("Tarnwick/Backup")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  }
   // The plug-in copies kept in an Illustrator's backup folder.
   QStringList kept(const QString& illustrator) const {
     QStringList found;
@@ -145,12 +147,15 @@ TEST(WindowJourney, InstallUpdateRemoveOneThenRemoveEverything) {
   ASSERT_TRUE(waitUntil([&] {
     if (j.window->root()->plan().content != ScreenContent::removeChoice) return false;
     for (TWButton* button : j.window->root()->screenView()->findChildren<TWButton*>())
-      if (button->isVisible() && button->words().text == QString::fromStdString(TWManagerCore::remove())) confirm = button;
+      if (button->isVisible() && button->words().text == QString::fromStdString(TWManagerCore::remove()))
+        confirm = button;
     return confirm != nullptr;
   }));
   QTest::mouseClick(confirm, Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return j.w.state->removal() && !j.w.state->removal()->running &&
-                                      j.window->root()->plan().content == ScreenContent::removal; }));
+  ASSERT_TRUE(waitUntil([&] {
+    return j.w.state->removal() && !j.w.state->removal()->running &&
+           j.window->root()->plan().content == ScreenContent::removal;
+  }));
   EXPECT_FALSE(QFileInfo::exists(pluginOf(j.apps[0])));
   EXPECT_FALSE(QFileInfo::exists(pluginOf(j.apps[1])));
   EXPECT_FALSE(j.w.state->signedIn());
