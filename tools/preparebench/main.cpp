@@ -302,11 +302,6 @@ int main(int argc, char** argv) {
     }));
   }
 
-  const auto ratio = [](const char* what, const std::vector<double>& mine, const char* tool,
-                        const std::vector<double>& theirs, double goal) {
-    std::printf("%s: ours %.3f s, %s %.3f s  ratio %.2fx (goal <= %.2fx)\n", what, Median(mine), tool, Median(theirs),
-                Median(mine) / Median(theirs), goal);
-  };
   const double whole = Median(prepareTimes);
   std::printf("prepare of 100 MB in %d files: ours %.3f s\n", kManyFiles, whole);
   std::printf("  curl + bsdtar + sha256sum %.3f s (%.3f + %.3f + %.3f)  ratio %.2fx (goal <= 1.15x)\n",

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 
 namespace {
 

@@ -138,7 +138,9 @@ TEST_F(Unpacking, AnEntryOverAnEarlierLinkNeverLetsALaterLinkOut) {
     QDir(path("work")).removeRecursively();
     QDir().mkpath(path("work"));
     const bool unpacked = unpack({Folder("Tarnwick.aip/a/b/c"), c.first, c.second, out});
-    if (unpacked) EXPECT_TRUE(LinksStayInside(path("work/unpacked")));
+    if (unpacked) {
+      EXPECT_TRUE(LinksStayInside(path("work/unpacked")));
+    }
     EXPECT_EQ(QFileInfo::exists(path("work/unpacked")), unpacked);
   }
   // Nor through such a link: the writer refuses that itself.

@@ -140,7 +140,9 @@ TEST_F(ManagerPlacementTest, PlacedPlainlyIntoTheUsersOwnFolderItStaysTheUsers) 
   const QString folder = Q(shared / "home/Applications");
   const QString place = folder + "/Tarnwick Manager.app";
   ASSERT_TRUE(QDir().mkpath(folder));
-  if (asRoot) ASSERT_TRUE(realtrees::GiveTree(Q(shared / "home").toStdString(), user, group));
+  if (asRoot) {
+    ASSERT_TRUE(realtrees::GiveTree(Q(shared / "home").toStdString(), user, group));
+  }
   const auto placeIt = [&] { return world.installer.placeManager(place) ? 0 : 1; };
   EXPECT_EQ(asRoot ? testsupport::AsOtherUser(placeIt) : placeIt(), 0);
   EXPECT_TRUE(world.elevator->requests().empty());
