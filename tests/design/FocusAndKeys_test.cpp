@@ -139,7 +139,9 @@ TEST(FocusAndKeys, ReturnAndSpacePressEveryControl) {
   }
   SCOPED_TRACE("menu button");
   Host host(false);
-  auto* menu = new RoundMenuButton({std::nullopt, "Account"}, [] { return QList<MenuEntry>{}; });
+  RoundMenuButton::Look look;
+  look.label = "Account";
+  auto* menu = new RoundMenuButton(look, [] { return QList<MenuEntry>{}; });
   host.add(menu);
   host.showActive();
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {

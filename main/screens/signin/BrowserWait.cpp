@@ -7,7 +7,7 @@
 #include "main/design/controls/Announce.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
-#include "main/design/controls/OneElement.h"
+#include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/notes/NotePlate.h"
