@@ -230,8 +230,10 @@ TEST(FocusAndKeys, TheFocusShowsAsARingOfAtLeastThreeToOneInLightAndDark) {
     }
     SCOPED_TRACE(dark ? "menu button dark" : "menu button light");
     Host host(dark);
-    auto* menu =
-        new RoundMenuButton({QStringLiteral("person.crop.circle"), "Account"}, [] { return QList<MenuEntry>{}; });
+    RoundMenuButton::Look look;
+    look.symbol = QStringLiteral("person.crop.circle");
+    look.label = "Account";
+    auto* menu = new RoundMenuButton(look, [] { return QList<MenuEntry>{}; });
     menu->setFixedSize(32, 32);
     host.add(menu);
     host.showActive();

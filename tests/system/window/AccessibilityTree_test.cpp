@@ -612,7 +612,7 @@ TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
   ASSERT_EQ(rows.size(), 2);
   const QString rowId = rows[0]->row().id();
   shown.window.activateWindow();
-  QTest::qWaitForWindowActive(&shown.window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window));
   const auto says = [](const Heard& h, const QString& words) {
     return h.name.contains(words) || h.description.contains(words);
   };
@@ -682,7 +682,7 @@ TEST(AccessibilityTree, DetailsSayWhetherTheyAreOpenAndAnnounceTheChange) {
     EXPECT_TRUE(element->state().expandable);
     EXPECT_FALSE(element->state().expanded);
     shown.window.activateWindow();
-    QTest::qWaitForWindowActive(&shown.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window));
     control->setFocus(Qt::TabFocusReason);
     Listening listening;
     (*withDetails)->toggle();
