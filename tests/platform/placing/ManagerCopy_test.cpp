@@ -123,7 +123,7 @@ TEST_F(ManagerPlacementTest, PlacedThroughTheAdministratorItIsTheFoldersOwnersAn
   const QString place = folder + "/Tarnwick Manager.app";
   ASSERT_TRUE(QDir().mkpath(folder));
   world.access->lock(folder);
-  ASSERT_TRUE(world.installer.placeManager(place));
+  ASSERT_FALSE(world.installer.placeManager(place).has_value());
   ASSERT_EQ(world.elevator->requests().size(), 1u) << "placed through the administrator's script";
 
   // The administrator's (root, with root): the one who asked can change it no more than anyone.
@@ -143,7 +143,7 @@ TEST_F(ManagerPlacementTest, PlacedPlainlyIntoTheUsersOwnFolderItStaysTheUsers) 
   if (asRoot) {
     ASSERT_TRUE(realtrees::GiveTree(Q(shared / "home").toStdString(), user, group));
   }
-  const auto placeIt = [&] { return world.installer.placeManager(place) ? 0 : 1; };
+  const auto placeIt = [&] { return world.installer.placeManager(place).has_value() ? 1 : 0; };
   EXPECT_EQ(asRoot ? testsupport::AsOtherUser(placeIt) : placeIt(), 0);
   EXPECT_TRUE(world.elevator->requests().empty());
   EXPECT_EQ(realtrees::NotOwnedBy(place.toStdString(), user, group), std::vector<std::string>{});

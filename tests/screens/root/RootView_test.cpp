@@ -129,7 +129,12 @@ TEST(RootView, AShortListIsWholeInTheFirstFrameAndStaysSo) {
     const QSize shown = window.size();
     EXPECT_EQ(window.height(), window.root()->contentHeight());
     EXPECT_LT(window.height(), window.heightLimit());
-    screentest::settle();
+    // The layout settles in a few turns of the event loop, however slow the machine: count turns,
+    // not milliseconds (on a loaded machine 30 ms can be a single turn).
+    for (int turn = 0; turn < 10; ++turn) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
     EXPECT_EQ(window.size(), shown) << "the window changed its size once shown";
     const QList<QAbstractScrollArea*> scrolls = window.findChildren<QAbstractScrollArea*>();
     ASSERT_EQ(scrolls.size(), 1);
