@@ -214,7 +214,10 @@ void ManagerState::removeManagerAsAdministrator(const QString& bundle,
       this, [hold = holdInstaller(), bundle] { return hold.installer->removeManagerAsAdministrator(bundle); },
       [this, bundle, reported = std::move(reported)](const std::optional<InstallError>& error) {
         if (!error) {
-          forgetRegisteredCopies({bundle});
+          // As after a move to the Trash: the entry goes, whichever copy it named.
+          QStringList forget{bundle};
+          forget.append(otherRegisteredCopies());
+          forgetRegisteredCopies(forget);
           reported(true, QString());
           return;
         }
