@@ -103,7 +103,13 @@ RemoveAllView ManagerFailedView(const RemoveAllFlow& flow) {
     if (item.kind == kRemoveManager) reason = item.reason;
   }
   RemoveAllView view;
-  view.line = Tr("Tarnwick Manager could not be removed: {reason}. Everything else is removed.", {{"reason", reason}});
+  // A dismissed password prompt reads as it does for a plug-in: its line is a sentence of its own.
+  if (reason == RemovePasswordCancelledLine()) {
+    view.line = reason;
+  } else {
+    view.line =
+        Tr("Tarnwick Manager could not be removed: {reason}. Everything else is removed.", {{"reason", reason}});
+  }
   view.primary = Tr("Try again");
   view.secondary = Tr("Show folder");
   return view;

@@ -474,6 +474,8 @@ class ManagerState : public QObject {
   Screen backScreen() const;
   RemoveTarget* targetOf(const TWRemoveStep& step);
   void removeStep(const std::shared_ptr<TWRemoveFlow>& flow);
+  // The manager step for the copy at the manager's place in a folder the user may not write.
+  void removeManagerAsAdministrator(const QString& bundle, std::function<void(bool, const QString&)> reported);
   QString managerBundle() const;
   QString managerPlace() const;
   // Ends the first-run setup once the copy is in its place (see finishSetup).

@@ -1,6 +1,7 @@
 // Remove everything: the choice screen, then the facade's flow of steps (the plug-in from each
 // chosen Illustrator, the sign-out, the settings and files, the manager itself), each performed
 // here and reported back to the flow, whose texts the removal screen shows.
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -189,6 +190,14 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
               removeStep(flow);
               return;
             }
+            const QString bundle = managerBundle();
+            // The copy the manager put at its place in a folder of the system's is not the user's
+            // to move to the Trash: the administrator removes it, behind the one prompt.
+            const bool atPlace = QDir::cleanPath(bundle) == QDir::cleanPath(managerPlace());
+            if (atPlace && !Installer::writable(QFileInfo(bundle).path(), *installer().fileAccess)) {
+              removeManagerAsAdministrator(bundle, reported);
+              return;
+            }
             const bool moved = moveManagerToTrash();
             if (!moved) setError(ErrorKey::removal, shownError(kFailureRemoveManager, 0));
             reported(moved, moved ? QString() : trashLine());
@@ -197,6 +206,28 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
     }
     default: reported(true, QString());
   }
+}
+
+void ManagerState::removeManagerAsAdministrator(const QString& bundle,
+                                                std::function<void(bool, const QString&)> reported) {
+  inLongWait(
+      this, [hold = holdInstaller(), bundle] { return hold.installer->removeManagerAsAdministrator(bundle); },
+      [this, bundle, reported = std::move(reported)](const std::optional<InstallError>& error) {
+        if (!error) {
+          // As after a move to the Trash: the entry goes, whichever copy it named.
+          QStringList forget{bundle};
+          forget.append(otherRegisteredCopies());
+          forgetRegisteredCopies(forget);
+          reported(true, QString());
+          return;
+        }
+        if (error->kind() == InstallError::Kind::cancelled) {
+          reported(false, fromUtf8(TWManagerCore::removePasswordCancelledLine()));
+          return;
+        }
+        setError(ErrorKey::removal, withSystemMessage(shownError(kFailureRemoveManager, 0), *error));
+        reported(false, trashLine());
+      });
 }
 
 void ManagerState::removalTryAgain() {

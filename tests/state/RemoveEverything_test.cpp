@@ -116,6 +116,69 @@ TEST(RemoveEverything, ACopyFromAPackageIsLeftToThePackageManagerAndTheLastStepS
   EXPECT_NE(w.state->removal()->line, QString::fromStdString(L("Tarnwick is removed from this computer.")));
 }
 
+// The manager put its copy at its place in a folder of the system's (root's, behind the
+// administrator prompt): only the administrator can remove it, and "Try again" asks again.
+TEST(RemoveEverything, TheManagersCopyInAFolderOfTheSystemsGoesThroughTheRemovalPrompt) {
+  JobWorld w(false, 20, "Manager/Tarnwick Manager.app");
+  HomeFolders homes(w.world);
+  const QString manager = w.managerBundle();
+  ASSERT_TRUE(desktopentry::Register(manager));
+  w.access->lock(QFileInfo(manager).path());
+  // The fake Trash moves nothing, as the real one cannot move what is not the user's.
+  w.elevator->answer = ElevatedRun::Outcome::cancelled;
+
+  w.state->removeFromThisMac();
+  w.state->removalChoiceConfirm();
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  ASSERT_EQ(w.elevator->requests().size(), 1u);
+  EXPECT_TRUE(w.elevator->requests()[0].removing);
+  EXPECT_EQ(w.state->removal()->phase, 3);
+  EXPECT_EQ(w.state->removal()->line, QString::fromStdString(TWManagerCore::removePasswordCancelledLine()));
+  EXPECT_EQ(w.state->removal()->primary, QString::fromStdString(L("Try again")));
+  EXPECT_FALSE(w.state->errors().contains(ErrorKey::removal));
+  EXPECT_TRUE(QFileInfo::exists(manager + "/Contents/Info.plist"));
+
+  w.elevator->answer = ElevatedRun::Outcome::failed;
+  w.state->removalTryAgain();
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  EXPECT_EQ(w.elevator->requests().size(), 2u);
+  EXPECT_EQ(w.state->removal()->phase, 3);
+  ASSERT_TRUE(w.state->errors().contains(ErrorKey::removal));
+  EXPECT_EQ(w.state->errors()[ErrorKey::removal].code, "TW-REMOVE-MANAGER");
+
+  w.elevator->answer = ElevatedRun::Outcome::ran;
+  w.state->removalTryAgain();
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  EXPECT_EQ(w.elevator->requests().size(), 3u);
+  EXPECT_EQ(w.state->removal()->phase, 4);
+  EXPECT_TRUE(w.state->removal()->finished);
+  EXPECT_FALSE(QFileInfo::exists(manager));
+  EXPECT_TRUE(QFileInfo::exists(QFileInfo(manager).path()));
+  EXPECT_TRUE(w.state->otherRegisteredCopies().isEmpty());
+  for (const std::string& trashed : w.world.desktop->trashed()) EXPECT_NE(QString::fromStdString(trashed), manager);
+}
+
+// At its place but in a folder the user may write, the copy goes to the Trash without a prompt.
+TEST(RemoveEverything, TheManagersCopyInTheUsersOwnFolderGoesToTheTrash) {
+  JobWorld w(false, 20, "Manager/Tarnwick Manager.app");
+  HomeFolders homes(w.world);
+  const QString manager = w.managerBundle();
+  w.state = w.world.makeState([&](ManagerSetup& made) {
+    made.desktop = std::make_shared<LinuxDesktop>();  // the real Trash, under the test's data folder
+    made.elevator = w.elevator;
+    made.fileAccess = w.access;
+    made.managerBundle = manager;
+    made.managerPlace = manager;
+  });
+
+  w.state->removeFromThisMac();
+  w.state->removalChoiceConfirm();
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  EXPECT_EQ(w.state->removal()->phase, 4);
+  EXPECT_TRUE(w.elevator->requests().empty());
+  EXPECT_TRUE(QFileInfo::exists(w.world.qpath("xdg/XDG_DATA_HOME/Trash/files/Tarnwick Manager.app")));
+}
+
 TEST(RemoveEverything, TwoIllustratorsOfTheSameNameAreBothCleaned) {
   JobWorld w;
   const QString other = trees::MakeIllustrator(w.world.qpath("Elsewhere"), "2026", trees::kIllustratorId, "30.1");

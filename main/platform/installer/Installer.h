@@ -104,6 +104,11 @@ class Installer {
   // administrator prompt), as an install with the manager does; none when it is there now, else
   // why not (`cancelled` for a dismissed prompt). Never throws.
   std::optional<InstallError> placeManager(const QString& place);
+  // Removes the manager's copy at `place`, in a folder the user may not write, behind one
+  // administrator prompt (the removal's): only the application directly at that place goes, and
+  // nothing a link inside it leads to. None when it is gone, else why not (`cancelled` for a
+  // dismissed prompt). Never throws.
+  std::optional<InstallError> removeManagerAsAdministrator(const QString& place);
   // Whether the running copy is a first-run setup copy: it runs from outside the manager's
   // place's folder ("/opt/tarnwick-manager/") and the home folder's "Applications/".
   static bool runsAsSetup();
@@ -196,5 +201,6 @@ class Installer {
   static ManagerSiblings managerSiblings(const QString& place);
   bool copyManager(const QString& from, const QString& place) const;
   static std::string managerScript(const QString& from, const QString& place);
+  static std::string managerRemovalScript(const QString& place);
   static void registerManager(const QString& place);
 };

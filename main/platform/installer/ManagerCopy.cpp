@@ -200,4 +200,33 @@ std::string Installer::managerScript(const QString& from, const QString& place) 
          target + "; false; }; } && " + remove + old + "\n";
 }
 
+std::optional<InstallError> Installer::removeManagerAsAdministrator(const QString& place) {
+  // Only an application named at an absolute place, not through "." or "..", and not a link to
+  // one elsewhere.
+  const QFileInfo info(place);
+  if (!info.isAbsolute() || QDir::cleanPath(place) != place || !info.fileName().endsWith(".app") || info.isSymLink() ||
+      !info.isDir())
+    return InstallError::failed(true);
+  try {
+    const TempFolder folder(settings.tempBase, "Tarnwick-remove-");
+    const AdminScript script = adminscripts::Write(folder.path(), "remove-manager.sh", managerRemovalScript(place));
+    if (runAsAdministrator(script, true) != 0 || SomethingAt(place)) return InstallError::failed(true);
+    return std::nullopt;
+  } catch (const InstallError& error) {
+    return error;
+  } catch (const std::exception&) {
+    return InstallError::failed(true);
+  }
+}
+
+std::string Installer::managerRemovalScript(const QString& place) {
+  const QFileInfo info(place);
+  const std::string name = Quoted("./" + info.fileName());
+  // The folder is entered once, links resolved there, and the application is named within it
+  // from then on, so a link renamed into the path later cannot send the removal elsewhere. rm
+  // never follows the links inside the application, and stays on its file system.
+  return "cd -P -- " + Quoted(info.path()) + " && [ -d " + name + " ] && [ ! -L " + name + " ] && " +
+         brindle::InstallTools::kRemove + " -rf --one-file-system -- " + name + "\n";
+}
+
 void Installer::registerManager(const QString& place) { desktopentry::Register(place); }

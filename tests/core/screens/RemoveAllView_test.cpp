@@ -211,6 +211,19 @@ TEST(RemoveAllView, EveryPhaseShowsItsTexts) {
          view.secondary = "Show folder";
          return view;
        }()},
+      {"manager's password prompt closed",
+       [] {
+         RemoveAllFlow flow = ManagerNext(true, false);
+         flow.Report(kManager, false, kCancelled);
+         return flow;
+       },
+       [] {
+         RemoveAllView view;
+         view.line = kCancelled;
+         view.primary = "Try again";
+         view.secondary = "Show folder";
+         return view;
+       }()},
   };
   for (const ViewCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -150,6 +150,57 @@ TEST_F(ManagerPlacementTest, PlacedPlainlyIntoTheUsersOwnFolderItStaysTheUsers) 
   EXPECT_EQ(realtrees::TakeSnapshot(place.toStdString()), realtrees::TakeSnapshot(source.toStdString()));
 }
 
+QString ManagerApp(const QString& path) {
+  return trees::MakeIllustratorApp(
+      path, {{"CFBundleIdentifier", "app.tarnwick.manager"}, {"CFBundleExecutable", "Tarnwick Manager"}});
+}
+
+// The manager's copy in a folder the user may not write goes through the administrator's script:
+// the application at the place and nothing else, whatever the folder is called.
+TEST(ManagerRemoval, TheAdministratorRemovesTheApplicationButNothingItsLinksLeadTo) {
+  PlacingWorld world;
+  const QString folder = Q(world.root / "opt/it's $HOME; `false`");
+  const QString place = ManagerApp(folder + "/Tarnwick Manager.app");
+  ManagerApp(folder + "/Other.app");
+  const std::string outside = world.root / "outside";
+  realtrees::WriteFile(outside + "/keep.txt", "kept");
+  const realtrees::Snapshot before = realtrees::TakeSnapshot(outside);
+  ASSERT_EQ(::symlink(outside.c_str(), QFile::encodeName(place + "/Contents/outside").constData()), 0);
+  ASSERT_EQ(::symlink((outside + "/keep.txt").c_str(), QFile::encodeName(place + "/Contents/kept.txt").constData()), 0);
+  world.access->lock(folder);
+
+  EXPECT_EQ(world.installer.removeManagerAsAdministrator(place), std::nullopt);
+  ASSERT_EQ(world.elevator->requests().size(), 1u);
+  EXPECT_TRUE(world.elevator->requests()[0].removing);
+  EXPECT_FALSE(Exists(place));
+  EXPECT_TRUE(Exists(folder + "/Other.app"));
+  EXPECT_EQ(realtrees::TakeSnapshot(outside), before);
+}
+
+TEST(ManagerRemoval, ALinkAtThePlaceOrADismissedPromptRemovesNothing) {
+  PlacingWorld world;
+  const QString folder = Q(world.root / "opt/tarnwick-manager");
+  const QString elsewhere = ManagerApp(Q(world.root / "elsewhere/Tarnwick Manager.app"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(QFile::link(elsewhere, folder + "/Tarnwick Manager.app"));
+  world.access->lock(folder);
+  const std::optional<InstallError> linked =
+      world.installer.removeManagerAsAdministrator(folder + "/Tarnwick Manager.app");
+  ASSERT_TRUE(linked);
+  EXPECT_EQ(linked->kind(), InstallError::Kind::failed);
+  EXPECT_TRUE(world.elevator->requests().empty());
+  EXPECT_TRUE(Exists(elsewhere + "/Contents/Info.plist"));
+
+  ASSERT_TRUE(QFile::remove(folder + "/Tarnwick Manager.app"));
+  const QString place = ManagerApp(folder + "/Tarnwick Manager.app");
+  world.elevator->answer = ElevatedRun::Outcome::cancelled;
+  const std::optional<InstallError> dismissed = world.installer.removeManagerAsAdministrator(place);
+  ASSERT_TRUE(dismissed);
+  EXPECT_EQ(dismissed->kind(), InstallError::Kind::cancelled);
+  EXPECT_EQ(world.elevator->requests().size(), 1u);
+  EXPECT_TRUE(Exists(place + "/Contents/Info.plist"));
+}
+
 TEST(DesktopEntry, TheExecLineQuotesTheProgramAsTheDesktopReadsIt) {
   const QString text = desktopentry::EntryText("/opt/a \"b\" $c `d` e\\f g%h\ni/Tarnwick Manager");
   EXPECT_TRUE(text.startsWith("[Desktop Entry]\nType=Application\nName=Tarnwick Manager\n")) << text.toStdString();
