@@ -75,6 +75,18 @@ struct JobWorld {
     return bundle;
   }
   static QString pluginsOf(const QString& app) { return QFileInfo(app).path() + "/Plug-ins.localized"; }
+  // Illustrator 2025 holding the plug-in 2.0.0, with a signed build of 2.1.0 for it on the service:
+  // an Illustrator that offers an update. Its path.
+  QString addIllustratorWithAnOldCopy() {
+    const QString app = trees::MakeIllustrator(world.qpath("Applications"), "2025", trees::kIllustratorId, "29.0");
+    EXPECT_TRUE(trees::MakeSignedPluginBundle(pluginsOf(app) + "/Tarnwick.aip", key, trees::kTestTeam, "2.0.0"));
+    const QString bundle = world.qpath("source-2025/Tarnwick.aip");
+    EXPECT_TRUE(trees::MakeSignedPluginBundle(bundle, key));
+    EXPECT_TRUE(trees::MakeBuildZip(world.qpath("source-2025/build.zip"), {bundle}));
+    world.service.addBuild({"2025", "mac", "Tarnwick-2.1.0-AI2025.zip",
+                            trees::ReadAll(world.qpath("source-2025/build.zip")).toStdString()});
+    return app;
+  }
   // Build and manager downloads the service answered so far.
   int downloads() const {
     int count = 0;

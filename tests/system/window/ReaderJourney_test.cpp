@@ -65,13 +65,7 @@ QString pluginOf(const QString& app) { return JobWorld::pluginsOf(app) + "/Tarnw
 struct ReaderJourney {
   ReaderJourney() {
     // Illustrator 2025 holds the old 2.0.0, so it offers an update; 2026 has nothing yet.
-    apps.append(trees::MakeIllustrator(w.world.qpath("Applications"), "2025", trees::kIllustratorId, "29.0"));
-    EXPECT_TRUE(trees::MakeSignedPluginBundle(pluginOf(apps[1]), w.key, trees::kTestTeam, "2.0.0"));
-    const QString bundle = w.world.qpath("source-2025/Tarnwick.aip");
-    EXPECT_TRUE(trees::MakeSignedPluginBundle(bundle, w.key));
-    EXPECT_TRUE(trees::MakeBuildZip(w.world.qpath("source-2025/build.zip"), {bundle}));
-    w.world.service.addBuild({"2025", "mac", "Tarnwick-2.1.0-AI2025.zip",
-                              trees::ReadAll(w.world.qpath("source-2025/build.zip")).toStdString()});
+    apps.append(w.addIllustratorWithAnOldCopy());
     w.state->reloadRows();
   }
   IllustratorRowView* row(const QString& year) const {

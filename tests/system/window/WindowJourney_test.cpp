@@ -50,13 +50,7 @@ struct Journey {
       made.quit = [this] { ++w.quits; };
     });
     // Illustrator 2025 with the plug-in 2.0.0 already placed, and a build of 2.1.0 for it.
-    apps.append(trees::MakeIllustrator(w.world.qpath("Applications"), "2025", trees::kIllustratorId, "29.0"));
-    EXPECT_TRUE(trees::MakeSignedPluginBundle(pluginOf(apps[1]), w.key, trees::kTestTeam, "2.0.0"));
-    const QString bundle = w.world.qpath("source-2025/Tarnwick.aip");
-    EXPECT_TRUE(trees::MakeSignedPluginBundle(bundle, w.key));
-    EXPECT_TRUE(trees::MakeBuildZip(w.world.qpath("source-2025/build.zip"), {bundle}));
-    w.world.service.addBuild({"2025", "mac", "Tarnwick-2.1.0-AI2025.zip",
-                              trees::ReadAll(w.world.qpath("source-2025/build.zip")).toStdString()});
+    apps.append(w.addIllustratorWithAnOldCopy());
     bool fetched = false;
     w.state->fetchRelease([&] { fetched = true; });
     EXPECT_TRUE(waitUntil([&] { return fetched; }));
