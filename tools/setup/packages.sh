@@ -2,7 +2,7 @@
 packages=(cmake ninja-build g++ ccache pkg-config libssl-dev openssl libgtest-dev libgmock-dev googletest
           libbenchmark-dev locales
           qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libcurl4-openssl-dev libarchive-dev zlib1g-dev libplist-dev curl libarchive-tools
-          dbus dbus-x11 xvfb xauth at-spi2-core imagemagick clang libclang-rt-14-dev dpkg-dev file pkexec polkitd lintian desktop-file-utils
+          dbus dbus-x11 xvfb xauth at-spi2-core imagemagick clang libclang-rt-14-dev lld dpkg-dev file pkexec polkitd lintian desktop-file-utils
           fontconfig procps libglib2.0-bin x11-utils
           fonts-inter fonts-noto-cjk fonts-noto-mono fonts-material-design-icons-iconfont chromium xdg-utils
           orca python3-pyatspi openbox libxcb-damage0-dev)
