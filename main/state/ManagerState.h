@@ -9,6 +9,7 @@
 // an attempt that has ended is dropped.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -210,7 +211,9 @@ class ManagerState : public QObject {
     std::vector<std::string> files;
     std::vector<bool> ours;
   };
-  CopyLists copyLists(const QList<RowState>& of) const;
+  // The plug-in copies of each row (IllustratorApp::copies), by row id.
+  using CopiesById = QHash<QString, QStringList>;
+  static CopyLists copyLists(const QList<RowState>& of, const CopiesById& copies);
   // The line under the language menu's first entry.
   QString languageLine() const;
   // The host of the service's base address.
@@ -419,7 +422,7 @@ class ManagerState : public QObject {
   void watchIllustrators(const std::vector<ProcessTable::Running>& running);
   static QSet<QString> illustratorsAmong(const std::vector<ProcessTable::Running>& processes);
   void settleRowNotes();
-  void refreshSearchNotes();
+  void refreshSearchNotes(const CopiesById& copies);
   void settleSetupTicks();
   void publishRelease(const ReleaseResult& result);
 

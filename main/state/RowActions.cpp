@@ -82,7 +82,7 @@ void ManagerState::removeNow(const RowState& row) {
     installer().remove(row.illustrator);
     setRowNote(id, RowNote{fromUtf8(TWManagerCore::removedRowNote()), false});
     rowJobs_.remove(id);
-    const CopyLists lists = copyLists({row});
+    const CopyLists lists = copyLists({row}, {{id, row.illustrator.copies()}});
     const std::vector<bool> noneOurs(lists.files.size(), false);
     const QString remains = fromUtf8(TWManagerCore::removedButCopyRemainsLineForIllustrator(
         row.row.name, lists.names, lists.folders, lists.files, noneOurs));

@@ -26,12 +26,17 @@ void ManagerState::reloadRows() {
 
 void ManagerState::reloadRows(const std::vector<ProcessTable::Running>& running) {
   QList<RowState> built;
+  // Each Illustrator's copies are searched once a reload: the search reads its folders and its
+  // preference files, and the notes below ask for the same answer.
+  CopiesById found;
   const TWRelease* current = release_ ? &*release_ : nullptr;
   for (const IllustratorApp& app : IllustratorApp::findAll(places_)) {
-    RowState row{app, core_->rowForName(utf8(app.name), utf8(app.version), utf8(app.installedVersion()), current),
-                 IllustratorApp::ownIcon(app.appURL), app.isRunningAmong(running), std::nullopt};
     const QStringList copies = app.copies();
+    const QString installed = IllustratorApp::installedVersionAmong(copies);
+    RowState row{app, core_->rowForName(utf8(app.name), utf8(app.version), utf8(installed), current),
+                 IllustratorApp::ownIcon(app.appURL), app.isRunningAmong(running), std::nullopt};
     if (!copies.isEmpty()) row.copy = copies.first();
+    found.insert(row.id(), copies);
     built.append(std::move(row));
   }
   setRows(std::move(built));
@@ -47,7 +52,7 @@ void ManagerState::reloadRows(const std::vector<ProcessTable::Running>& running)
     setUpdateLine(QString());
   }
 
-  refreshSearchNotes();
+  refreshSearchNotes(found);
 
   if (releaseAsked_) {
     std::vector<std::string> apps, installed, versions;
@@ -86,13 +91,13 @@ void ManagerState::settleRowNotes() {
   if (kept != rowNotes_) setRowNotes(std::move(kept));
 }
 
-void ManagerState::refreshSearchNotes() {
+void ManagerState::refreshSearchNotes(const CopiesById& copies) {
   std::vector<std::string> names;
   for (const RowState& row : rows_) names.push_back(row.row.name);
   const TWNoIllustratorView view = TWManagerCore::noIllustratorViewForFound(names, {});
   setNoIllustrator(view.kind != 0 ? std::optional<TWNoIllustratorView>(view) : std::nullopt);
 
-  const CopyLists lists = copyLists(rows_);
+  const CopyLists lists = copyLists(rows_, copies);
   ExtraCopyWarnings warnings;
   for (const TWExtraCopy& warning :
        TWManagerCore::extraCopiesForIllustrators(lists.names, lists.folders, lists.files, lists.ours)) {
@@ -113,11 +118,12 @@ void ManagerState::settleSetupTicks() {
   if (ticked != setupTicked_) setSetupTicked(std::move(ticked));
 }
 
-ManagerState::CopyLists ManagerState::copyLists(const QList<RowState>& of) const {
+ManagerState::CopyLists ManagerState::copyLists(const QList<RowState>& of, const CopiesById& copies) {
   CopyLists lists;
   for (const RowState& row : of) {
-    const QStringList own = row.illustrator.ownCopies();
-    for (const QString& copy : row.illustrator.copies()) {
+    const QStringList all = copies.value(row.id());
+    const QStringList own = IllustratorApp::ownAmong(all);
+    for (const QString& copy : all) {
       const QFileInfo info(copy);
       lists.names.push_back(row.row.name);
       lists.folders.push_back(utf8(info.path()));

@@ -135,13 +135,16 @@ QStringList IllustratorApp::copies() const {
   return result;
 }
 
-QStringList IllustratorApp::ownCopies() const { return CopiesBesideFirst(copies(), true); }
+QStringList IllustratorApp::ownCopies() const { return ownAmong(copies()); }
 
 QStringList IllustratorApp::extraCopies() const { return CopiesBesideFirst(copies(), false); }
 
-QString IllustratorApp::installedVersion() const {
-  const QStringList all = copies();
-  return all.isEmpty() ? QString() : bundleVersion(all.first());
+QString IllustratorApp::installedVersion() const { return installedVersionAmong(copies()); }
+
+QStringList IllustratorApp::ownAmong(const QStringList& copies) { return CopiesBesideFirst(copies, true); }
+
+QString IllustratorApp::installedVersionAmong(const QStringList& copies) {
+  return copies.isEmpty() ? QString() : bundleVersion(copies.first());
 }
 
 bool IllustratorApp::isRunning() const {

@@ -50,6 +50,9 @@ class IllustratorApp {
   QStringList ownCopies() const;
   QStringList extraCopies() const;
   QString installedVersion() const;
+  // The same answers from copies already read (copies()), for a caller that asks several of them.
+  static QStringList ownAmong(const QStringList& copies);
+  static QString installedVersionAmong(const QStringList& copies);
   bool isRunning() const;
   // Whether one of the given processes (a single look at the process table, shared by many
   // installations) runs this installation.
