@@ -327,7 +327,7 @@ QString layOutInstalledCopy(const QString& program) {
   for (const QFileInfo& folder :
        QDir(world->path("startup")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
     chosen.append(folder.filePath() + "/Adobe Illustrator.app");
-  const QString config = world->path("home") + "/config";
+  const QString config = world->path("home") + "/config/Tarnwick";
   QDir().mkpath(config);
   QFile defaults(config + "/" + QString::fromStdString(world->settings().bundleId) + ".json");
   if (!defaults.open(QIODevice::WriteOnly) ||
