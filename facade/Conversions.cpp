@@ -53,7 +53,7 @@ std::optional<std::string> TWUrl(const std::string& text) {
   if (colon == std::string::npos || colon == 0 || !brindle::IsAsciiLetter(text[0])) return std::nullopt;
   for (std::size_t i = 1; i < colon; ++i) {
     const char c = text[i];
-    if (!brindle::IsAsciiLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return std::nullopt;
+    if (!brindle::IsAsciiLetter(c) && !brindle::IsAsciiDigit(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
