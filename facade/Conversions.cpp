@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "core/encoding/Ascii.h"
+
 namespace {
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 
@@ -50,10 +50,10 @@ std::string TWText(const std::string& coreText) { return TWIsUtf8(coreText) ? co
 
 std::optional<std::string> TWUrl(const std::string& text) {
   const std::size_t colon = text.find(':');
-  if (colon == std::string::npos || colon == 0 || !IsAsciiLetter(text[0])) return std::nullopt;
+  if (colon == std::string::npos || colon == 0 || !brindle::IsAsciiLetter(text[0])) return std::nullopt;
   for (std::size_t i = 1; i < colon; ++i) {
     const char c = text[i];
-    if (!IsAsciiLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return std::nullopt;
+    if (!brindle::IsAsciiLetter(c) && !brindle::IsAsciiDigit(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];

@@ -64,13 +64,8 @@ bool RecoveryTouchesOnlyTarnwick(const InstallPlan& plan) {
   return brindle::InstallPlanTouchesOnlyTarnwick(checked);
 }
 
-bool IsFolder(const std::string& path) {
-  struct stat info {};
-  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // The names in a folder, sorted by their bytes; none when it cannot be listed.
-std::vector<std::string> NamesIn(const std::string& folder) {
+std::vector<std::string> SortedNamesIn(const std::string& folder) {
   std::vector<std::string> names;
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) return names;
@@ -87,7 +82,7 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 // first, as strtoll reads the name) the first item with a plug-in bundle name.
 std::vector<std::string> SetAsideBundles(const std::string& incoming) {
   std::vector<std::pair<long long, std::string>> entries;
-  for (const std::string& name : NamesIn(incoming)) {
+  for (const std::string& name : SortedNamesIn(incoming)) {
     const long long number = std::strtoll(name.c_str(), nullptr, 10);
     if (number > 0) entries.emplace_back(number, name);
   }
@@ -95,7 +90,7 @@ std::vector<std::string> SetAsideBundles(const std::string& incoming) {
   std::vector<std::string> bundles;
   for (const auto& [number, name] : entries) {
     const std::string entry = incoming + "/" + name;
-    for (const std::string& item : NamesIn(entry)) {
+    for (const std::string& item : SortedNamesIn(entry)) {
       if (!brindle::IsTarnwickBundleName(item)) continue;
       bundles.push_back(entry + "/" + item);
       break;
@@ -148,7 +143,7 @@ bool TWManagerCore::recoverInstallWithCopies(const std::vector<std::string>& cop
                                              const std::string& backup, bool writable) const {
   const std::string plainBackup = TWPlainFolderPath(backup);
   const std::string incoming = brindle::InstallIncomingFolder(plainBackup);
-  const bool incomingExists = IsFolder(incoming);
+  const bool incomingExists = TWIsFolder(incoming);
   const std::vector<std::string> setAside = incomingExists ? SetAsideBundles(incoming) : std::vector<std::string>{};
   const InstallPlan plan = brindle::PlanRecovery(PlainPaths(copies), setAside, incomingExists, PlainPaths(scan),
                                                  TWPlainFolderPath(restoreInto), plainBackup, writable);

@@ -2,6 +2,7 @@
 
 #include <pwd.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -130,4 +131,9 @@ bool TWSecureRandom(unsigned char* bytes, std::size_t count) {
     done += static_cast<std::size_t>(got);
   }
   return true;
+}
+
+bool TWIsFolder(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }

@@ -14,6 +14,9 @@ std::string TWPlatformSupportFolder();
 // say where they lead. A relative or empty path stays as it is.
 std::string TWPlainFolderPath(const std::string& path);
 
+// True when the path names a folder, symbolic links followed.
+bool TWIsFolder(const std::string& path);
+
 // The machine id (/etc/machine-id, then /var/lib/dbus/machine-id): 32 hexadecimal characters,
 // or empty when neither file holds one.
 std::string TWPlatformSourceId();

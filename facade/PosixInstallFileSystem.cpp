@@ -14,16 +14,12 @@
 
 #include "core/install/InstallScript.h"
 #include "facade/ChildProcess.h"
+#include "facade/Platform.h"
 
 namespace brindle {
 namespace {
 
 bool Usable(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
-
-bool IsFolder(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 bool Lexists(const std::string& path) {
   struct stat info {};
@@ -61,7 +57,7 @@ Entry Look(int at, const char* name, int flags) {
 }
 
 // The names in the open folder, "." and ".." left out; none when it cannot be read.
-std::optional<std::vector<std::string>> NamesIn(int folder) {
+std::optional<std::vector<std::string>> NamesInOpenFolder(int folder) {
   const int listed = dup(folder);
   if (listed < 0) return std::nullopt;
   DIR* listing = fdopendir(listed);
@@ -93,7 +89,7 @@ bool RemoveBelow(int at, const std::string& name, const MountOf& mount) {
   // What was opened must still be the folder looked at, not one mounted over it meanwhile.
   const Entry opened = Look(folder, "", AT_EMPTY_PATH);
   std::optional<std::vector<std::string>> names;
-  if (opened.found && opened.mount == mount) names = NamesIn(folder);
+  if (opened.found && opened.mount == mount) names = NamesInOpenFolder(folder);
   bool emptied = names.has_value();
   for (std::size_t n = 0; emptied && n < names->size(); ++n) emptied = RemoveBelow(folder, (*names)[n], mount);
   close(folder);
@@ -129,7 +125,7 @@ bool PosixInstallFileSystem::MakeFolders(const std::string& path) {
     mkdir(path.substr(0, end).c_str(), 0777);  // the umask decides, as for mkdir -p
   }
   mkdir(path.c_str(), 0777);
-  return IsFolder(path);
+  return TWIsFolder(path);
 }
 
 bool PosixInstallFileSystem::Move(const std::string& from, const std::string& to) {

@@ -9,8 +9,6 @@ namespace brindle {
 
 namespace {
 
-bool IsTrue(const LicenseJson& value) { return value.kind == LicenseJson::kBoolean && value.boolean; }
-
 // Numbers beyond 32 bits have no meaning here; they saturate instead of wrapping.
 std::int32_t To32(std::int64_t n) {
   return static_cast<std::int32_t>(
@@ -36,7 +34,7 @@ LicenseAnswer ReadLicenseAnswer(std::int32_t httpStatus, const std::string& body
   answer.error = json.Text("error");
   answer.message = json.Text("message");
   answer.key = json.Text("key");
-  answer.switched = IsTrue(json["switched"]);
+  answer.switched = json["switched"].IsTrue();
   answer.deviceCode = json.Text("device_code");
   answer.userCode = json.Text("user_code");
   answer.verificationUriComplete = json.Text("verification_uri_complete");
@@ -49,7 +47,7 @@ LicenseAnswer ReadLicenseAnswer(std::int32_t httpStatus, const std::string& body
     answer.accountSaid = true;
     answer.accountId = account.Text("account_id");
     answer.accountEmail = account.Text("email");
-    answer.accountPrivateRelay = IsTrue(account["private_relay"]);
+    answer.accountPrivateRelay = account["private_relay"].IsTrue();
   }
   answer.switchId = json.Text("switch_id");
   answer.ok = httpStatus >= 200 && httpStatus <= 299 && answer.error.empty();

@@ -1,4 +1,4 @@
-// The name-value pair writer shared by the stored sign-in file and every request body.
+// The name-value pair writer shared by the stored files and every request body.
 #pragma once
 
 #include <cstdint>

@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kLicenseFormat = "tarnwick.license.v1";
 
-bool IsTrue(const LicenseJson& value) { return value.kind == LicenseJson::kBoolean && value.boolean; }
-
 std::string TrueFlag(const std::string& name) { return LicenseJsonQuote(name) + ":true"; }
 
 std::string ReleasesSeenLine(const std::vector<LicenseReleaseSeen>& list) {
@@ -97,8 +95,8 @@ bool ReadLicenseFile(const std::string& text, LicenseFile& out) {
   out.machine_fallback_id = json.Text("machine_fallback_id");
   out.account_id = json.Text("account_id");
   out.account_email = json.Text("account_email");
-  out.account_private_relay = IsTrue(json["account_private_relay"]);
-  out.account_none = IsTrue(json["account_none"]);
+  out.account_private_relay = json["account_private_relay"].IsTrue();
+  out.account_none = json["account_none"].IsTrue();
   out.releases_seen = ReadReleasesSeen(json["releases_seen"]);
   return true;
 }

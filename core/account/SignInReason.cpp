@@ -19,7 +19,7 @@ constexpr ReasonRow kReasons[] = {
     {kSignInReasonSwitched, "switched_accounts", "You switched accounts on " TW_SETTING_ACCOUNT_HOST "."},
 };
 
-const ReasonRow* RowOf(SignInReason reason) {
+const ReasonRow* ReasonRowOf(SignInReason reason) {
   for (const ReasonRow& row : kReasons) {
     if (row.reason == reason) return &row;
   }
@@ -29,12 +29,12 @@ const ReasonRow* RowOf(SignInReason reason) {
 }  // namespace
 
 std::string SignInStripLine(SignInReason reason) {
-  const ReasonRow* row = RowOf(reason);
+  const ReasonRow* row = ReasonRowOf(reason);
   return row == nullptr ? "" : Tr(row->line);
 }
 
 std::string SignInReasonCode(SignInReason reason) {
-  const ReasonRow* row = RowOf(reason);
+  const ReasonRow* row = ReasonRowOf(reason);
   return row == nullptr ? "" : row->code;
 }
 

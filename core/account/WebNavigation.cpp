@@ -2,18 +2,12 @@
 
 #include <cstddef>
 
+#include "core/encoding/Ascii.h"
 #include "core/encoding/Url.h"
 
 namespace brindle {
 
 namespace {
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 // The path of an address, letter case kept: "/" when the authority is followed by nothing,
 // "?" or "#"; empty when the address has no "://".

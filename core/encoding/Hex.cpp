@@ -1,16 +1,12 @@
 #include "core/encoding/Hex.h"
 
 namespace brindle {
-namespace {
-
-int NibbleOf(unsigned char c) {
+int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-}  // namespace
 
 std::string HexLower(const unsigned char* bytes, std::size_t length) {
   static const char kDigits[] = "0123456789abcdef";
@@ -28,8 +24,8 @@ bool HexDecode(const std::string& text, std::vector<unsigned char>& out) {
   if (text.size() % 2 != 0) return false;
   out.reserve(text.size() / 2);
   for (std::size_t i = 0; i < text.size(); i += 2) {
-    const int high = NibbleOf(static_cast<unsigned char>(text[i]));
-    const int low = NibbleOf(static_cast<unsigned char>(text[i + 1]));
+    const int high = HexDigitValue(text[i]);
+    const int low = HexDigitValue(text[i + 1]);
     if (high < 0 || low < 0) {
       out.clear();
       return false;

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "core/encoding/Ascii.h"
+
 namespace brindle {
 namespace {
 
@@ -17,8 +19,6 @@ locale_t CLocale() {
   static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return locale;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void AppendUtf8(std::string& out, std::uint32_t point) {
   if (point < 0x80) {
@@ -60,7 +60,7 @@ class JsonReader {
       out.kind = LicenseJson::kString;
       return ReadString(out.text);
     }
-    if (c == '-' || IsDigit(c)) return ReadNumber(out);
+    if (c == '-' || IsAsciiDigit(c)) return ReadNumber(out);
     if (c == '[') return ReadArray(out, depth);
     if (c == '{') return ReadObject(out, depth);
     if (c == 't') return ReadKeyword("true", out, LicenseJson::kBoolean, true);
@@ -87,7 +87,7 @@ class JsonReader {
   // Advances over one or more digits.
   bool SkipDigits() {
     const std::size_t start = pos_;
-    while (!AtEnd() && IsDigit(text_[pos_])) ++pos_;
+    while (!AtEnd() && IsAsciiDigit(text_[pos_])) ++pos_;
     return pos_ > start;
   }
 
@@ -119,7 +119,7 @@ class JsonReader {
       if (AtEnd()) return false;
       const char c = text_[pos_++];
       std::uint32_t nibble = 0;
-      if (IsDigit(c)) {
+      if (IsAsciiDigit(c)) {
         nibble = static_cast<std::uint32_t>(c - '0');
       } else if (c >= 'a' && c <= 'f') {
         nibble = static_cast<std::uint32_t>(c - 'a' + 10);

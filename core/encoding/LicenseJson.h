@@ -19,6 +19,8 @@ struct LicenseJson {
   std::vector<LicenseJson> array;
   std::map<std::string, LicenseJson> object;  // std::string compares bytes as unsigned
 
+  // True when this is the boolean true.
+  bool IsTrue() const { return kind == kBoolean && boolean; }
   // True when this is an object holding exactly this key.
   bool Has(const std::string& key) const;
   // The member, or the shared null value when this is not an object or has no such member.

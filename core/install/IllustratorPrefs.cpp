@@ -34,7 +34,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The first line beginning with the key, or lines.size().
-std::size_t FindKey(const std::vector<std::string>& lines, const char* key) {
+std::size_t FindPrefLine(const std::vector<std::string>& lines, const char* key) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].starts_with(key)) return i;
   }
@@ -45,11 +45,11 @@ std::size_t FindKey(const std::vector<std::string>& lines, const char* key) {
 
 std::string AdditionalPluginsFolderFromPrefs(const std::string& text) {
   const std::vector<std::string> lines = Lines(text);
-  const std::size_t load = FindKey(lines, kLoadKey);
+  const std::size_t load = FindPrefLine(lines, kLoadKey);
   if (load == lines.size()) return "";
   if (Trim(lines[load].substr(sizeof kLoadKey - 1)) != "1") return "";
 
-  const std::size_t plugins = FindKey(lines, kPluginsKey);
+  const std::size_t plugins = FindPrefLine(lines, kPluginsKey);
   if (plugins == lines.size()) return "";
   const std::string count = Trim(lines[plugins].substr(sizeof kPluginsKey - 1));
   const long length = std::strtol(count.c_str(), nullptr, 10);

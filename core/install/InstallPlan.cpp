@@ -1,5 +1,7 @@
 #include "core/install/InstallPlan.h"
 
+#include "core/encoding/Ascii.h"
+
 namespace brindle {
 
 namespace {
@@ -14,8 +16,6 @@ std::string TrimTrailingSeparators(const std::string& path) {
 }
 
 std::string::size_type LastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool IsAbsolute(const std::string& path) {
   if (!path.empty() && path[0] == '/') return true;

@@ -8,12 +8,12 @@ namespace {
 
 constexpr const char* kKindWords[] = {"mkdir", "move", "copy", "remove"};
 
-std::string KindWord(InstallStepKind kind) {
+std::string StepKindWord(InstallStepKind kind) {
   if (kind < kInstallMkdir || kind > kInstallRemove) return "?";
   return kKindWords[kind];
 }
 
-bool KindOfWord(const std::string& word, InstallStepKind& kind) {
+bool StepKindOfWord(const std::string& word, InstallStepKind& kind) {
   for (std::int32_t k = kInstallMkdir; k <= kInstallRemove; ++k) {
     if (word != kKindWords[k]) continue;
     kind = static_cast<InstallStepKind>(k);
@@ -24,7 +24,7 @@ bool KindOfWord(const std::string& word, InstallStepKind& kind) {
 
 void WriteSection(std::string& text, const char* section, const std::vector<InstallStep>& steps) {
   for (const InstallStep& step : steps) {
-    text += std::string(section) + "\t" + KindWord(step.kind) + "\t" + step.from + "\t" + step.to + "\n";
+    text += std::string(section) + "\t" + StepKindWord(step.kind) + "\t" + step.from + "\t" + step.to + "\n";
   }
 }
 
@@ -70,7 +70,7 @@ bool ReadLine(const std::string& line, InstallPlan& plan) {
   if (fields.size() == 4) {
     std::vector<InstallStep>* section = SectionOf(fields[0], plan);
     InstallStepKind kind = kInstallMkdir;
-    if (section == nullptr || !KindOfWord(fields[1], kind)) return false;
+    if (section == nullptr || !StepKindOfWord(fields[1], kind)) return false;
     section->push_back({kind, fields[2], fields[3]});
     return true;
   }

@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/account/LicenseField.h"
 #include "core/encoding/LicenseJson.h"
 
 namespace brindle {
-namespace {
-
-std::string Field(const std::string& key, const std::string& value) {
-  return LicenseJsonQuote(key) + ":" + LicenseJsonQuote(value);
-}
-
-}  // namespace
 
 std::string WriteInstallRecords(const std::vector<InstallRecord>& records) {
   std::string out = "{\n  " + Field("format", kInstallRecordsFormat) + ",\n  " + LicenseJsonQuote("installs") + ": [";

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "core/encoding/Ascii.h"
+
 namespace brindle {
 
 namespace {
@@ -13,14 +15,12 @@ constexpr std::size_t kMaxPartDigits = 9;
 constexpr std::size_t kMaxParts = 4;
 constexpr const char* kBetaMark = "-beta.";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // 1 to 9 digits and nothing else, read as a decimal number (no locale involved).
 bool ReadDigits(const std::string& text, std::size_t from, std::size_t to, std::int64_t& value) {
   const std::size_t length = to - from;
   if (length == 0 || length > kMaxPartDigits) return false;
   for (std::size_t i = from; i < to; ++i) {
-    if (!IsDigit(text[i])) return false;
+    if (!IsAsciiDigit(text[i])) return false;
   }
   const char* first = text.data() + from;
   return std::from_chars(first, first + length, value).ec == std::errc();

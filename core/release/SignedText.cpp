@@ -24,7 +24,7 @@ bool Ed25519Verify(const std::array<unsigned char, 32>& publicKey, const std::ve
   return valid;
 }
 
-const LicensePublicKey* FindKey(const std::vector<LicensePublicKey>& keys, const std::string& id) {
+const LicensePublicKey* FindPublicKey(const std::vector<LicensePublicKey>& keys, const std::string& id) {
   if (id.empty()) return nullptr;
   for (const LicensePublicKey& key : keys) {
     if (key.id == id) return &key;
@@ -62,7 +62,7 @@ SignedTextVerdict VerifySignedText(const std::string& text, const std::vector<Li
   // A payload that is not accepted is not handed out, so nobody can act on it by mistake.
   if (read["v"].kind != LicenseJson::kNumber || read.Integer("v", 0) != 1) return kSignedTextMalformed;
   if (read.Text("typ") != expectedType) return kSignedTextWrongType;
-  const LicensePublicKey* key = FindKey(keys, read.Text("kid"));
+  const LicensePublicKey* key = FindPublicKey(keys, read.Text("kid"));
   if (key == nullptr) return kSignedTextUnknownKey;
   if (!Ed25519Verify(key->publicKey, signature, payloadText)) return kSignedTextBadSignature;
 

@@ -50,7 +50,7 @@ constexpr const char* kActionKeys[] = {
 };
 
 // Numbers that name no row read as the first row.
-const FailureRow& RowOf(ManagerFailure failure) {
+const FailureRow& FailureRowOf(ManagerFailure failure) {
   for (const FailureRow& row : kFailures) {
     if (row.failure == failure) return row;
   }
@@ -68,12 +68,12 @@ const std::vector<ManagerFailure>& AllManagerFailures() {
   return failures;
 }
 
-std::string ManagerErrorCode(ManagerFailure failure) { return RowOf(failure).code; }
+std::string ManagerErrorCode(ManagerFailure failure) { return FailureRowOf(failure).code; }
 
-std::string ManagerErrorStep(ManagerFailure failure) { return RowOf(failure).step; }
+std::string ManagerErrorStep(ManagerFailure failure) { return FailureRowOf(failure).step; }
 
 std::string ManagerErrorAction(ManagerFailure failure) {
-  const std::int32_t action = RowOf(failure).action;
+  const std::int32_t action = FailureRowOf(failure).action;
   if (action < 0 || static_cast<std::size_t>(action) >= std::size(kActionKeys)) return "";
   return Tr(kActionKeys[action]);
 }

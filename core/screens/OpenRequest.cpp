@@ -4,6 +4,9 @@
 #include <limits>
 #include <utility>
 
+#include "core/encoding/Ascii.h"
+#include "core/encoding/Hex.h"
+
 namespace brindle {
 namespace {
 
@@ -11,30 +14,21 @@ constexpr char kOpenUrlPrefix[] = "tarnwick-manager://open?";
 constexpr std::int64_t kMaxAheadSeconds = 5;
 constexpr std::int64_t kMaxAgeSeconds = 120;
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 bool StaysInUrl(unsigned char c) {
-  return IsAsciiLetter(static_cast<char>(c)) || IsDigit(static_cast<char>(c)) || c == '-' || c == '.' || c == '/' ||
-         c == '_' || c == '~';
-}
-
-int HexValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+  return IsAsciiLetter(static_cast<char>(c)) || IsAsciiDigit(static_cast<char>(c)) || c == '-' || c == '.' ||
+         c == '/' || c == '_' || c == '~';
 }
 
 std::string PercentDecode(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-      out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+    if (text[i] == '%' && i + 2 < text.size() && HexDigitValue(text[i + 1]) >= 0 && HexDigitValue(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2])));
       i += 2;
       continue;
     }
@@ -63,7 +57,7 @@ bool ReadShortDecimal(const std::string& text, std::int64_t& value) {
   if (text.empty() || text.size() > 18) return false;
   value = 0;
   for (char c : text) {
-    if (!IsDigit(c)) return false;
+    if (!IsAsciiDigit(c)) return false;
     value = value * 10 + (c - '0');
   }
   return true;

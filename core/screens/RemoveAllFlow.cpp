@@ -6,7 +6,7 @@ namespace brindle {
 
 namespace {
 
-const char* KindWord(RemoveKind kind) {
+const char* RemoveKindWord(RemoveKind kind) {
   switch (kind) {
     case kRemovePlugin: return "plugin";
     case kRemoveSignOut: return "signout";
@@ -31,9 +31,9 @@ const char* SignOutWord(RemoveSignOut signOut) {
   }
 }
 
-bool KindOfWord(const std::string& word, RemoveKind& kind) {
+bool RemoveKindOfWord(const std::string& word, RemoveKind& kind) {
   for (RemoveKind k : {kRemovePlugin, kRemoveSignOut, kRemoveSettings, kRemoveManager}) {
-    if (word == KindWord(k)) {
+    if (word == RemoveKindWord(k)) {
       kind = k;
       return true;
     }
@@ -52,7 +52,7 @@ bool StateOfWord(const std::string& word, RemoveState& state) {
 }
 
 // A field may not break the line or field structure of the state text.
-std::string Field(const std::string& text) {
+std::string SingleLineField(const std::string& text) {
   std::string field = text;
   std::replace_if(
       field.begin(), field.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
@@ -200,10 +200,10 @@ std::string RemoveAllFlow::Serialize() const {
   text += std::string("everything\t") + (everything_ ? "1" : "0") + "\n";
   text += std::string("signedin\t") + (signedIn_ ? "1" : "0") + "\n";
   text += std::string("signout\t") + SignOutWord(signOut_) + "\n";
-  if (!managerPackageCommand_.empty()) text += "package\t" + Field(managerPackageCommand_) + "\n";
+  if (!managerPackageCommand_.empty()) text += "package\t" + SingleLineField(managerPackageCommand_) + "\n";
   for (const Item& item : items_) {
-    text += std::string("step\t") + KindWord(item.kind) + "\t" + StateWord(item.state) + "\t" + Field(item.name) +
-            "\t" + Field(item.reason) + "\n";
+    text += std::string("step\t") + RemoveKindWord(item.kind) + "\t" + StateWord(item.state) + "\t" +
+            SingleLineField(item.name) + "\t" + SingleLineField(item.reason) + "\n";
   }
   return text;
 }
@@ -232,7 +232,7 @@ bool RemoveAllFlow::Parse(const std::string& text, RemoveAllFlow& out) {
       flow.managerPackageCommand_ = fields[1];
     } else if (head == "step" && fields.size() == 5) {
       Item item;
-      if (!KindOfWord(fields[1], item.kind) || !StateOfWord(fields[2], item.state)) return false;
+      if (!RemoveKindOfWord(fields[1], item.kind) || !StateOfWord(fields[2], item.state)) return false;
       item.name = fields[3];
       item.reason = fields[4];
       flow.items_.push_back(std::move(item));

@@ -8,7 +8,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kDeTexts[] = {
     "Bei Tarnwick anmelden",  // Sign in to Tarnwick
     "Stattdessen einen Code verwenden",  // Use a code instead
     "Zurück",  // Back
@@ -225,7 +225,7 @@ constexpr const char* kTexts[] = {
     "Tarnwick wurde von diesem Computer entfernt, bis auf Tarnwick Manager selbst.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager wurde als Systempaket installiert. Entferne es mit der Paketverwaltung:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kDeTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -235,7 +235,7 @@ extern const ManagerTextTable kManagerTextDe = {
     {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni",
      "Juli", "Aug.", "Sept.", "Okt.", "Nov.", "Dez."},
     kManagerTextKeys,
-    kTexts,
+    kDeTexts,
     kNoPluralEntries,
 };
 

@@ -8,7 +8,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kEsTexts[] = {
     "Iniciar sesión en Tarnwick",  // Sign in to Tarnwick
     "Usar un código en su lugar",  // Use a code instead
     "Atrás",  // Back
@@ -226,7 +226,7 @@ constexpr const char* kTexts[] = {
     "Tarnwick se ha quitado de este ordenador, salvo el propio Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager se instaló como paquete del sistema. Quítalo con el gestor de paquetes:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kEsTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -235,7 +235,7 @@ extern const ManagerTextTable kManagerTextEs = {
     "Español",
     {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sept", "oct", "nov", "dic"},
     kManagerTextKeys,
-    kTexts,
+    kEsTexts,
     kNoPluralEntries,
 };
 

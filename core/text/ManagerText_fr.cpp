@@ -8,7 +8,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kFrTexts[] = {
     "Connexion à Tarnwick",  // Sign in to Tarnwick
     "Utiliser plutôt un code",  // Use a code instead
     "Retour",  // Back
@@ -225,7 +225,7 @@ constexpr const char* kTexts[] = {
     "Tarnwick a été supprimé de cet ordinateur, à l’exception de Tarnwick Manager lui-même.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager a été installé en tant que paquet système. Supprimez-le avec le gestionnaire de paquets\u00A0:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kFrTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -235,7 +235,7 @@ extern const ManagerTextTable kManagerTextFr = {
     {"janv.", "févr.", "mars", "avr.", "mai", "juin",
      "juil.", "août", "sept.", "oct.", "nov.", "déc."},
     kManagerTextKeys,
-    kTexts,
+    kFrTexts,
     kNoPluralEntries,
 };
 

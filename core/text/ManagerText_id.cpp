@@ -7,7 +7,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kIdTexts[] = {
     "Masuk ke Tarnwick",  // Sign in to Tarnwick
     "Gunakan kode saja",  // Use a code instead
     "Kembali",  // Back
@@ -224,7 +224,7 @@ constexpr const char* kTexts[] = {
     "Tarnwick sudah dihapus dari komputer ini, kecuali Tarnwick Manager itu sendiri.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager dipasang sebagai paket sistem. Hapus dengan pengelola paket:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kIdTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -233,7 +233,7 @@ extern const ManagerTextTable kManagerTextId = {
     "Bahasa Indonesia",
     {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun", "Jul", "Agu", "Sep", "Okt", "Nov", "Des"},
     kManagerTextKeys,
-    kTexts,
+    kIdTexts,
     kNoPluralEntries,
 };
 

@@ -8,7 +8,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kItTexts[] = {
     "Accedi a Tarnwick",  // Sign in to Tarnwick
     "Usa invece un codice",  // Use a code instead
     "Indietro",  // Back
@@ -225,7 +225,7 @@ constexpr const char* kTexts[] = {
     "Tarnwick è stato rimosso da questo computer, tranne Tarnwick Manager stesso.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager è stato installato come pacchetto di sistema. Rimuovilo con il gestore dei pacchetti:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kItTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -234,7 +234,7 @@ extern const ManagerTextTable kManagerTextIt = {
     "Italiano",
     {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"},
     kManagerTextKeys,
-    kTexts,
+    kItTexts,
     kNoPluralEntries,
 };
 

@@ -9,7 +9,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kJaTexts[] = {
     "Tarnwick にサインイン",  // Sign in to Tarnwick
     "代わりにコードを使用",  // Use a code instead
     "戻る",  // Back
@@ -226,7 +226,7 @@ constexpr const char* kTexts[] = {
     "このコンピュータから Tarnwick を削除しました。ただし Tarnwick Manager 本体は残っています。",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager はシステムのパッケージとしてインストールされています。パッケージマネージャで削除してください：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kJaTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -235,7 +235,7 @@ extern const ManagerTextTable kManagerTextJa = {
     "日本語",
     {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
     kManagerTextKeys,
-    kTexts,
+    kJaTexts,
     kNoPluralEntries,
 };
 

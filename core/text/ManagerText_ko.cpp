@@ -9,7 +9,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kKoTexts[] = {
     "Tarnwick에 로그인",  // Sign in to Tarnwick
     "대신 코드 사용",  // Use a code instead
     "뒤로",  // Back
@@ -226,7 +226,7 @@ constexpr const char* kTexts[] = {
     "이 컴퓨터에서 Tarnwick를 제거했습니다. 단, Tarnwick Manager 자체는 남아 있습니다.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager는 시스템 패키지로 설치되었습니다. 패키지 관리자로 제거하세요:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kKoTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -235,7 +235,7 @@ extern const ManagerTextTable kManagerTextKo = {
     "한국어",
     {"1월", "2월", "3월", "4월", "5월", "6월", "7월", "8월", "9월", "10월", "11월", "12월"},
     kManagerTextKeys,
-    kTexts,
+    kKoTexts,
     kNoPluralEntries,
 };
 

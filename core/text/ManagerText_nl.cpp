@@ -7,7 +7,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kNlTexts[] = {
     "Inloggen bij Tarnwick",  // Sign in to Tarnwick
     "Liever een code gebruiken",  // Use a code instead
     "Terug",  // Back
@@ -224,7 +224,7 @@ constexpr const char* kTexts[] = {
     "Tarnwick is van deze computer verwijderd, behalve Tarnwick Manager zelf.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager is als systeempakket geïnstalleerd. Verwijder het met de pakketbeheerder:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kNlTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -233,7 +233,7 @@ extern const ManagerTextTable kManagerTextNl = {
     "Nederlands",
     {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"},
     kManagerTextKeys,
-    kTexts,
+    kNlTexts,
     kNoPluralEntries,
 };
 

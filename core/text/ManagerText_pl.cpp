@@ -8,7 +8,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kPlTexts[] = {
     "Zaloguj się do Tarnwick",  // Sign in to Tarnwick
     "Zamiast tego użyj kodu",  // Use a code instead
     "Wstecz",  // Back
@@ -225,7 +225,7 @@ constexpr const char* kTexts[] = {
     "Tarnwick został usunięty z tego komputera, z wyjątkiem samego Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager został zainstalowany jako pakiet systemowy. Usuń go za pomocą menedżera pakietów:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kPlTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -234,7 +234,7 @@ extern const ManagerTextTable kManagerTextPl = {
     "Polski",
     {"sty", "lut", "mar", "kwi", "maj", "cze", "lip", "sie", "wrz", "paź", "lis", "gru"},
     kManagerTextKeys,
-    kTexts,
+    kPlTexts,
     kNoPluralEntries,
 };
 

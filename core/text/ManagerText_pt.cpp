@@ -7,7 +7,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kPtTexts[] = {
     "Fazer login no Tarnwick",  // Sign in to Tarnwick
     "Usar um código em vez disso",  // Use a code instead
     "Voltar",  // Back
@@ -224,7 +224,7 @@ constexpr const char* kTexts[] = {
     "O Tarnwick foi removido deste computador, exceto o próprio Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "O Tarnwick Manager foi instalado como pacote do sistema. Remova-o com o gerenciador de pacotes:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kPtTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -234,7 +234,7 @@ extern const ManagerTextTable kManagerTextPt = {
     {"jan.", "fev.", "mar.", "abr.", "mai.", "jun.",
      "jul.", "ago.", "set.", "out.", "nov.", "dez."},
     kManagerTextKeys,
-    kTexts,
+    kPtTexts,
     kNoPluralEntries,
 };
 

@@ -8,7 +8,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kTrTexts[] = {
     "Tarnwick’te oturum açın",  // Sign in to Tarnwick
     "Bunun yerine kod kullan",  // Use a code instead
     "Geri",  // Back
@@ -225,7 +225,7 @@ constexpr const char* kTexts[] = {
     "Tarnwick bu bilgisayardan kaldırıldı; yalnızca Tarnwick Manager’ın kendisi kaldı.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager bir sistem paketi olarak kuruldu. Paket yöneticisiyle kaldırın:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kTrTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -234,7 +234,7 @@ extern const ManagerTextTable kManagerTextTr = {
     "Türkçe",
     {"Oca", "Şub", "Mar", "Nis", "May", "Haz", "Tem", "Ağu", "Eyl", "Eki", "Kas", "Ara"},
     kManagerTextKeys,
-    kTexts,
+    kTrTexts,
     kNoPluralEntries,
 };
 

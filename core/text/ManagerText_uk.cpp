@@ -8,7 +8,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kUkTexts[] = {
     "Вхід у Tarnwick",  // Sign in to Tarnwick
     "Використати код замість цього",  // Use a code instead
     "Назад",  // Back
@@ -225,7 +225,7 @@ constexpr const char* kTexts[] = {
     "Tarnwick видалено з цього комп’ютера, крім самого Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager встановлено як системний пакет. Видаліть його менеджером пакетів:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kUkTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -235,7 +235,7 @@ extern const ManagerTextTable kManagerTextUk = {
     {"січ.", "лют.", "бер.", "квіт.", "трав.", "черв.",
      "лип.", "серп.", "вер.", "жовт.", "лист.", "груд."},
     kManagerTextKeys,
-    kTexts,
+    kUkTexts,
     kNoPluralEntries,
 };
 

@@ -7,7 +7,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kViTexts[] = {
     "Đăng nhập vào Tarnwick",  // Sign in to Tarnwick
     "Dùng mã thay thế",  // Use a code instead
     "Quay lại",  // Back
@@ -224,7 +224,7 @@ constexpr const char* kTexts[] = {
     "Đã gỡ bỏ Tarnwick khỏi máy tính này, trừ chính Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager được cài đặt dưới dạng gói hệ thống. Hãy gỡ bỏ bằng trình quản lý gói:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kViTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -234,7 +234,7 @@ extern const ManagerTextTable kManagerTextVi = {
     {"thg 1", "thg 2", "thg 3", "thg 4", "thg 5", "thg 6",
      "thg 7", "thg 8", "thg 9", "thg 10", "thg 11", "thg 12"},
     kManagerTextKeys,
-    kTexts,
+    kViTexts,
     kNoPluralEntries,
 };
 

@@ -9,7 +9,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kZhHansTexts[] = {
     "登录 Tarnwick",  // Sign in to Tarnwick
     "改用代码",  // Use a code instead
     "返回",  // Back
@@ -226,7 +226,7 @@ constexpr const char* kTexts[] = {
     "已从这台电脑移除 Tarnwick，但 Tarnwick Manager 本身除外。",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager 是作为系统软件包安装的。请用软件包管理器移除它：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kZhHansTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -235,7 +235,7 @@ extern const ManagerTextTable kManagerTextZhHans = {
     "简体中文",
     {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
     kManagerTextKeys,
-    kTexts,
+    kZhHansTexts,
     kNoPluralEntries,
 };
 

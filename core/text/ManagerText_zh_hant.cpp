@@ -9,7 +9,7 @@
 namespace brindle::text {
 namespace {
 
-constexpr const char* kTexts[] = {
+constexpr const char* kZhHantTexts[] = {
     "登入 Tarnwick",  // Sign in to Tarnwick
     "改用代碼",  // Use a code instead
     "返回",  // Back
@@ -226,7 +226,7 @@ constexpr const char* kTexts[] = {
     "已從這台電腦移除 Tarnwick，但 Tarnwick Manager 本身除外。",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager 是以系統套件安裝的。請用套件管理員移除它：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
 };
-static_assert(std::size(kTexts) == kManagerTextCount);
+static_assert(std::size(kZhHantTexts) == kManagerTextCount);
 
 }  // namespace
 
@@ -235,7 +235,7 @@ extern const ManagerTextTable kManagerTextZhHant = {
     "繁體中文",
     {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
     kManagerTextKeys,
-    kTexts,
+    kZhHantTexts,
     kNoPluralEntries,
 };
 

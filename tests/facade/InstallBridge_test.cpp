@@ -2,7 +2,6 @@
 // elevated script run by /bin/sh, plans refused for reaching outside the plug-in, recovery from
 // the incoming folder's numbered entries, and the install records under concurrent writers.
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,11 +59,6 @@ Snapshot BundleLabelled(const std::string& label) {
   return realtrees::Below(realtrees::TakeSnapshot(scratch.path()), "B.aip");
 }
 
-std::string CurrentUser() {
-  const passwd* entry = getpwuid(geteuid());
-  return entry != nullptr ? entry->pw_name : "";
-}
-
 int RunScript(const std::string& script) {
   realtrees::TempRoot scripts;
   const std::string path = scripts / "install.sh";
@@ -77,8 +71,8 @@ TEST(InstallBridge, InstallOverTwoCopiesKeepsThemInTheBackup) {
   const TWManagerCore core(dir.settings());
   const Tree tree;
 
-  const TWInstallRun run =
-      core.runInstallOf(tree.Download(), tree.Plugins(), tree.TwoCopies(), tree.Backup(), false, CurrentUser());
+  const TWInstallRun run = core.runInstallOf(tree.Download(), tree.Plugins(), tree.TwoCopies(), tree.Backup(), false,
+                                             realtrees::CurrentUserName());
 
   EXPECT_TRUE(run.ok);
   EXPECT_FALSE(run.backupNotReplaced);
@@ -99,8 +93,8 @@ TEST(InstallBridge, AnOccupiedTargetIsUndone) {
   const Snapshot before = tree.Take();
 
   // The bundle in the plug-ins folder is not among the copies, so the final move finds it there.
-  const TWInstallRun run =
-      core.runInstallOf(tree.Download(), tree.Plugins(), {tree.OldExtra()}, tree.Backup(), false, CurrentUser());
+  const TWInstallRun run = core.runInstallOf(tree.Download(), tree.Plugins(), {tree.OldExtra()}, tree.Backup(), false,
+                                             realtrees::CurrentUserName());
 
   EXPECT_FALSE(run.ok);
   EXPECT_TRUE(run.restored);
@@ -121,17 +115,17 @@ TEST(InstallBridge, TheElevatedScriptEndsInTheSameTreeAsTheRun) {
     SCOPED_TRACE(change.name);
     const Tree byRun, byScript;
     const auto bundle = [&](const Tree& t) { return change.install ? std::optional(t.Download()) : std::nullopt; };
-    const TWInstallRun run =
-        core.runInstallOf(bundle(byRun), byRun.Plugins(), byRun.TwoCopies(), byRun.Backup(), false, CurrentUser());
+    const TWInstallRun run = core.runInstallOf(bundle(byRun), byRun.Plugins(), byRun.TwoCopies(), byRun.Backup(), false,
+                                               realtrees::CurrentUserName());
     ASSERT_TRUE(run.ok);
 
     const Snapshot untouched = byScript.Take();
     const TWInstallRun elevated = core.runInstallOf(bundle(byScript), byScript.Plugins(), byScript.TwoCopies(),
-                                                    byScript.Backup(), true, CurrentUser());
+                                                    byScript.Backup(), true, realtrees::CurrentUserName());
     EXPECT_FALSE(elevated.ok || elevated.restored || elevated.backupNotReplaced);
     EXPECT_EQ(elevated.installedPath, change.install ? byScript.Installed() : "");
     EXPECT_EQ(byScript.Take(), untouched) << "an elevated call runs nothing itself";
-    EXPECT_NE(elevated.script.find(brindle::ShellQuote(CurrentUser())), std::string::npos);
+    EXPECT_NE(elevated.script.find(brindle::ShellQuote(realtrees::CurrentUserName())), std::string::npos);
 
     EXPECT_EQ(RunScript(elevated.script), 0);
     EXPECT_EQ(byScript.Take(), byRun.Take()) << "script:\n"
@@ -177,12 +171,14 @@ TEST(InstallBridge, PlansReachingBeyondThePluginAreRefused) {
     refusal.spoil(tree, bundle, copies, backup);
     const Snapshot before = tree.Take();
 
-    const TWInstallRun run = core.runInstallOf(bundle, tree.Plugins(), copies, backup, false, CurrentUser());
+    const TWInstallRun run =
+        core.runInstallOf(bundle, tree.Plugins(), copies, backup, false, realtrees::CurrentUserName());
     EXPECT_FALSE(run.ok || run.restored || run.backupNotReplaced);
     EXPECT_EQ(run.installedPath, "");
     EXPECT_EQ(tree.Take(), before);
 
-    const TWInstallRun elevated = core.runInstallOf(bundle, tree.Plugins(), copies, backup, true, CurrentUser());
+    const TWInstallRun elevated =
+        core.runInstallOf(bundle, tree.Plugins(), copies, backup, true, realtrees::CurrentUserName());
     EXPECT_EQ(elevated.script, "#!/bin/sh\nexit 1\n");
     EXPECT_EQ(elevated.installedPath, "");
   }
@@ -294,7 +290,7 @@ TEST(InstallBridge, PathsWithTrailingOrDoubledSlashesNameTheSameFolders) {
     const std::vector<std::string> copies = {tree.Plugins() + "//Tarnwick.aip", tree.OldExtra()};
     const std::string into = TWManagerCore::targetFolderForCopies(copies, tree.Plugins() + "/");
     const TWInstallRun run =
-        core.runInstallOf(tree.Download(), into, copies, tree.Backup() + "/", false, CurrentUser());
+        core.runInstallOf(tree.Download(), into, copies, tree.Backup() + "/", false, realtrees::CurrentUserName());
     EXPECT_TRUE(run.ok);
     EXPECT_EQ(run.installedPath, tree.Installed());
     EXPECT_EQ(tree.Item(tree.Installed()), BundleLabelled("new"));

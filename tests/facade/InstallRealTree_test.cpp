@@ -79,11 +79,6 @@ const Bundles& Known() {
   return bundles;
 }
 
-std::string CurrentUser() {
-  const passwd* entry = getpwuid(geteuid());
-  return entry != nullptr ? entry->pw_name : "";
-}
-
 int StatusOf(const InstallRunResult& result) { return !result.ok ? 1 : result.backupNotReplaced ? 2 : 0; }
 
 // Writes the plan's script beside the tree (not inside it) and runs it with /bin/sh.
@@ -271,7 +266,7 @@ TEST_P(RunnerAndScript, EndInTheSameTreeWithTheSameStatus) {
   }
 
   InstallPlan scriptPlan = scene.plan(scriptTree);
-  scriptPlan.owner = CurrentUser();
+  scriptPlan.owner = realtrees::CurrentUserName();
   EXPECT_EQ(RunScript(InstallPlanShellScript(scriptPlan), scripts.path()), scene.status);
 
   const Snapshot afterRunner = runnerTree.Take();
@@ -497,7 +492,7 @@ TEST_P(KilledInstall, ScriptKilledAfterEveryLineRecovers) {
     const Tree tree{root.path()};
     tree.Make(GetParam().copies(tree));
     InstallPlan plan = PlanFor(tree);
-    plan.owner = CurrentUser();
+    plan.owner = realtrees::CurrentUserName();
     const std::string script = InstallPlanShellScript(plan);
     if (!ScriptKilledAfter(script, after, "", killed)) break;
     EXPECT_EQ(RunScript(killed, scripts.path()), -1);

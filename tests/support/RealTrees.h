@@ -44,6 +44,9 @@ std::vector<std::string> NotOwnedBy(const std::string& path, unsigned uid, unsig
 // Gives the tree at `path`, itself included, links themselves, to this owner and group.
 bool GiveTree(const std::string& path, unsigned uid, unsigned gid);
 
+// The name of the user this process runs as; empty when the user has no name.
+std::string CurrentUserName();
+
 // Runs "/bin/sh <script file>" without a shell in between, its output discarded; the exit
 // status, or -1 when it did not exit normally.
 int RunShellScript(const std::string& scriptPath);

@@ -2,14 +2,13 @@
 
 #include <QStringList>
 
+#include "main/design/text/BreakCharacters.h"
 #include "main/design/text/LookedUp.h"
 
 namespace CardText {
 
 namespace {
 
-constexpr QChar kNoBreakSpace(0x00A0);
-constexpr QChar kWordJoiner(0x2060);
 constexpr QChar kIdeographicStop(0x3002);
 
 // Spaces and tabs at both ends removed (Unicode space separators and U+0009).

@@ -24,6 +24,7 @@
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/ReaderRoles.h"
 #include "main/design/layout/Layouts.h"
+#include "main/design/text/BreakCharacters.h"
 #include "main/design/text/HeldBreaks.h"
 #include "main/design/text/LookedUp.h"
 #include "main/design/text/PrettyWrap.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr QChar kNoBreakSpace(0x00A0);
 const QString kDetailsLink = QStringLiteral("tarnwick-ui://details");
 
 std::uint32_t Palette::*iconColour(StateCardModel::Tone tone) {

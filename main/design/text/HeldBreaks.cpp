@@ -3,13 +3,11 @@
 #include <QRegularExpression>
 
 #include "facade/TWManagerCore.h"
+#include "main/design/text/BreakCharacters.h"
 
 namespace {
 
-constexpr QChar kNoBreakSpace(0x00A0);
-constexpr QChar kWordJoiner(0x2060);
-constexpr QChar kBreakOpportunity(0x200B);  // zero width space
-constexpr QChar kPathSign(0x203A);          // ›
+constexpr QChar kPathSign(0x203A);  // ›
 
 // A version: numbers joined by points, with an optional pre-release and build part.
 const QRegularExpression& versionPattern() {

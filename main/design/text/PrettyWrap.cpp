@@ -5,18 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/design/text/BreakCharacters.h"
 #include "main/design/text/LineBreaker.h"
 
 namespace {
 
-constexpr char16_t kNoBreakSpace = 0x00A0;
-// Held inside versions so that no line ends there; they draw as nothing and part no words.
-constexpr char16_t kWordJoiner = 0x2060;
-constexpr char16_t kBreakOpportunity = 0x200B;
-
-bool isWordSeparator(QChar c) {
-  return c == QLatin1Char(' ') || c.unicode() == kNoBreakSpace || c == QLatin1Char('\n');
-}
+bool isWordSeparator(QChar c) { return c == QLatin1Char(' ') || c == kNoBreakSpace || c == QLatin1Char('\n'); }
 
 // The key of the width cache: size, weight, whole width and text.
 QString cacheKey(const QString& text, double size, bool bold, double within) {
@@ -71,8 +65,8 @@ bool PrettyWrap::versionLine(const QString& line) {
   QStringList words;
   QString current;
   for (const QChar c : trimmed) {
-    if (c.unicode() == kWordJoiner || c.unicode() == kBreakOpportunity) continue;
-    if (c == QLatin1Char(' ') || c.unicode() == kNoBreakSpace) {
+    if (c == kWordJoiner || c == kBreakOpportunity) continue;
+    if (c == QLatin1Char(' ') || c == kNoBreakSpace) {
       if (!current.isEmpty()) words << current;
       current.clear();
     } else {

@@ -15,7 +15,7 @@ namespace {
 
 const QString kIllustratorId = "com.adobe.illustrator";
 const QString kBetaId = "com.adobe.illustratorBeta";
-const QString kFolderPrefix = "Adobe Illustrator";
+const QString kIllustratorFolderPrefix = "Adobe Illustrator";
 const QString kAppName = "Adobe Illustrator.app";
 const QString kPrefsName = "Adobe Illustrator Prefs";
 // Far above any preferences file; a larger one is skipped.
@@ -169,7 +169,7 @@ std::vector<IllustratorApp> IllustratorApp::findAll(const Places& places) {
   std::vector<IllustratorApp> found;
   if (!places) return found;
   for (const QString& entry : SortedEntries(places->applications)) {
-    if (!entry.startsWith(kFolderPrefix)) continue;
+    if (!entry.startsWith(kIllustratorFolderPrefix)) continue;
     const QString folder = Join(places->applications, entry);
     if (auto app = made(folder, Join(folder, kAppName), places)) found.push_back(*app);
   }
@@ -201,7 +201,7 @@ std::optional<IllustratorApp> IllustratorApp::choose(const QString& picked, cons
   if (QFileInfo(chosen).suffix() == "app") candidates.append(chosen);
   candidates.append(Join(chosen, kAppName));
   for (const QString& entry : SortedEntries(chosen)) {
-    if (entry.startsWith(kFolderPrefix) && entry.endsWith(".app")) candidates.append(Join(chosen, entry));
+    if (entry.startsWith(kIllustratorFolderPrefix) && entry.endsWith(".app")) candidates.append(Join(chosen, entry));
   }
   for (const QString& candidate : candidates) {
     auto app = made(QFileInfo(candidate).path(), candidate, places);

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kFolderPrefix = "Tarnwick-install-";
+const QString kInstallFolderPrefix = "Tarnwick-install-";
 
 // The download as it arrived: its size and digest, taken while it was written.
 struct Downloaded {
@@ -115,7 +115,7 @@ Installer::Prepared Installer::prepare(const TWRelease& release, const Illustrat
 }
 
 Installer::Prepared Installer::prepareFile(const TWReleaseFile& file, const IllustratorApp& illustrator) {
-  TempFolder folder(settings.tempBase, kFolderPrefix);
+  TempFolder folder(settings.tempBase, kInstallFolderPrefix);
   Downloaded download;
   try {
     download = FetchBuild(*this, file, folder.path(), false);

@@ -15,6 +15,7 @@
 #include "core/install/InstallScript.h"
 #include "facade/PosixInstallFileSystem.h"
 #include "main/platform/discovery/PropertyList.h"
+#include "main/platform/files/SomethingAt.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
@@ -22,12 +23,7 @@
 
 namespace {
 
-bool SomethingAt(const QString& path) {
-  struct stat info {};
-  return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
-std::string Quoted(const QString& path) { return brindle::ShellQuote(path.toStdString()); }
+std::string QuotedPath(const QString& path) { return brindle::ShellQuote(path.toStdString()); }
 
 // The folder of the running program.
 QString ProgramFolder() {
@@ -183,15 +179,15 @@ std::string Installer::managerScript(const QString& from, const QString& place) 
   const std::string move = std::string(Tools::kMove) + " -T ";
   std::string copy = Tools::kCopy;
   for (const char* option : Tools::kCopyNewOptions) copy += std::string(" ") + option;
-  const std::string parent = Quoted(QFileInfo(place).path());
-  const std::string target = Quoted(place), part = Quoted(siblings.part), old = Quoted(siblings.old);
+  const std::string parent = QuotedPath(QFileInfo(place).path());
+  const std::string target = QuotedPath(place), part = QuotedPath(siblings.part), old = QuotedPath(siblings.old);
   // Every user starts the copy at the system's place, so the user who asked for it must not be
   // able to change it afterwards without a password. The administrator makes it anew (never
   // keeping the user's ownership, so no moment leaves it theirs), nobody but its owner may write
   // anywhere in it, and it then takes the owner of the folder it is placed in: root's at the
   // system's place, the user's own in a folder of the user's.
   const std::string made = "umask 022 && " + std::string(Tools::kMakeFolders) + " -p " + parent + " && " + remove +
-                           part + " && " + copy + " " + Quoted(from) + " " + part + " && " + Tools::kChown +
+                           part + " && " + copy + " " + QuotedPath(from) + " " + part + " && " + Tools::kChown +
                            " -R -h --reference=" + parent + " " + part;
   // Then the same steps as copyManager: the old copy set aside, the new one renamed in (the old
   // one back when that fails), then the old one removed.
@@ -221,11 +217,11 @@ std::optional<InstallError> Installer::removeManagerAsAdministrator(const QStrin
 
 std::string Installer::managerRemovalScript(const QString& place) {
   const QFileInfo info(place);
-  const std::string name = Quoted("./" + info.fileName());
+  const std::string name = QuotedPath("./" + info.fileName());
   // The folder is entered once, links resolved there, and the application is named within it
   // from then on, so a link renamed into the path later cannot send the removal elsewhere. rm
   // never follows the links inside the application, and stays on its file system.
-  return "cd -P -- " + Quoted(info.path()) + " && [ -d " + name + " ] && [ ! -L " + name + " ] && " +
+  return "cd -P -- " + QuotedPath(info.path()) + " && [ -d " + name + " ] && [ ! -L " + name + " ] && " +
          brindle::InstallTools::kRemove + " -rf --one-file-system -- " + name + "\n";
 }
 

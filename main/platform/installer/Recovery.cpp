@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "main/platform/files/SomethingAt.h"
 #include "main/platform/installer/FileAccess.h"
 #include "main/platform/installer/InstallJournal.h"
 #include "main/platform/installer/Installer.h"
@@ -14,11 +15,6 @@ QStringList cleaned(const QStringList& paths) {
   QStringList clean;
   for (const QString& path : paths) clean.append(QDir::cleanPath(path));
   return clean;
-}
-
-bool SomethingAt(const QString& path) {
-  struct stat info {};
-  return ::lstat(path.toStdString().c_str(), &info) == 0;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace brindle {
 namespace {
 
-LicenseAnswer Answer(std::int32_t status, const std::string& error, const std::string& message = "") {
+LicenseAnswer AnswerWithMessage(std::int32_t status, const std::string& error, const std::string& message = "") {
   LicenseAnswer answer;
   answer.httpStatus = status;
   answer.error = error;
@@ -47,26 +47,26 @@ TEST(SignOutOutcome, ClassifiesEveryKindOfAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.status) + " " + c.error);
-    EXPECT_EQ(ClassifyRelease(Answer(c.status, c.error)), c.outcome);
+    EXPECT_EQ(ClassifyRelease(AnswerWithMessage(c.status, c.error)), c.outcome);
   }
 }
 
 TEST(SignOutOutcome, PluginLines) {
-  EXPECT_EQ(LicenseAnswerSentence(Answer(409, "conflict")), "The license server refused (409, conflict).");
-  EXPECT_EQ(LicenseAnswerSentence(Answer(403, "")), "The license server refused (403).");
-  EXPECT_EQ(LicenseAnswerSentence(Answer(403, "x", "Go away.")), "Go away.");
-  EXPECT_EQ(LicenseAnswerSentence(Answer(0, "")),
+  EXPECT_EQ(LicenseAnswerSentence(AnswerWithMessage(409, "conflict")), "The license server refused (409, conflict).");
+  EXPECT_EQ(LicenseAnswerSentence(AnswerWithMessage(403, "")), "The license server refused (403).");
+  EXPECT_EQ(LicenseAnswerSentence(AnswerWithMessage(403, "x", "Go away.")), "Go away.");
+  EXPECT_EQ(LicenseAnswerSentence(AnswerWithMessage(0, "")),
             "Could not reach the license server. Check the internet connection and try again.");
 
-  const PluginSignOut freed = DecidePluginSignOut(Answer(404, "not_activated", "Unknown computer."));
+  const PluginSignOut freed = DecidePluginSignOut(AnswerWithMessage(404, "not_activated", "Unknown computer."));
   EXPECT_TRUE(freed.signedOut);
   EXPECT_EQ(freed.line, "Signed out of this computer.");
 
-  const PluginSignOut refused = DecidePluginSignOut(Answer(409, "conflict"));
+  const PluginSignOut refused = DecidePluginSignOut(AnswerWithMessage(409, "conflict"));
   EXPECT_FALSE(refused.signedOut);
   EXPECT_EQ(refused.line, "The license server refused (409, conflict).");
 
-  const PluginSignOut unconfirmed = DecidePluginSignOut(Answer(502, ""));
+  const PluginSignOut unconfirmed = DecidePluginSignOut(AnswerWithMessage(502, ""));
   EXPECT_FALSE(unconfirmed.signedOut);
   EXPECT_EQ(unconfirmed.line,
             "We could not confirm that this computer's place was freed. You are still signed in - try again.");

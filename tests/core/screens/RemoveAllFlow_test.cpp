@@ -6,18 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/screens/RemoveSteps.h"
+
 using namespace brindle;
+using namespace removesteps;
 
 namespace {
 
 using Item = RemoveAllFlow::Item;
 using Items = std::vector<Item>;
-
-const RemoveStep kSignOut = {kRemoveSignOut, ""};
-const RemoveStep kSettings = {kRemoveSettings, ""};
-const RemoveStep kManager = {kRemoveManager, ""};
-
-RemoveStep Plugin(const std::string& name) { return {kRemovePlugin, name}; }
 
 // Every step Next hands out, each reported done, until Next gives nothing.
 std::vector<RemoveStep> RunAllOk(RemoveAllFlow& flow) {

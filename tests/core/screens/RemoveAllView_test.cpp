@@ -8,16 +8,12 @@
 
 #include "core/screens/RemoveAllFlow.h"
 #include "core/text/ManagerText.h"
+#include "tests/core/screens/RemoveSteps.h"
 
 using namespace brindle;
+using namespace removesteps;
 
 namespace {
-
-const RemoveStep kSignOut = {kRemoveSignOut, ""};
-const RemoveStep kSettings = {kRemoveSettings, ""};
-const RemoveStep kManager = {kRemoveManager, ""};
-
-RemoveStep Plugin(const std::string& name) { return {kRemovePlugin, name}; }
 
 const std::string kCancelled = "Not removed: the password window was closed.";
 
@@ -48,7 +44,7 @@ RemoveAllFlow ManagerNext(bool signedIn, bool local) {
   return flow;
 }
 
-void ExpectSameView(const RemoveAllView& actual, const RemoveAllView& expected) {
+void ExpectSameRemoveAllView(const RemoveAllView& actual, const RemoveAllView& expected) {
   EXPECT_EQ(actual.line, expected.line);
   EXPECT_EQ(actual.note, expected.note);
   EXPECT_EQ(actual.reason, expected.reason);
@@ -93,7 +89,7 @@ RemoveAllView SignOutNotConfirmed(const std::string& reason) {
   return view;
 }
 
-struct ViewCase {
+struct RemoveAllCase {
   const char* what;
   std::function<RemoveAllFlow()> flow;
   RemoveAllView expected;
@@ -104,7 +100,7 @@ const std::string kHint = "Close Illustrator and try again.";
 }  // namespace
 
 TEST(RemoveAllView, EveryPhaseShowsItsTexts) {
-  const ViewCase cases[] = {
+  const RemoveAllCase cases[] = {
       // done
       {"plug-ins only, two done",
        [] {
@@ -225,10 +221,10 @@ TEST(RemoveAllView, EveryPhaseShowsItsTexts) {
          return view;
        }()},
   };
-  for (const ViewCase& c : cases) {
+  for (const RemoveAllCase& c : cases) {
     SCOPED_TRACE(c.what);
     const RemoveAllFlow flow = c.flow();
-    ExpectSameView(flow.View(), c.expected);
+    ExpectSameRemoveAllView(flow.View(), c.expected);
   }
 }
 

@@ -9,18 +9,18 @@ using namespace brindle;
 
 namespace {
 
-struct ViewCase {
+struct SignOutCase {
   ReleaseOutcome outcome;
   const char* email;
   bool localOnly;
   ManagerSignOutView expected;
 };
 
-void PrintTo(const ViewCase& c, std::ostream* os) {
+void PrintTo(const SignOutCase& c, std::ostream* os) {
   *os << "outcome " << c.outcome << ", email \"" << c.email << "\", localOnly " << c.localOnly;
 }
 
-void ExpectSameView(const ManagerSignOutView& actual, const ManagerSignOutView& expected) {
+void ExpectSameSignOutView(const ManagerSignOutView& actual, const ManagerSignOutView& expected) {
   EXPECT_EQ(actual.signedOut, expected.signedOut);
   EXPECT_EQ(actual.line, expected.line);
   EXPECT_EQ(actual.note, expected.note);
@@ -53,7 +53,7 @@ TEST(SignOutView, QuestionNamesTheAccountOrTheComputer) {
 }
 
 TEST(SignOutView, EveryOutcomeAndChoice) {
-  const ViewCase cases[] = {
+  const SignOutCase cases[] = {
       {kReleaseFreed,
        "ann@example.com",
        false,
@@ -72,9 +72,9 @@ TEST(SignOutView, EveryOutcomeAndChoice) {
       {kReleaseNotConfirmed, "ann@example.com", true, kLocal},
       {kReleaseNotConfirmed, "", true, {true, kMayCount, "", "", "", "", "Computers", ""}},
   };
-  for (const ViewCase& c : cases) {
+  for (const SignOutCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c));
-    ExpectSameView(MakeSignOutView(c.outcome, c.email, kReason, c.localOnly), c.expected);
+    ExpectSameSignOutView(MakeSignOutView(c.outcome, c.email, kReason, c.localOnly), c.expected);
   }
 }
 

@@ -29,12 +29,9 @@
 #include "support/trees/IllustratorTrees.h"
 #include "support/trees/PlistFiles.h"
 #include "support/trees/PluginBundles.h"
+#include "tests/screens/app/TestBuildProgram.h"
 
 namespace {
-
-QString program() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/../main/app/tarnwick-manager-test");
-}
 
 // A manager bundle of the given version whose program is the test build.
 QString MakeManager(const statetest::StateWorld& world, const std::string& folder, const QString& version) {
@@ -44,7 +41,7 @@ QString MakeManager(const statetest::StateWorld& world, const std::string& folde
                                  {"CFBundleExecutable", "Tarnwick Manager"},
                                  {"CFBundleShortVersionString", version}}));
   QDir().mkpath(app + "/Contents/MacOS");
-  EXPECT_TRUE(QFile::copy(program(), app + "/Contents/MacOS/Tarnwick Manager"));
+  EXPECT_TRUE(QFile::copy(TestBuildProgram(), app + "/Contents/MacOS/Tarnwick Manager"));
   return app;
 }
 
@@ -142,7 +139,8 @@ void EndNewCopy(qint64 pid) {
 }
 
 TEST(ManagerReplacement, TheNewCopyRunsOnItsSetupScreenAndTheOldOneIsGone) {
-  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
   UpdateWorld u;
   // Both copies write to the same log: the new one inherits the old one's standard error.
   const QString log = u.world.qpath("log.txt");
@@ -173,7 +171,8 @@ TEST(ManagerReplacement, TheNewCopyRunsOnItsSetupScreenAndTheOldOneIsGone) {
 }
 
 TEST(ManagerReplacement, AnOldCopyWhoseNewCopyEndsBeforeItsWindowShowsKeepsTheDoorAndWorks) {
-  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
   UpdateWorld u;
   u.environment.insert("TARNWICK_TEST_NEW_COPY_ENDS", "1");
   const QString log = u.world.qpath("log.txt");
@@ -214,7 +213,8 @@ struct Round {
 // (a handful under way at a time) from before the update starts until the new copy shows its
 // window, and a few more after.
 TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOneManager) {
-  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
   UpdateWorld u;
   constexpr int kUpdates = 20;
   constexpr int kUnderWay = 6;
@@ -317,7 +317,8 @@ QList<qint64> ProcessesWith(const QStringList& words) {
 // storm in; the old copy takes the door back once the hand-over's limit has passed. Every launch
 // is then served once by the old copy or ends with a failure; none ends well unserved.
 TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatTakesTheDoorBackOrFailAloud) {
-  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
   UpdateWorld u;
   const QString log = u.world.qpath("log.txt");
   const QString launchLog = u.world.qpath("launches.txt");
@@ -377,7 +378,8 @@ TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatT
 // The old copy holds the hand-over (as a job on plug-ins does) and dies meanwhile: the new copy
 // that waits for the door takes it and runs.
 TEST(ManagerReplacement, ANewCopyWaitingForTheDoorTakesItWhenTheOldCopyDies) {
-  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
   UpdateWorld u;
   u.environment.insert("TARNWICK_TEST_JOB_HOLDS_HAND_OVER", "1");
   const QString log = u.world.qpath("log.txt");
@@ -399,7 +401,8 @@ TEST(ManagerReplacement, ANewCopyWaitingForTheDoorTakesItWhenTheOldCopyDies) {
 }
 
 TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpensOnItsHomeScreen) {
-  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
   // The installed copy runs from the manager's place; the one Illustrator has the release's plug-in.
   UpdateWorld u("home/Applications", {"2026"});
   const QString place = u.old;

@@ -9,15 +9,13 @@
 
 #include "main/platform/settings/testing/TestSettingsFile.h"
 #include "state/StateWorld.h"
+#include "tests/screens/app/TestBuildProgram.h"
 
 namespace {
 
-QString program() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/../main/app/tarnwick-manager-test");
-}
-
 TEST(Smoke, TheTestBuildShowsItsWindowDrawsItAndQuits) {
-  ASSERT_TRUE(QFile::exists(program())) << "build tarnwick-manager-test first: " << program().toStdString();
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
   statetest::StateWorld world(1);
   const QString settings = world.qpath("settings.json");
   {
@@ -39,7 +37,7 @@ TEST(Smoke, TheTestBuildShowsItsWindowDrawsItAndQuits) {
   QProcess app;
   app.setProcessEnvironment(environment);
   app.setProcessChannelMode(QProcess::ForwardedChannels);
-  app.start(program(), {"--settings", settings, "--applications", world.qpath("Applications"), "--grab", png});
+  app.start(TestBuildProgram(), {"--settings", settings, "--applications", world.qpath("Applications"), "--grab", png});
   ASSERT_TRUE(app.waitForStarted(10000));
   ASSERT_TRUE(app.waitForFinished(60000));
   EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
