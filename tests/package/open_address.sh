@@ -61,7 +61,7 @@ started() {
 
 # The user's desktop: a virtual display of the user's own. xdg-open hands addresses to the
 # desktop's handlers only where there is a display.
-runuser -u "$user" -- Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
+runuser -u "$user" -- Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
 display=$!
 for _ in $(seq 300); do
   [ -s "$work/display" ] && break

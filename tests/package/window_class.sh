@@ -24,7 +24,7 @@ mkdir -m 700 "$work/home" "$work/run"
 wanted=$("$entry_text" | sed -n 's/^StartupWMClass=//p')
 [ -n "$wanted" ] || fail "the desktop entry names no window class"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 display_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break

@@ -7,7 +7,7 @@ screenrender=$1
 scene=$2
 language=${3:-en}
 here=$(dirname "$0")
-exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- sh -c '
+exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" dbus-run-session -- sh -c '
   export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_SCALE_FACTOR=1
   "$0" --show "$1" --languages "$2" >/dev/null &
   shown=$!

@@ -187,9 +187,12 @@ QString sizesText(const QList<QSize>& sizes) {
 class Display {
  public:
   bool start() {
-    // The server writes its display number once it listens; no TCP, the local socket only.
+    // The server writes its display number once it listens; no TCP, the local socket only. It
+    // never resets: a server resetting as the last run's programs leave refuses the connection the
+    // next run's watcher makes meanwhile.
     server_.setProcessChannelMode(QProcess::SeparateChannels);
-    server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    server_.start(QStringLiteral("Xvfb"),
+                  {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
     if (!server_.waitForStarted(10000)) return false;
     for (int waited = 0; waited < 10000 && !server_.canReadLine(); waited += 50) server_.waitForReadyRead(50);
     const QByteArray number = server_.readLine().trimmed();

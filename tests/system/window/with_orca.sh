@@ -14,7 +14,7 @@ cp "$here/reader/user-settings.conf" "$work/prefs/"
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 export XDG_RUNTIME_DIR="$work/runtime"
 export TW_ORCA_LOG="$work/orca.log" TW_ORCA_SPEECH="$work/speech.txt" TW_ORCA_PREFS="$work/prefs" TW_READER_MODULES="$here/reader"
-dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
   set -eu
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
   openbox >/dev/null 2>&1 &

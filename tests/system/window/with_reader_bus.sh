@@ -10,7 +10,7 @@ trap 'rm -rf "$home"' EXIT
 HOME=$home XDG_CACHE_HOME=$home/.cache XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 XDG_STATE_HOME=$home/.local/state
 export HOME XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
-dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
   exec "$@"
 ' with_reader_bus "$@"
