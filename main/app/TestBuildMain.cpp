@@ -9,12 +9,15 @@
 // Once launched it writes its process id and screen to standard error, and then each Illustrator
 // a request names ("<pid> serves <path>"). With TARNWICK_TEST_NEW_COPY_ENDS set in its
 // environment, a new copy started by the manager's own update ends at once after its launch
-// sequence, before it tells the copy it replaces that its window shows (the failed update test).
+// sequence, before it tells the copy it replaces that its window shows (the failed update test);
+// with TARNWICK_TEST_NEW_COPY_STALLS set, such a copy stops itself there instead, holding the door
+// without a word (the stalled update test).
 // With TARNWICK_TEST_JOB_HOLDS_HAND_OVER set, a copy that updates itself never gives the door to
 // its new copy, as while a job on plug-ins runs, and says "<pid> holds the hand-over" once asked.
 #include <QApplication>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -79,13 +82,16 @@ int main(int argc, char** argv) {
   const std::optional<QString> grab = takeValue(arguments, QStringLiteral("--grab"));
   const bool endsUnshown = qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_ENDS") &&
                            arguments.contains(QString::fromLatin1(ManagerState::replacesArgument));
+  const bool stallsUnshown = qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_STALLS") &&
+                             arguments.contains(QString::fromLatin1(ManagerState::replacesArgument));
   const bool holdsHandOver = qEnvironmentVariableIsSet("TARNWICK_TEST_JOB_HOLDS_HAND_OVER") && updateManager;
-  std::function<void(AppDelegate&)> launched = [updateManager, grab, endsUnshown,
+  std::function<void(AppDelegate&)> launched = [updateManager, grab, endsUnshown, stallsUnshown,
                                                 holdsHandOver](AppDelegate& delegate) {
     std::fprintf(stderr, "tarnwick-manager-test: %lld launched on the %s screen\n",
                  static_cast<long long>(QCoreApplication::applicationPid()),
                  kScreenNames[static_cast<int>(delegate.state().screen())]);
     if (endsUnshown) std::_Exit(3);
+    if (stallsUnshown) ::raise(SIGSTOP);
     QObject::connect(&delegate.state(), &ManagerState::changed, &delegate, [&delegate](const QString& property) {
       if (property != QLatin1String("host")) return;
       std::fprintf(stderr, "tarnwick-manager-test: %lld serves %s\n",

@@ -129,6 +129,15 @@ struct UpdateWorld {
 
 bool Runs(qint64 pid) { return QFile::exists(QString("/proc/%1/exe").arg(pid)); }
 
+// True when the process is stopped by a signal ("T" in its stat line, after the name).
+bool Stopped(qint64 pid) {
+  QFile file(QString("/proc/%1/stat").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = file.readAll();
+  const qsizetype name = line.lastIndexOf(')');
+  return name > 0 && line.mid(name + 1).trimmed().startsWith('T');
+}
+
 // Ends the new copy and removes the folder it runs from.
 void EndNewCopy(qint64 pid) {
   const QString running = QFile::symLinkTarget(QString("/proc/%1/exe").arg(pid));
@@ -313,13 +322,17 @@ QList<qint64> ProcessesWith(const QStringList& words) {
   return found;
 }
 
-// The new copy stops for good the instant it listens at the door it took over, while launches
-// storm in; the old copy takes the door back once the hand-over's limit has passed. Every launch
-// is then served once by the old copy or ends with a failure; none ends well unserved.
+// The new copy stops for good once it listens at the door it took over, before it says its
+// window shows, while launches storm in; the old copy takes the door back once the hand-over's
+// limit has passed. Every launch is then served once by the old copy or ends with a failure; none
+// ends well unserved.
 TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatTakesTheDoorBackOrFailAloud) {
   ASSERT_TRUE(QFile::exists(TestBuildProgram()))
       << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
   UpdateWorld u;
+  // The new copy stops itself: stopped from here, on a busy machine it could have said its window
+  // shows, and the old copy ended, before the signal came.
+  u.environment.insert("TARNWICK_TEST_NEW_COPY_STALLS", "1");
   const QString log = u.world.qpath("log.txt");
   const QString launchLog = u.world.qpath("launches.txt");
   QProcess oldCopy;
@@ -332,11 +345,10 @@ TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatT
         newPid = u.doorHolder();
         struct stat socket {};
         return newPid > 0 && newPid != oldPid && ::lstat(QFile::encodeName(door).constData(), &socket) == 0 &&
-               S_ISSOCK(socket.st_mode);
+               S_ISSOCK(socket.st_mode) && Stopped(newPid);
       },
       90000))
       << ReadAll(log).toStdString();
-  ASSERT_EQ(::kill(static_cast<pid_t>(newPid), SIGSTOP), 0);
 
   constexpr int kLaunches = 24;
   std::vector<std::unique_ptr<QProcess>> launches;
