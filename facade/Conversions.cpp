@@ -3,12 +3,7 @@
 #include <cstring>
 
 #include "core/encoding/Ascii.h"
-
-namespace {
-
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-}  // namespace
+#include "core/encoding/Hex.h"
 
 bool TWIsUtf8(const std::string& text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
@@ -53,13 +48,15 @@ std::optional<std::string> TWUrl(const std::string& text) {
   if (colon == std::string::npos || colon == 0 || !brindle::IsAsciiLetter(text[0])) return std::nullopt;
   for (std::size_t i = 1; i < colon; ++i) {
     const char c = text[i];
-    if (!brindle::IsAsciiLetter(c) && !brindle::IsAsciiDigit(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
+    if (!brindle::IsAsciiLetter(c) && !brindle::IsAsciiDigit(c) && c != '+' && c != '-' && c != '.')
+      return std::nullopt;
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
     if (byte <= 0x20 || byte >= 0x7F || std::strchr("\"<>\\^`{|}", c) != nullptr) return std::nullopt;
-    if (c == '%' && (i + 2 >= text.size() || !IsHexDigit(text[i + 1]) || !IsHexDigit(text[i + 2]))) {
+    if (c == '%' &&
+        (i + 2 >= text.size() || brindle::HexDigitValue(text[i + 1]) < 0 || brindle::HexDigitValue(text[i + 2]) < 0)) {
       return std::nullopt;
     }
   }

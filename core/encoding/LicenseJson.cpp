@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/encoding/Ascii.h"
+#include "core/encoding/Hex.h"
 
 namespace brindle {
 namespace {
@@ -117,18 +118,9 @@ class JsonReader {
     out = 0;
     for (int i = 0; i < 4; ++i) {
       if (AtEnd()) return false;
-      const char c = text_[pos_++];
-      std::uint32_t nibble = 0;
-      if (IsAsciiDigit(c)) {
-        nibble = static_cast<std::uint32_t>(c - '0');
-      } else if (c >= 'a' && c <= 'f') {
-        nibble = static_cast<std::uint32_t>(c - 'a' + 10);
-      } else if (c >= 'A' && c <= 'F') {
-        nibble = static_cast<std::uint32_t>(c - 'A' + 10);
-      } else {
-        return false;
-      }
-      out = (out << 4) | nibble;
+      const int nibble = HexDigitValue(text_[pos_++]);
+      if (nibble < 0) return false;
+      out = (out << 4) | static_cast<std::uint32_t>(nibble);
     }
     return true;
   }

@@ -80,10 +80,9 @@ int main(int argc, char** argv) {
   if (!setup) return 2;
   const bool updateManager = arguments.removeAll(QStringLiteral("--update-manager")) > 0;
   const std::optional<QString> grab = takeValue(arguments, QStringLiteral("--grab"));
-  const bool endsUnshown = qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_ENDS") &&
-                           arguments.contains(QString::fromLatin1(ManagerState::replacesArgument));
-  const bool stallsUnshown = qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_STALLS") &&
-                             arguments.contains(QString::fromLatin1(ManagerState::replacesArgument));
+  const bool newCopy = arguments.contains(QString::fromLatin1(ManagerState::replacesArgument));
+  const bool endsUnshown = newCopy && qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_ENDS");
+  const bool stallsUnshown = newCopy && qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_STALLS");
   const bool holdsHandOver = qEnvironmentVariableIsSet("TARNWICK_TEST_JOB_HOLDS_HAND_OVER") && updateManager;
   std::function<void(AppDelegate&)> launched = [updateManager, grab, endsUnshown, stallsUnshown,
                                                 holdsHandOver](AppDelegate& delegate) {
