@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -102,6 +103,8 @@ class ManagerState : public QObject {
   // The launch's look at the running programs is out: the rows are read once it is back, and
   // until then nothing is said about them (not even that there are none).
   TW_PUBLISHED(bool, rowsPending, setRowsPending, false);
+  // An answer of the service has come back and waits for its turn on the main thread.
+  bool answerInHand() const { return answersInHand_->load() > 0; }
   TW_PUBLISHED(std::optional<TWNoIllustratorView>, noIllustrator, setNoIllustrator);
   TW_PUBLISHED(ExtraCopyWarnings, extraCopyWarnings, setExtraCopyWarnings);
   TW_PUBLISHED(QString, chooseLine, setChooseLine);
@@ -508,6 +511,8 @@ class ManagerState : public QObject {
   std::optional<WallTime> lastRefresh_;
   // Between started() and the next turn of the event loop.
   bool startingThisTurn_ = false;
+  // Answers back from a pool thread and not yet applied on the main thread.
+  std::shared_ptr<std::atomic<int>> answersInHand_ = std::make_shared<std::atomic<int>>(0);
   double refreshGap_ = 300;
 
   TWReleaseOutcome lastSignOutOutcome_ = 2;

@@ -18,15 +18,31 @@ void ManagerState::ask(const QString& path, const std::optional<std::string>& bo
     return;
   }
   inBackground(
-      this, [core, path = path.toStdString(), body = *body] { return ServerClient::ask(*core, path, body); },
-      [done = std::move(done)](const TWAnswer& answer) { done(answer); });
+      this,
+      [core, path = path.toStdString(), body = *body, inHand = answersInHand_] {
+        TWAnswer answer = ServerClient::ask(*core, path, body);
+        ++*inHand;
+        return answer;
+      },
+      [done = std::move(done), inHand = answersInHand_](const TWAnswer& answer) {
+        --*inHand;
+        done(answer);
+      });
 }
 
 void ManagerState::serverRelease(std::function<void(const ReleaseResult&)> done) {
   std::shared_ptr<TWManagerCore> core = core_;
   inBackground(
-      this, [core] { return ServerClient::release(*core); },
-      [done = std::move(done)](const ReleaseResult& result) { done(result); });
+      this,
+      [core, inHand = answersInHand_] {
+        ReleaseResult result = ServerClient::release(*core);
+        ++*inHand;
+        return result;
+      },
+      [done = std::move(done), inHand = answersInHand_](const ReleaseResult& result) {
+        --*inHand;
+        done(result);
+      });
 }
 
 void ManagerState::sleep(std::chrono::milliseconds span, const std::shared_ptr<Task>& task,

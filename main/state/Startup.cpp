@@ -32,14 +32,13 @@ void ManagerState::started() {
     self->fetchRelease([self, answer] { answer(self ? self->release_ : std::nullopt); });
   };
 
-  // The launch refresh is sent a turn of the event loop later: the first request loads the
-  // network library, and the window is built and drawn meanwhile instead of waiting on the loader.
-  // It counts as started now, so a request served in this turn does not send a second one.
+  // The forced refresh goes out now and runs on a pool thread while the window is built: an answer
+  // back by the time the window shows (no connection, say) is in its first frame. The window shown
+  // in this turn reads nothing again and sends no second refresh.
   startingThisTurn_ = true;
-  lastRefresh_ = now();
+  refreshIfDue(true);
   QTimer::singleShot(0, this, [this] {
     startingThisTurn_ = false;
-    refreshIfDue(true);
     finishSwitch();
   });
 

@@ -212,17 +212,25 @@ void AppDelegate::showWindow() {
     *waiting = connect(state_.get(), &ManagerState::changed, this, [this, waiting] {
       if (state_->rowsPending()) return;
       disconnect(*waiting);
-      QTimer::singleShot(0, this, [this] {
-        // A window closed meanwhile stays closed.
-        if (!showsWithRows_) return;
-        showsWithRows_ = false;
-        if (window_) showMadeWindow();
-      });
+      QTimer::singleShot(0, this, [this] { showWithRows(0); });
     });
     return;
   }
   showMadeWindow();
   state_->cameToFront();
+}
+
+void AppDelegate::showWithRows(int turns) {
+  // A window closed meanwhile stays closed.
+  if (!showsWithRows_) return;
+  // An answer of the service already back applies first, so that the first frame shows what it
+  // changes instead of changing after it; the window never waits for the network itself.
+  if (state_->answerInHand() && turns < kAnswerTurns) {
+    QTimer::singleShot(0, this, [this, turns] { showWithRows(turns + 1); });
+    return;
+  }
+  showsWithRows_ = false;
+  if (window_) showMadeWindow();
 }
 
 void AppDelegate::showMadeWindow() {

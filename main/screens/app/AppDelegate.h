@@ -75,6 +75,8 @@ class AppDelegate : public QObject {
   // The waits of the launch fallback and of a windowless request, in the state's clock time.
   static constexpr std::chrono::milliseconds fallbackWait{500};
   static constexpr std::chrono::milliseconds behindLimit{120000};
+  // How many turns the first show lets answers already back apply before it.
+  static constexpr int kAnswerTurns = 8;
 
  protected:
   // Guards the application's quit event with shouldTerminate().
@@ -88,6 +90,7 @@ class AppDelegate : public QObject {
   // Shows the window made by showWindow(): the first time only with the rows the launch reads
   // (or the note that there are none), at the height they need, so that it neither shows an
   // empty list nor grows once shown.
+  void showWithRows(int turns);
   void showMadeWindow();
 
   std::shared_ptr<const Clock> clock_;

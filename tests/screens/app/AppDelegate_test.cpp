@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QThread>
 
 #include <condition_variable>
 #include <mutex>
@@ -200,6 +202,47 @@ TEST(AppDelegate, TheWindowShowsOnceWithItsRowsAtTheSizeItKeeps) {
       EXPECT_EQ(size, frames->sizes.first()) << "the window changed its size once drawn";
     EXPECT_EQ(window->height(), window->root()->contentHeight());
   }
+}
+
+TEST(AppDelegate, AnAnswerBackBeforeTheWindowShowsIsInItsFirstFrame) {
+  // The launch's release fetch fails (no connection) after the rows are read but before the
+  // window's turn to show: the window shows once, with the "No connection" card, at the size it
+  // keeps, instead of growing by the card right after its first frame.
+  StateWorld world(1000);
+  ConfigHome configHome(world);
+  world.storeSignIn();
+  trees::MakeIllustrator(world.qpath("Applications"), "2025", trees::kIllustratorId, "29.0");
+  ServiceFault held;
+  held.silent = true;
+  world.service.setFault("/v1/release", held);
+  auto processes = std::make_shared<GatedProcesses>();
+  ManagerSetup setup = world.setup();
+  setup.processes = processes;
+  AppDelegate delegate(std::move(setup), false);
+  delegate.setTerminator([] {});
+  delegate.applicationDidFinishLaunching({}, true);
+  ASSERT_TRUE(waitUntil([&] { return !world.service.requests("/v1/release").empty(); }, 5000));
+  MainWindow* window = delegate.window();
+  ASSERT_NE(window, nullptr);
+  Frames frames(*window);
+  processes->open();
+  // A turn at a time until the rows are in: the window's show is then queued and not yet run.
+  for (QDeadlineTimer deadline(5000); delegate.state().rowsPending() && !deadline.hasExpired();) {
+    QCoreApplication::processEvents();
+    QThread::msleep(1);
+  }
+  ASSERT_FALSE(delegate.state().rowsPending());
+  ASSERT_FALSE(window->isVisible());
+  // The held request is let go unanswered; its answer waits for the main thread.
+  world.service.clearFault("/v1/release");
+  for (QDeadlineTimer deadline(5000); !delegate.state().answerInHand() && !deadline.hasExpired();) QThread::msleep(1);
+  ASSERT_TRUE(delegate.state().answerInHand());
+  ASSERT_TRUE(waitUntil([&] { return !frames.rows.isEmpty(); }, 5000));
+  spin(300);
+  EXPECT_TRUE(delegate.state().releaseOffline());
+  for (const QSize& size : frames.sizes)
+    EXPECT_EQ(size, frames.sizes.first()) << "the window changed its size once drawn";
+  EXPECT_EQ(window->height(), window->root()->contentHeight());
 }
 
 TEST(AppDelegate, EveryLaunchWithdrawsTheLoginItem) {
