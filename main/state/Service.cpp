@@ -8,6 +8,27 @@
 #include "main/state/Task.h"
 #include "main/state/Texts.h"
 
+namespace {
+
+// A request on the shared pool whose answer counts as in hand from its return until done has run
+// with it on the context's thread.
+template <class Work, class Done>
+void answerInBackground(QObject* context, const std::shared_ptr<std::atomic<int>>& inHand, Work work, Done done) {
+  inBackground(
+      context,
+      [inHand, work = std::move(work)]() mutable {
+        auto answer = work();
+        ++*inHand;
+        return answer;
+      },
+      [inHand, done = std::move(done)](const auto& answer) mutable {
+        --*inHand;
+        done(answer);
+      });
+}
+
+}  // namespace
+
 void ManagerState::ask(const QString& path, const std::optional<std::string>& body,
                        std::function<void(const TWAnswer&)> done) {
   std::shared_ptr<TWManagerCore> core = core_;
@@ -17,32 +38,16 @@ void ManagerState::ask(const QString& path, const std::optional<std::string>& bo
         this, [core, done = std::move(done)] { done(core->answerWithStatus(0, std::nullopt)); }, Qt::QueuedConnection);
     return;
   }
-  inBackground(
-      this,
-      [core, path = path.toStdString(), body = *body, inHand = answersInHand_] {
-        TWAnswer answer = ServerClient::ask(*core, path, body);
-        ++*inHand;
-        return answer;
-      },
-      [done = std::move(done), inHand = answersInHand_](const TWAnswer& answer) {
-        --*inHand;
-        done(answer);
-      });
+  answerInBackground(
+      this, answersInHand_,
+      [core, path = path.toStdString(), body = *body] { return ServerClient::ask(*core, path, body); },
+      std::move(done));
 }
 
 void ManagerState::serverRelease(std::function<void(const ReleaseResult&)> done) {
   std::shared_ptr<TWManagerCore> core = core_;
-  inBackground(
-      this,
-      [core, inHand = answersInHand_] {
-        ReleaseResult result = ServerClient::release(*core);
-        ++*inHand;
-        return result;
-      },
-      [done = std::move(done), inHand = answersInHand_](const ReleaseResult& result) {
-        --*inHand;
-        done(result);
-      });
+  answerInBackground(
+      this, answersInHand_, [core] { return ServerClient::release(*core); }, std::move(done));
 }
 
 void ManagerState::sleep(std::chrono::milliseconds span, const std::shared_ptr<Task>& task,
