@@ -169,38 +169,51 @@ struct Frames : QObject {
   QList<QSize> sizes;
 };
 
+void ExpectTheSizeKept(const Frames& frames) {
+  for (const QSize& size : frames.sizes)
+    EXPECT_EQ(size, frames.sizes.first()) << "the window changed its size once drawn";
+  EXPECT_EQ(frames.window.height(), frames.window.root()->contentHeight());
+}
+
+// A signed-in user's launch whose look at the running programs waits until the test opens it.
+struct GatedLaunch {
+  GatedLaunch() : world(1000), configHome(world) { world.storeSignIn(); }
+  void launch() {
+    ManagerSetup setup = world.setup();
+    setup.processes = processes;
+    delegate.emplace(std::move(setup), false);
+    delegate->setTerminator([] {});
+    delegate->applicationDidFinishLaunching({}, true);
+  }
+  StateWorld world;
+  ConfigHome configHome;
+  std::shared_ptr<GatedProcesses> processes = std::make_shared<GatedProcesses>();
+  std::optional<AppDelegate> delegate;
+};
+
 TEST(AppDelegate, TheWindowShowsOnceWithItsRowsAtTheSizeItKeeps) {
   // Three Illustrators, one with a name long enough to wrap; and none (the note says so).
   for (const int illustrators : {3, 0}) {
     SCOPED_TRACE(illustrators);
-    StateWorld world(1000);
-    ConfigHome configHome(world);
-    world.storeSignIn();
+    GatedLaunch launched;
     for (int i = 0; i < illustrators; ++i) {
       const QString year =
           i == 0 ? QStringLiteral("2025 with a name long enough to wrap over two lines") : QString::number(2023 + i);
-      trees::MakeIllustrator(world.qpath("Applications"), year, trees::kIllustratorId, "29.0");
+      trees::MakeIllustrator(launched.world.qpath("Applications"), year, trees::kIllustratorId, "29.0");
     }
-    auto processes = std::make_shared<GatedProcesses>();
-    ManagerSetup setup = world.setup();
-    setup.processes = processes;
-    AppDelegate delegate(std::move(setup), false);
-    delegate.setTerminator([] {});
-    delegate.applicationDidFinishLaunching({}, true);
+    launched.launch();
     spin(100);
-    MainWindow* window = delegate.window();
+    MainWindow* window = launched.delegate->window();
     const bool waited = window != nullptr && !window->isVisible();
     std::optional<Frames> frames;
     if (window != nullptr) frames.emplace(*window);
-    processes->open();
+    launched.processes->open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(waited) << "shown before the rows were read";
     ASSERT_TRUE(waitUntil([&] { return !frames->rows.isEmpty(); }, 5000));
     spin(300);
     EXPECT_EQ(frames->rows.first(), illustrators == 0 ? -1 : illustrators) << "the first frame shows every row";
-    for (const QSize& size : frames->sizes)
-      EXPECT_EQ(size, frames->sizes.first()) << "the window changed its size once drawn";
-    EXPECT_EQ(window->height(), window->root()->contentHeight());
+    ExpectTheSizeKept(*frames);
   }
 }
 
@@ -208,24 +221,18 @@ TEST(AppDelegate, AnAnswerBackBeforeTheWindowShowsIsInItsFirstFrame) {
   // The launch's release fetch fails (no connection) after the rows are read but before the
   // window's turn to show: the window shows once, with the "No connection" card, at the size it
   // keeps, instead of growing by the card right after its first frame.
-  StateWorld world(1000);
-  ConfigHome configHome(world);
-  world.storeSignIn();
-  trees::MakeIllustrator(world.qpath("Applications"), "2025", trees::kIllustratorId, "29.0");
+  GatedLaunch launched;
+  trees::MakeIllustrator(launched.world.qpath("Applications"), "2025", trees::kIllustratorId, "29.0");
   ServiceFault held;
   held.silent = true;
-  world.service.setFault("/v1/release", held);
-  auto processes = std::make_shared<GatedProcesses>();
-  ManagerSetup setup = world.setup();
-  setup.processes = processes;
-  AppDelegate delegate(std::move(setup), false);
-  delegate.setTerminator([] {});
-  delegate.applicationDidFinishLaunching({}, true);
-  ASSERT_TRUE(waitUntil([&] { return !world.service.requests("/v1/release").empty(); }, 5000));
+  launched.world.service.setFault("/v1/release", held);
+  launched.launch();
+  ASSERT_TRUE(waitUntil([&] { return !launched.world.service.requests("/v1/release").empty(); }, 5000));
+  AppDelegate& delegate = *launched.delegate;
   MainWindow* window = delegate.window();
   ASSERT_NE(window, nullptr);
   Frames frames(*window);
-  processes->open();
+  launched.processes->open();
   // A turn at a time until the rows are in: the window's show is then queued and not yet run.
   for (QDeadlineTimer deadline(5000); delegate.state().rowsPending() && !deadline.hasExpired();) {
     QCoreApplication::processEvents();
@@ -234,15 +241,13 @@ TEST(AppDelegate, AnAnswerBackBeforeTheWindowShowsIsInItsFirstFrame) {
   ASSERT_FALSE(delegate.state().rowsPending());
   ASSERT_FALSE(window->isVisible());
   // The held request is let go unanswered; its answer waits for the main thread.
-  world.service.clearFault("/v1/release");
+  launched.world.service.clearFault("/v1/release");
   for (QDeadlineTimer deadline(5000); !delegate.state().answerInHand() && !deadline.hasExpired();) QThread::msleep(1);
   ASSERT_TRUE(delegate.state().answerInHand());
   ASSERT_TRUE(waitUntil([&] { return !frames.rows.isEmpty(); }, 5000));
   spin(300);
   EXPECT_TRUE(delegate.state().releaseOffline());
-  for (const QSize& size : frames.sizes)
-    EXPECT_EQ(size, frames.sizes.first()) << "the window changed its size once drawn";
-  EXPECT_EQ(window->height(), window->root()->contentHeight());
+  ExpectTheSizeKept(frames);
 }
 
 TEST(AppDelegate, EveryLaunchWithdrawsTheLoginItem) {
