@@ -2,6 +2,16 @@
 
 #include <curl/curl.h>
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <thread>
+
+namespace {
+
+// Joined at exit at the latest, when the program ends before its first request.
+std::jthread starting;
+
+}  // namespace
 
 bool keepOpenSslUntilExit() { return OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1; }
 
@@ -10,7 +20,15 @@ bool startNetworkLibraries() {
   static const bool started = [] {
     // libcurl starts OpenSSL through libssl, reading its configuration: started so here first.
     if (OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT | OPENSSL_INIT_LOAD_CONFIG, nullptr) != 1) return false;
+    // The first fetch of an algorithm loads OpenSSL's default provider: done here, so that the
+    // digests that follow, on any thread, find it loaded.
+    EVP_MD_free(EVP_MD_fetch(nullptr, "SHA256", nullptr));
     return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   }();
   return started;
+}
+
+void startNetworkLibrariesMeanwhile() {
+  if (starting.joinable()) return;
+  starting = std::jthread([] { startNetworkLibraries(); });
 }

@@ -12,6 +12,7 @@
 #include "main/design/palette/Appearance.h"
 #include "main/platform/instance/InstanceDoor.h"
 #include "main/platform/instance/LaunchArguments.h"
+#include "main/platform/server/NetworkStart.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/MainWindow.h"
@@ -75,6 +76,7 @@ Door openDoor(InstanceDoor& door, const LaunchArguments& launch, const QStringLi
 
 int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched) {
   InstalledFonts::readInBackground();
+  startNetworkLibrariesMeanwhile();
   const LaunchArguments launch = LaunchArguments::split(arguments);
   const QString doorPath = InstanceDoor::pathFor(QString::fromStdString(setup.settings.bundleId));
   if (doorPath.isEmpty()) {

@@ -5,8 +5,9 @@
 //
 //   network_first_use ADDRESS CA_FILE FOLDER SHA256 [--as-main]
 //
-// --as-main: first does what the manager's main and start-up do: keeps OpenSSL to the end and
-// hashes (the stored sign-in's check) before any request.
+// --as-main: first does what the manager's main and start-up do: keeps OpenSSL to the end, starts
+// the network libraries on a thread of their own and, while they start, hashes (the stored
+// sign-in's check) before any request.
 // Exit status 0: every download arrived whole and OpenSSL still worked in the exit handler;
 // 1: a download failed; 2: usage; 3: OpenSSL no longer worked at exit (or the process crashed).
 #include <openssl/evp.h>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   std::atexit(checkOpenSslAtExit);
   if (argc == 6) {
     keepOpenSslUntilExit();
+    startNetworkLibrariesMeanwhile();
     brindle::Sha256("the stored sign-in");
   }
   const std::string address = argv[1], expected = argv[4];

@@ -1,7 +1,7 @@
-// The network libraries start on the first request, once for every thread that asks at the same
-// time, and leave OpenSSL's shared state to outlive the program's exit handlers (where a pool
-// thread ending late still reaches it). Each case runs network_first_use, a process of its own
-// that started nothing before, found beside this test program.
+// The network libraries start on the first request or on the launch's own thread, once for every
+// thread that asks at the same time, and leave OpenSSL's shared state to outlive the program's exit
+// handlers (where a pool thread ending late still reaches it). Each case runs network_first_use, a
+// process of its own that started nothing before, found beside this test program.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -61,7 +61,7 @@ TEST_P(NetworkFirstUse, EveryThreadGetsItsAnswerAndOpenSslOutlivesTheExitHandler
 
 INSTANTIATE_TEST_SUITE_P(Starts, NetworkFirstUse,
                          testing::Values(FirstUse{"NothingBefore", {}},
-                                         FirstUse{"HashedAfterMainKeptOpenSsl", {QStringLiteral("--as-main")}}),
+                                         FirstUse{"HashedWhileTheLaunchStartsThem", {QStringLiteral("--as-main")}}),
                          [](const testing::TestParamInfo<FirstUse>& use) { return std::string(use.param.name); });
 
 }  // namespace
