@@ -194,6 +194,24 @@ TEST(TextLayoutBreaker, NoBreakSpaceWordJoinerAndLineFeed) {
   EXPECT_EQ(breaker.lines("one\ntwo", 12, false, 10000), (QStringList{"one\n", "two"}));
 }
 
+TEST(TextLayoutBreaker, ATextAskedAgainInAnotherFontIsLaidOutInThatFont) {
+  // The answers are kept: one kept for the regular face at 12 must not answer for the others.
+  const QString text = "Install Tarnwick in every Illustrator";
+  const double width = Brand::textWidth(text, 12) + 1;
+  const struct {
+    double size;
+    bool bold;
+    bool oneLine;
+  } fonts[] = {{12, false, true}, {12, true, false}, {17, false, false}, {12, false, true}};
+  for (const auto& font : fonts) {
+    SCOPED_TRACE(std::to_string(font.size) + (font.bold ? " bold" : " regular"));
+    EXPECT_EQ(TextLayoutBreaker().lines(text, font.size, font.bold, width).size() == 1, font.oneLine);
+    EXPECT_EQ(TextLayoutBreaker::height(text, font.size, font.bold, width) ==
+                  TextLayoutBreaker::lineHeight(font.size, font.bold),
+              font.oneLine);
+  }
+}
+
 TEST(TextLayoutBreaker, HeightIsLinesTimesLineHeight) {
   const QString text = "Install Tarnwick in every Illustrator on this computer";
   const double width = Brand::textWidth("Install Tarnwick in every", 12) + 2;

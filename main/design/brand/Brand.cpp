@@ -41,13 +41,17 @@ QFont font(double size, bool bold, bool mono) {
   return f;
 }
 
+QString fontKey(double size, bool bold, bool mono) {
+  return QString::number(qtPoints(size)) + (bold ? u'b' : u'r') + (mono ? u'm' : u'p') +
+         QString::fromStdString(TWManagerCore::language());
+}
+
 double textWidth(const QString& text, double size, bool bold, bool mono) {
   if (text.isEmpty()) return 0;
   // Layouts ask for the same few widths many times over while a screen is built, and each answer
   // shapes the text anew: answers are kept per text, point size, weight, kind and language.
   thread_local QHash<QString, double> known;
-  const QString key = text + QChar(0) + QString::number(qtPoints(size)) + (bold ? u'b' : u'r') + (mono ? u'm' : u'p') +
-                      QString::fromStdString(TWManagerCore::language());
+  const QString key = text + QChar(0) + fontKey(size, bold, mono);
   if (const auto found = known.constFind(key); found != known.cend()) return *found;
   if (known.size() >= 4096) known.clear();
   const double width = std::ceil(QFontMetricsF(font(size, bold, mono)).horizontalAdvance(text));

@@ -31,6 +31,9 @@ QColor buttonLiftShadow();
 // CJK face of the current interface language. Qt draws fonts at whole pixel sizes (12.5 draws
 // as 13); every measurement here measures what is drawn.
 QFont font(double size, bool bold = false, bool mono = false);
+// What tells that font from the others in a kept measurement's key: its point size, weight and
+// kind, and the interface language (which picks the CJK face).
+QString fontKey(double size, bool bold = false, bool mono = false);
 // The width the text takes on one line in that font, rounded up to a whole point.
 double textWidth(const QString& text, double size, bool bold = false, bool mono = false);
 // The largest size, in half-point steps down from `size`, at which the text fits `width` less

@@ -1,9 +1,11 @@
 #include "main/design/text/LineBreaker.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
+#include <utility>
 
 #include "main/design/brand/Brand.h"
 
@@ -11,25 +13,25 @@ namespace {
 
 constexpr QChar kLineSeparator(0x2028);
 
-// Lays out `text` (line feeds already turned into line separators) and hands each line's start
-// and length to `visit`.
-template <typename Visit>
-int layOut(const QString& shown, double size, bool bold, double width, Visit visit) {
+// Where each line starts in the text and how long it is.
+using Spans = QList<std::pair<int, int>>;
+
+// Lays out `shown` (line feeds already turned into line separators) at that width.
+Spans layOut(const QString& shown, double size, bool bold, double width) {
   QTextLayout layout(shown, Brand::font(size, bold));
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
   layout.beginLayout();
-  int count = 0;
+  Spans spans;
   for (;;) {
     QTextLine line = layout.createLine();
     if (!line.isValid()) break;
     line.setLineWidth(width);
-    visit(line.textStart(), line.textLength());
-    ++count;
+    spans.append({line.textStart(), line.textLength()});
   }
   layout.endLayout();
-  return count;
+  return spans;
 }
 
 QString forLayout(const QString& text) {
@@ -38,12 +40,25 @@ QString forLayout(const QString& text) {
   return shown;
 }
 
+// The text's lines at that width. Layouts ask for the same few texts at the same few widths many
+// times over while a screen is built and drawn, and each answer lays the text out anew: answers
+// are kept per text, font and width, as the text widths are.
+Spans spansOf(const QString& text, double size, bool bold, double width) {
+  thread_local QHash<QString, Spans> known;
+  const QString key = text + QChar(0) + Brand::fontKey(size, bold) + QChar(0) + QString::number(width, 'g', 17);
+  if (const auto found = known.constFind(key); found != known.cend()) return *found;
+  if (known.size() >= 4096) known.clear();
+  const Spans spans = layOut(forLayout(text), size, bold, width);
+  known.insert(key, spans);
+  return spans;
+}
+
 }  // namespace
 
 QStringList TextLayoutBreaker::lines(const QString& text, double size, bool bold, double width) const {
   QStringList out;
   if (text.isEmpty()) return out;
-  layOut(forLayout(text), size, bold, width, [&](int start, int length) { out << text.mid(start, length); });
+  for (const auto& [start, length] : spansOf(text, size, bold, width)) out << text.mid(start, length);
   return out;
 }
 
@@ -52,6 +67,6 @@ double TextLayoutBreaker::lineHeight(double size, bool bold) {
 }
 
 double TextLayoutBreaker::height(const QString& text, double size, bool bold, double width) {
-  const int count = text.isEmpty() ? 1 : layOut(forLayout(text), size, bold, width, [](int, int) {});
-  return count * lineHeight(size, bold);
+  const qsizetype count = text.isEmpty() ? 1 : spansOf(text, size, bold, width).size();
+  return static_cast<double>(count) * lineHeight(size, bold);
 }
