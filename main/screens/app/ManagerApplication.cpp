@@ -76,7 +76,6 @@ Door openDoor(InstanceDoor& door, const LaunchArguments& launch, const QStringLi
 
 int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched) {
   InstalledFonts::readInBackground();
-  startNetworkLibrariesMeanwhile();
   const LaunchArguments launch = LaunchArguments::split(arguments);
   const QString doorPath = InstanceDoor::pathFor(QString::fromStdString(setup.settings.bundleId));
   if (doorPath.isEmpty()) {
@@ -91,6 +90,8 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
     std::fprintf(stderr, "Tarnwick Manager already runs but did not answer (%s).\n", qPrintable(door.path()));
     return 1;
   }
+  // This copy runs: its first request and its sign-in's digest find the network libraries started.
+  startNetworkLibrariesMeanwhile();
 
   setup.afterSelfUpdate = launch.replaces.has_value();
   QApplication::setStyle(new ManagerStyle);
