@@ -1,17 +1,10 @@
 #include "main/platform/server/NetworkStart.h"
 
+#include <QThreadPool>
+
 #include <curl/curl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-
-#include <thread>
-
-namespace {
-
-// Joined at exit at the latest, when the program ends before its first request.
-std::jthread starting;
-
-}  // namespace
 
 bool keepOpenSslUntilExit() { return OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1; }
 
@@ -29,6 +22,7 @@ bool startNetworkLibraries() {
 }
 
 void startNetworkLibrariesMeanwhile() {
-  if (starting.joinable()) return;
-  starting = std::jthread([] { startNetworkLibraries(); });
+  // Slow work on the shared pool, which the application waits for as it ends. Nothing comes back
+  // to the caller: whoever needs the libraries next calls startNetworkLibraries() and waits there.
+  QThreadPool::globalInstance()->start([] { startNetworkLibraries(); });
 }

@@ -1,5 +1,5 @@
 // The network libraries' start: OpenSSL told at the top of main to keep its shared state, libcurl
-// and OpenSSL's configuration started at launch on a thread of their own, or by the first request.
+// and OpenSSL's configuration started at launch on the shared pool, or by the first request.
 #pragma once
 
 // Tells OpenSSL to keep its shared state until the process is gone; called at the top of main,
@@ -16,7 +16,7 @@ bool keepOpenSslUntilExit();
 // either library cannot start (every request then ends without an answer).
 bool startNetworkLibraries();
 
-// Starts the network libraries as above on a thread of their own and returns at once: the launch's
+// Starts the network libraries as above on the shared pool and returns at once: the launch's
 // sign-in body, hashed on the main thread, and its first request then find OpenSSL's configuration
 // read and its digests loaded instead of waiting for both. Called once the application is made.
 void startNetworkLibrariesMeanwhile();

@@ -6,7 +6,7 @@
 //   network_first_use ADDRESS CA_FILE FOLDER SHA256 [--as-main]
 //
 // --as-main: first does what the manager's main and start-up do: keeps OpenSSL to the end, starts
-// the network libraries on a thread of their own and, while they start, hashes (the stored
+// the network libraries on the shared pool and, while they start, hashes (the stored
 // sign-in's check) before any request.
 // Exit status 0: every download arrived whole and OpenSSL still worked in the exit handler;
 // 1: a download failed; 2: usage; 3: OpenSSL no longer worked at exit (or the process crashed).

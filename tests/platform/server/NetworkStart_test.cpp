@@ -1,4 +1,4 @@
-// The network libraries start on the first request or on the launch's own thread, once for every
+// The network libraries start on the first request or on the shared pool at launch, once for every
 // thread that asks at the same time, and leave OpenSSL's shared state to outlive the program's exit
 // handlers (where a pool thread ending late still reaches it). Each case runs network_first_use, a
 // process of its own that started nothing before, found beside this test program.
