@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,20 @@ TEST(ChildProcess, FeedsTheInputAndKeepsWhatThePipedStreamsCarry) {
     EXPECT_EQ(result.output, c.expected.output) << c.what;
     EXPECT_EQ(result.errors, c.expected.errors) << c.what;
   }
+}
+
+// The manager ignores SIGPIPE; what it starts gets the default action back, as from any shell: a
+// writer into a pipe whose reader ended stops quietly.
+TEST(ChildProcess, AProgramStartsWithTheDefaultActionForSigpipeWhateverThisProcessDoes) {
+  struct sigaction ignore {};
+  struct sigaction previous {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGPIPE, &ignore, &previous), 0);
+  const ChildResult result = RunChild(Spec({"/bin/sh", "-c", "yes | head -c 1"}, Stream::piped, Stream::piped));
+  sigaction(SIGPIPE, &previous, nullptr);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "y");
+  EXPECT_EQ(result.errors, "");
 }
 
 TEST(ChildProcess, ADetachedProgramRunsOnItsOwnAndAMissingOneIsReported) {

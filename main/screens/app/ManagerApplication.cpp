@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 #include "facade/TWManagerCore.h"
@@ -75,6 +76,11 @@ Door openDoor(InstanceDoor& door, const LaunchArguments& launch, const QStringLi
 }  // namespace
 
 int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched) {
+  // The standard streams may be a pipe whose reader goes away while this process runs: the
+  // terminal or launcher that started it, or, for a copy started by the manager's own update, the
+  // parent of the copy it replaced, which stops reading once that copy ended. A write there then
+  // fails instead of ending this process. The programs it starts get the default back.
+  ::signal(SIGPIPE, SIG_IGN);
   InstalledFonts::readInBackground();
   const LaunchArguments launch = LaunchArguments::split(arguments);
   const QString doorPath = InstanceDoor::pathFor(QString::fromStdString(setup.settings.bundleId));

@@ -3,7 +3,8 @@
 // door over and shows its setup screen, and the old copy is gone. With every Illustrator up to
 // date, "Done" puts the new copy in the manager's place, and the placed copy opens on its home
 // screen. Launches fired all through updates each reach exactly one manager, also when the new
-// copy stalls; a new copy whose old copy dies while it waits for the door takes it.
+// copy stalls; a new copy whose old copy dies while it waits for the door takes it, and one whose
+// old copy dies right after handing the door over keeps it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 
 #include <sys/stat.h>
 
@@ -410,6 +412,62 @@ TEST(ManagerReplacement, ANewCopyWaitingForTheDoorTakesItWhenTheOldCopyDies) {
   EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(shown); })) << ReadAll(log).toStdString();
   EXPECT_EQ(u.doorHolder(), newPid);
   EndNewCopy(newPid);
+}
+
+// A launch of the installed copy naming `illustrator`: true when it ended well within the bound
+// (served by the manager at the door); one still running then is stopped.
+bool LaunchEndsWell(const UpdateWorld& u, const QString& illustrator, const QString& log) {
+  QProcess launch;
+  launch.setProcessEnvironment(u.environment);
+  launch.setStandardOutputFile(QProcess::nullDevice());
+  launch.setStandardErrorFile(log, QIODevice::Append);
+  launch.start(u.program(), {"tarnwick-manager://open?screen=update&illustrator=" + illustrator});
+  if (!launch.waitForFinished(60000)) return false;
+  return launch.exitStatus() == QProcess::NormalExit && launch.exitCode() == 0;
+}
+
+// The old copy dies at several instants right after the door went over, as its standard streams,
+// which the new copy shares, are read by a parent that stops reading once the old copy ended: the
+// new copy keeps the door, serves launches and the update stands, every time.
+TEST(ManagerReplacement, ANewCopyKeepsTheDoorWhenTheOldCopyDiesRightAfterHandingItOver) {
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
+  UpdateWorld u;
+  const QString launchLog = u.world.qpath("launches.txt");
+  const int afterMs[] = {0, 0, 20, 50, 100, 200, 400, 800};
+  for (int run = 0; run < static_cast<int>(std::size(afterMs)); ++run) {
+    SCOPED_TRACE(run);
+    // The old copy's standard error is a pipe this test reads, and closes once the copy ended.
+    QProcess oldCopy;
+    oldCopy.setProcessEnvironment(u.environment);
+    oldCopy.start(u.program(), {"--update-manager"});
+    ASSERT_TRUE(oldCopy.waitForStarted(10000));
+    const qint64 oldPid = oldCopy.processId();
+    QByteArray log;
+    qint64 newPid = 0;
+    ASSERT_TRUE(Eventually(
+        [&] {
+          oldCopy.waitForReadyRead(0);
+          log += oldCopy.readAllStandardError();
+          newPid = u.doorHolder();
+          return newPid > 0 && ProcessesWith({"--replaces", QString::number(oldPid)}).contains(newPid);
+        },
+        90000))
+        << log.toStdString();
+    QThread::msleep(afterMs[run]);
+    oldCopy.kill();
+    ASSERT_TRUE(oldCopy.waitForFinished(30000));
+    oldCopy.close();
+
+    // The new copy serves launches and holds the door, also after it wrote its lines.
+    for (int n = 0; n < 2; ++n) {
+      ASSERT_TRUE(LaunchEndsWell(u, QString("/after/%1/%2").arg(run).arg(n), launchLog))
+          << log.toStdString() << ReadAll(launchLog).toStdString();
+      EXPECT_TRUE(Runs(newPid));
+      EXPECT_EQ(u.doorHolder(), newPid);
+    }
+    EndNewCopy(newPid);
+  }
 }
 
 TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpensOnItsHomeScreen) {
