@@ -33,8 +33,14 @@ constexpr char kWait[] = "wait";    // the replaced copy will hand the door over
 constexpr char kDoor[] = "door";    // sent with the lock file's descriptor
 constexpr char kShown[] = "shown";  // the new copy holds the door and shows its window
 constexpr char kDeclined[] = "no";  // the replaced copy turns the new one away
-// How long a launch waits for the answer of a process that took its connection.
+// How long a process that read a launch's message may stay silent before it counts as a copy from
+// before the answer.
 constexpr int kAnswerWithinMs = 3000;
+// At most this many accepted connections wait for their line; a new one pushes out the one that
+// waited longest.
+constexpr std::size_t kUnsaidAtMost = 16;
+// A connection says its line this soon after it was accepted, or it is dropped.
+constexpr int kLineWithinMs = 5000;
 
 // The door's folder is this user's own private folder: a folder of another user, a link or one
 // others may enter is never used.
@@ -55,6 +61,12 @@ bool processRuns(qint64 pid) {
   return state != 'Z' && state != 'X';
 }
 
+// The next wait for an answer: a slice that ends at the deadline at the latest.
+int nextWait(const QDeadlineTimer& deadline) {
+  if (deadline.isForever()) return kAnswerWithinMs;
+  return static_cast<int>(std::min<qint64>(kAnswerWithinMs, deadline.remainingTime()));
+}
+
 QByteArray line(const QStringList& arguments) { return InstanceDoor::encode(arguments) + '\n'; }
 QByteArray line(const char* word) { return QByteArray(word) + '\n'; }
 
@@ -68,9 +80,14 @@ struct InstanceDoor::Client {
   QByteArray received;
   bool read = false;
   qint64 pid = 0;
+  QDeadlineTimer lineDue;
 };
 
-InstanceDoor::InstanceDoor(QString path, QObject* parent) : QObject(parent), path_(std::move(path)) {}
+InstanceDoor::InstanceDoor(QString path, QObject* parent)
+    : QObject(parent), path_(std::move(path)), lateTimer_(new QTimer(this)) {
+  lateTimer_->setSingleShot(true);
+  connect(lateTimer_, &QTimer::timeout, this, &InstanceDoor::dropLate);
+}
 
 InstanceDoor::~InstanceDoor() {
   stopListening();
@@ -127,7 +144,9 @@ bool InstanceDoor::listen() {
 
 void InstanceDoor::stopListening() {
   if (listening_ < 0) return;
-  delete listenNotifier_;
+  // The notifier may be the one whose signal runs now: it goes once that has returned.
+  listenNotifier_->setEnabled(false);
+  listenNotifier_->deleteLater();
   listenNotifier_ = nullptr;
   ::unlink(QFile::encodeName(path_).constData());
   ::close(listening_);
@@ -142,26 +161,31 @@ bool InstanceDoor::claim() {
   return false;
 }
 
-InstanceDoor::Reached InstanceDoor::handOver(const QStringList& arguments) const {
+InstanceDoor::Reached InstanceDoor::handOver(const QStringList& arguments, QDeadlineTimer deadline) const {
   LocalConnection connection;
   if (!connection.connectTo(path_)) return Reached::nobody;
   if (!connection.peerIsThisUser()) return Reached::refused;
   if (!connection.send(line(arguments))) return Reached::nobody;
-  LocalConnection::Line answer = connection.readLine(kAnswerWithinMs);
-  if (answer.outcome == LocalConnection::Line::silent) {
+  LocalConnection::Line answer;
+  for (;;) {
+    answer = connection.readLine(nextWait(deadline));
+    if (answer.outcome != LocalConnection::Line::silent) break;
     // A copy from before the answer has read the message and takes it once the sender closes.
     if (connection.unread() == 0) return Reached::taken;
-    // A copy that stalls has not: from now on it cannot take the message, unless its word came
-    // before the connection stopped.
+    // A process that is busy has not read it yet: the launch keeps its connection, and so its
+    // place, until the deadline.
+    if (!deadline.hasExpired()) continue;
+    // From now on it cannot take the message, unless its word came before the connection stopped.
     connection.stopReading();
     answer = connection.readLine(0);
+    break;
   }
   if (answer.passed >= 0) ::close(answer.passed);
   if (answer.outcome == LocalConnection::Line::answered && answer.text == kTaken) return Reached::taken;
   return Reached::nobody;
 }
 
-InstanceDoor::TakeOver InstanceDoor::takeOver(qint64 pid) {
+InstanceDoor::TakeOver InstanceDoor::takeOver(qint64 pid, QDeadlineTimer deadline) {
   LocalConnection connection;
   if (!connection.connectTo(path_)) return TakeOver::nobody;
   const std::optional<LocalPeer> peer = connection.peer();
@@ -169,8 +193,15 @@ InstanceDoor::TakeOver InstanceDoor::takeOver(qint64 pid) {
   if (peer->pid != pid) return TakeOver::notReplaced;
   if (!connection.send(line({QString::fromLatin1(LaunchArguments::replacesArgument), QString::number(pid)})))
     return TakeOver::nobody;
-  LocalConnection::Line answer = connection.readLine(kAnswerWithinMs);
-  if (answer.outcome == LocalConnection::Line::silent) return TakeOver::olderCopy;
+  LocalConnection::Line answer;
+  for (;;) {
+    answer = connection.readLine(nextWait(deadline));
+    if (answer.outcome != LocalConnection::Line::silent) break;
+    // A copy that read the request and says nothing answers as copies did before the hand-over;
+    // one that is busy has not read it yet, and the request keeps its place.
+    if (connection.unread() == 0) return TakeOver::olderCopy;
+    if (deadline.hasExpired()) return TakeOver::nobody;
+  }
   if (answer.outcome == LocalConnection::Line::answered && answer.text == kWait) {
     // The replaced copy may first finish a job on plug-ins; it says so if it gives up.
     answer = connection.readLine(-1);
@@ -225,7 +256,8 @@ std::optional<QStringList> InstanceDoor::decode(const QByteArray& message) {
   return arguments;
 }
 
-// A connection of another user is dropped before anything is read.
+// A connection of another user is dropped before anything is read. A launch sends its line as it
+// connects, so each is read as it is accepted: launches are served in the order they came.
 void InstanceDoor::accept() {
   while (listening_ >= 0) {
     const std::optional<int> accepted = LocalConnection::acceptFrom(listening_);
@@ -233,12 +265,35 @@ void InstanceDoor::accept() {
     auto client = std::make_unique<Client>(*accepted);
     const std::optional<LocalPeer> peer = client->connection.peer();
     if (!peer || !IsThisUser(peer->uid)) continue;
+    // Room among the connections that have not said their line: the one that waited longest goes.
+    std::vector<Client*> unsaid;
+    for (const auto& held : clients_)
+      if (!held->read) unsaid.push_back(held.get());
+    if (unsaid.size() >= kUnsaidAtMost) drop(unsaid.front());
     client->pid = peer->pid;
+    client->lineDue = QDeadlineTimer(kLineWithinMs);
     client->readable = std::make_unique<QSocketNotifier>(*accepted, QSocketNotifier::Read);
     Client* at = client.get();
     connect(client->readable.get(), &QSocketNotifier::activated, this, [this, at] { read(at); });
     clients_.push_back(std::move(client));
+    if (!lateTimer_->isActive()) lateTimer_->start(kLineWithinMs);
+    read(at);
   }
+}
+
+void InstanceDoor::dropLate() {
+  std::vector<Client*> late;
+  std::optional<qint64> next;
+  for (const auto& client : clients_) {
+    if (client->read) continue;
+    if (client->lineDue.hasExpired()) {
+      late.push_back(client.get());
+    } else {
+      next = std::min(next.value_or(kLineWithinMs), client->lineDue.remainingTime());
+    }
+  }
+  for (Client* client : late) drop(client);
+  if (next) lateTimer_->start(static_cast<int>(*next) + 1);
 }
 
 // A launch's message ends at its line break, or where an older sender closes; past the limit the
@@ -318,7 +373,8 @@ void InstanceDoor::handToReplacement(int waitMs, std::function<void(bool)> done)
   }
   handOverTimer_ = new QTimer(this);
   handOverTimer_->setSingleShot(true);
-  connect(handOverTimer_, &QTimer::timeout, this, [this] { finishHandOver(false); });
+  // The copy's word and the limit may be there together: its word counts.
+  connect(handOverTimer_, &QTimer::timeout, this, [this] { finishHandOver(replacementSaidShown()); });
   handOverTimer_->start(waitMs);
 }
 
@@ -328,12 +384,22 @@ void InstanceDoor::declineReplacement() {
   drop(replacement_);
 }
 
+// What the replacing copy sent so far: from here on it can send nothing more, so both copies agree
+// whether it said it shows its window.
+bool InstanceDoor::replacementSaidShown() {
+  if (!replacement_) return false;
+  replacement_->connection.stopReading();
+  replacement_->connection.readAvailable(replacement_->received, maxMessage + 1);
+  return replacement_->received.startsWith(line(kShown));
+}
+
 void InstanceDoor::finishHandOver(bool shown) {
   std::function<void(bool)> done = std::move(handedOver_);
   handedOver_ = nullptr;
   if (handOverTimer_) handOverTimer_->deleteLater();
   handOverTimer_ = nullptr;
   if (!done) return;
+  bool listens = true;
   if (!shown) {
     // A copy that never got to its window is stopped, so that it serves nobody; this process
     // still holds the lock and serves the door again. While its connection is open the process
@@ -342,7 +408,13 @@ void InstanceDoor::finishHandOver(bool shown) {
       ::kill(static_cast<pid_t>(replacement_->pid), SIGKILL);
     if (replacement_) drop(replacement_);
     recordHolder();
-    listen();
+    listens = listen();
+    if (!listens) {
+      // Holding the lock while listening nowhere would turn every later launch away.
+      ::close(lock_);
+      lock_ = -1;
+    }
   }
   done(shown);
+  if (!listens) emit closed();
 }

@@ -11,9 +11,13 @@
 // only then does the replaced copy end. When the new copy ends or stays silent, the replaced copy
 // still holds the lock and serves the door again. A launch counts as handed over only once the
 // running process said it took it; one that finds the lock held but nobody answering tries again
-// until the door is served.
+// until the door is served. A launch keeps its connection, and so its place, while the running
+// process is busy; that process reads its connections in the order they came. Connections that
+// have not said their line are few and short-lived: past a handful, or a few seconds, they are
+// dropped.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QStringList>
 
@@ -47,8 +51,9 @@ class InstanceDoor : public QObject {
     nobody,   // no process listens, or none said it took the message in time: try again
     refused,  // the socket's process is not this user's: never sent
   };
-  // One attempt to send the arguments to the running process. Safe from any thread.
-  Reached handOver(const QStringList& arguments) const;
+  // One attempt to send the arguments to the running process: waits for its word as long as
+  // the connection stays open, until `deadline`. Safe from any thread.
+  Reached handOver(const QStringList& arguments, QDeadlineTimer deadline) const;
 
   // What a new copy of the manager found when it asked the copy `pid` for the door.
   enum class TakeOver {
@@ -60,9 +65,9 @@ class InstanceDoor : public QObject {
     gone,         // the copy closed the connection without a word: it may have ended
   };
   // Asks the process `pid`, which serves the door, to hand it over, and waits as long as that copy
-  // keeps the connection open. On `holds` this process holds the lock and listens; call
-  // sayShown() once its window shows.
-  TakeOver takeOver(qint64 pid);
+  // keeps the connection open (until `deadline` while it has not read the request). On `holds`
+  // this process holds the lock and listens; call sayShown() once its window shows.
+  TakeOver takeOver(qint64 pid, QDeadlineTimer deadline);
   // Tells the copy that handed the door over that this one shows its window; that copy ends.
   void sayShown();
   // Waits until the process `pid` has ended, then claims the door; false when it did not end, or
@@ -70,9 +75,10 @@ class InstanceDoor : public QObject {
   bool claimAfter(qint64 pid, int waitMs);
 
   // The copy that replaces this one asked for the door (replacementAsks()): stops listening and
-  // passes the lock over. `done(true)` once that copy says it shows its window; `done(false)` when
-  // it ended or stayed silent for `waitMs` (it is then stopped) and this process listens again.
-  // Without a waiting copy, `done(false)` at once.
+  // passes the lock over. `done(true)` once that copy says it shows its window, also when this
+  // process comes to it only past `waitMs`; `done(false)` when it ended or stayed silent for
+  // `waitMs` (it is then stopped) and this process listens again, or, when it cannot listen
+  // again, gives the lock up and says closed(). Without a waiting copy, `done(false)` at once.
   void handToReplacement(int waitMs, std::function<void(bool)> done);
   // Ends a waiting copy's request for the door: the update does not go on.
   void declineReplacement();
@@ -90,6 +96,9 @@ class InstanceDoor : public QObject {
   void arrived(const QStringList& arguments);
   // The new copy started by this process's update runs and asks for the door.
   void replacementAsks();
+  // After a hand-over that failed this process could not listen again: it no longer holds the
+  // lock, and ends so that a later launch takes the door.
+  void closed();
 
  private:
   struct Client;
@@ -102,13 +111,18 @@ class InstanceDoor : public QObject {
   void read(Client* client);
   void take(Client* client, const QByteArray& message);
   void drop(Client* client);
+  void dropLate();
+  bool replacementSaidShown();
   void finishHandOver(bool shown);
 
   QString path_;
   int lock_ = -1;  // the lock file, held with flock while open
   int listening_ = -1;
   QSocketNotifier* listenNotifier_ = nullptr;
+  // The accepted connections, oldest first.
   std::vector<std::unique_ptr<Client>> clients_;
+  // Drops the connections that did not say their line in time.
+  QTimer* lateTimer_ = nullptr;
   // The replacing copy's connection, while it asks for the door or takes it.
   Client* replacement_ = nullptr;
   std::function<void(bool)> handedOver_;

@@ -53,7 +53,7 @@ Door openDoor(InstanceDoor& door, const LaunchArguments& launch, const QStringLi
     if (door.claim()) return Door::runs;
     std::optional<InstanceDoor::Reached> reached;
     if (launch.replaces) {
-      switch (door.takeOver(*launch.replaces)) {
+      switch (door.takeOver(*launch.replaces, deadline)) {
         case InstanceDoor::TakeOver::holds: return Door::runs;
         case InstanceDoor::TakeOver::declined: return Door::failed;
         case InstanceDoor::TakeOver::olderCopy:
@@ -61,11 +61,11 @@ Door openDoor(InstanceDoor& door, const LaunchArguments& launch, const QStringLi
         case InstanceDoor::TakeOver::gone:
           // A copy that died while it held the hand-over left its lock free.
           return door.claimAfter(*launch.replaces, kGoneEndsWithinMs) ? Door::runs : Door::failed;
-        case InstanceDoor::TakeOver::notReplaced: reached = door.handOver(arguments); break;
+        case InstanceDoor::TakeOver::notReplaced: reached = door.handOver(arguments, deadline); break;
         case InstanceDoor::TakeOver::nobody: break;
       }
     } else {
-      reached = door.handOver(arguments);
+      reached = door.handOver(arguments, deadline);
     }
     if (reached == InstanceDoor::Reached::taken) return Door::handedOver;
     if (reached == InstanceDoor::Reached::refused || deadline.hasExpired()) return Door::failed;
@@ -133,6 +133,13 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
     });
   };
   handOver.decline = [&door] { door.declineReplacement(); };
+  QObject::connect(&door, &InstanceDoor::closed, &delegate, [&door] {
+    std::fprintf(stderr,
+                 "Tarnwick Manager could not open its one-instance door again after its update failed (%s); it ends "
+                 "so that the next launch opens it.\n",
+                 qPrintable(door.path()));
+    QCoreApplication::exit(1);
+  });
   state.setDoorHandOver(std::move(handOver));
 
   delegate.openUrls(launch.addresses);

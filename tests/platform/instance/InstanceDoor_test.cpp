@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -32,9 +34,12 @@
 
 namespace {
 
-// Serves this thread's events until the condition holds; false after 20 s.
+// The bound on any one wait of these tests: a hang, never a slow machine.
+constexpr int kBoundMs = 20000;
+
+// Serves this thread's events until the condition holds; false after the bound.
 bool waitUntil(const std::function<bool()>& condition) {
-  QDeadlineTimer deadline(20000);
+  QDeadlineTimer deadline(kBoundMs);
   while (!condition()) {
     if (deadline.hasExpired()) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -45,8 +50,9 @@ bool waitUntil(const std::function<bool()>& condition) {
 
 // A launch from another thread, as a second process would send it, while this thread serves.
 InstanceDoor::Reached HandOver(const QString& path, const QStringList& arguments) {
-  std::future<InstanceDoor::Reached> sent =
-      std::async(std::launch::async, [path, arguments] { return InstanceDoor(path).handOver(arguments); });
+  std::future<InstanceDoor::Reached> sent = std::async(std::launch::async, [path, arguments] {
+    return InstanceDoor(path).handOver(arguments, QDeadlineTimer(kBoundMs));
+  });
   EXPECT_TRUE(waitUntil([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
   return sent.get();
 }
@@ -82,7 +88,8 @@ TEST(InstanceDoor, ALeftOverSocketIsReplacedByOneOnlyItsUserReachesAndNobodyList
   EXPECT_TRUE(S_ISSOCK(socket.st_mode));
   EXPECT_EQ(socket.st_mode & 077, 0u);
 
-  EXPECT_EQ(InstanceDoor(folder.path() + "/other.instance").handOver({"--account"}), InstanceDoor::Reached::nobody);
+  EXPECT_EQ(InstanceDoor(folder.path() + "/other.instance").handOver({"--account"}, QDeadlineTimer(kBoundMs)),
+            InstanceDoor::Reached::nobody);
 }
 
 TEST(InstanceDoor, AnOversizedMessageIsDroppedUntakenAndTheDoorStaysOpen) {
@@ -127,7 +134,7 @@ struct HandOverRun {
                      [this] { old.handToReplacement(20000, [this](bool shown) { outcome = shown; }); });
     taken = OnItsOwnThread([this, shows] {
       InstanceDoor next(path);
-      const InstanceDoor::TakeOver took = next.takeOver(QCoreApplication::applicationPid());
+      const InstanceDoor::TakeOver took = next.takeOver(QCoreApplication::applicationPid(), QDeadlineTimer(kBoundMs));
       // While both hold the lock, nobody else can claim the door.
       thirdClaimed = InstanceDoor(path).claim();
       if (shows) next.sayShown();
@@ -158,15 +165,83 @@ TEST(InstanceDoor, TheDoorGoesToTheNewCopyWhichSaysItShowsOrComesBackWhenItEnds)
   }
 }
 
+// This process stalls past the hand-over's limit after the new copy said its window shows: the
+// limit and the word are there together, and the limit is handled first (the event loop does not
+// order them). The word counts.
+TEST(InstanceDoor, ACopyThatSaidItShowsIsNotGivenUpOnWhenTheLimitIsHandledFirst) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/app.instance";
+  InstanceDoor old(path);
+  ASSERT_TRUE(old.claim());
+  std::optional<bool> outcome;
+  QObject::connect(&old, &InstanceDoor::replacementAsks, &old,
+                   [&] { old.handToReplacement(kBoundMs, [&](bool shown) { outcome = shown; }); });
+  std::atomic<int> took = -1;
+  std::promise<void> speak;
+  std::unique_ptr<QThread> next(QThread::create([&] {
+    InstanceDoor copy(path);
+    took = static_cast<int>(copy.takeOver(QCoreApplication::applicationPid(), QDeadlineTimer(kBoundMs)));
+    speak.get_future().wait();
+    copy.sayShown();
+  }));
+  next->start();
+  const bool handed = waitUntil([&] { return took >= 0; });
+  speak.set_value();
+  next->wait();
+  ASSERT_TRUE(handed);
+  ASSERT_EQ(took, static_cast<int>(InstanceDoor::TakeOver::holds));
+  // The word waits unread; the limit's timer goes off.
+  const QList<QTimer*> timers = old.findChildren<QTimer*>();
+  const auto limit = std::find_if(timers.begin(), timers.end(),
+                                  [](QTimer* timer) { return timer->isActive() && timer->interval() == kBoundMs; });
+  ASSERT_NE(limit, timers.end());
+  (*limit)->stop();
+  ASSERT_TRUE(QMetaObject::invokeMethod(*limit, "timeout"));
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_TRUE(*outcome);
+}
+
+// A hand-over fails while the door's folder is gone, so this process cannot listen again: it gives
+// the lock up and says so, and a later launch takes the door.
+TEST(InstanceDoor, AProcessThatCannotListenAgainAfterAFailedHandOverGivesTheDoorUp) {
+  QTemporaryDir folder;
+  const QString doorFolder = folder.path() + "/door";
+  ASSERT_TRUE(QDir().mkpath(doorFolder));
+  const QString path = doorFolder + "/app.instance";
+  InstanceDoor old(path);
+  ASSERT_TRUE(old.claim());
+  QSignalSpy closed(&old, &InstanceDoor::closed);
+  std::optional<bool> outcome;
+  QObject::connect(&old, &InstanceDoor::replacementAsks, &old,
+                   [&] { old.handToReplacement(kBoundMs, [&](bool shown) { outcome = shown; }); });
+  // The new copy takes the door, the folder goes, and the new copy ends without its window.
+  EXPECT_EQ(OnItsOwnThread([&] {
+              InstanceDoor next(path);
+              const InstanceDoor::TakeOver took =
+                  next.takeOver(QCoreApplication::applicationPid(), QDeadlineTimer(kBoundMs));
+              QDir().rename(doorFolder, folder.path() + "/moved");
+              return took;
+            }),
+            InstanceDoor::TakeOver::holds);
+  ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+  EXPECT_FALSE(*outcome);
+  EXPECT_EQ(closed.size(), 1);
+  ASSERT_TRUE(QDir().rename(folder.path() + "/moved", doorFolder));
+  EXPECT_TRUE(InstanceDoor(path).claim());
+}
+
 TEST(InstanceDoor, ACopyTurnedAwayEndsItsRequestAndAnotherProcessIsNotAskedForTheDoor) {
   QTemporaryDir folder;
   const QString path = folder.path() + "/app.instance";
   InstanceDoor old(path);
   ASSERT_TRUE(old.claim());
   QObject::connect(&old, &InstanceDoor::replacementAsks, &old, [&] { old.declineReplacement(); });
-  EXPECT_EQ(OnItsOwnThread([path] { return InstanceDoor(path).takeOver(QCoreApplication::applicationPid()); }),
+  EXPECT_EQ(OnItsOwnThread([path] {
+              return InstanceDoor(path).takeOver(QCoreApplication::applicationPid(), QDeadlineTimer(kBoundMs));
+            }),
             InstanceDoor::TakeOver::declined);
-  EXPECT_EQ(InstanceDoor(path).takeOver(QCoreApplication::applicationPid() + 1), InstanceDoor::TakeOver::notReplaced);
+  EXPECT_EQ(InstanceDoor(path).takeOver(QCoreApplication::applicationPid() + 1, QDeadlineTimer(kBoundMs)),
+            InstanceDoor::TakeOver::notReplaced);
 }
 
 // ---- The door's folder ------------------------------------------------------------------------------
@@ -280,7 +355,8 @@ TEST(InstanceDoor, ASocketOfAnotherUserIsNeverSentToAndAnotherUsersLaunchIsNever
   ::close(toParent[1]);
   char line = 0;
   ASSERT_EQ(::read(toParent[0], &line, 1), 1);
-  EXPECT_EQ(InstanceDoor(QFile::decodeName(planted)).handOver({"tarnwick-manager://open?code=secret"}),
+  EXPECT_EQ(InstanceDoor(QFile::decodeName(planted))
+                .handOver({"tarnwick-manager://open?code=secret"}, QDeadlineTimer(kBoundMs)),
             InstanceDoor::Reached::refused);
   ASSERT_EQ(::read(toParent[0], &line, 1), 1);
   EXPECT_EQ(line, 'n') << "the other user's socket read a launch's bytes";
@@ -345,10 +421,46 @@ TEST(InstanceDoor, OnlyAProcessThatSaysItTookALaunchOrReadItAsOlderCopiesDidHasT
     QTemporaryDir folder;
     const QString path = folder.path() + "/app.instance";
     SilentListener listener(path, reads);
-    EXPECT_EQ(InstanceDoor(path).handOver({"--account"}),
+    // A listener that never reads is given up on at the launch's deadline.
+    EXPECT_EQ(InstanceDoor(path).handOver({"--account"}, QDeadlineTimer(4000)),
               reads ? InstanceDoor::Reached::taken : InstanceDoor::Reached::nobody)
         << reads;
   }
+}
+
+// A connection of this user that says its line at once.
+int ConnectAndSay(const QString& path, const char* line) {
+  const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_un address = AddressOf(QFile::encodeName(path));
+  EXPECT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(::send(client, line, std::strlen(line), MSG_NOSIGNAL), static_cast<ssize_t>(std::strlen(line)));
+  return client;
+}
+
+// The running process is busy for longer than twice what a launch once waited for its word: the
+// launch keeps its place and is served, before the launches that came after it.
+TEST(InstanceDoor, ALaunchKeepsItsPlaceWhileTheRunningProcessIsBusyAndLaunchesAreServedInTheOrderTheyCame) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/app.instance";
+  InstanceDoor door(path);
+  ASSERT_TRUE(door.claim());
+  QSignalSpy arrived(&door, &InstanceDoor::arrived);
+  std::atomic<bool> starting = false;
+  std::future<InstanceDoor::Reached> first = std::async(std::launch::async, [&] {
+    starting = true;
+    return InstanceDoor(path).handOver({"first"}, QDeadlineTimer(kBoundMs));
+  });
+  while (!starting) QThread::msleep(1);
+  QThread::msleep(6500);
+  const int second = ConnectAndSay(path, "[\"second\"]\n");
+  const int third = ConnectAndSay(path, "[\"third\"]\n");
+  ASSERT_TRUE(waitUntil([&] { return arrived.size() == 3; }));
+  EXPECT_EQ(first.get(), InstanceDoor::Reached::taken);
+  ::close(second);
+  ::close(third);
+  QStringList order;
+  for (const QList<QVariant>& launch : arrived) order += launch.at(0).toStringList();
+  EXPECT_EQ(order, QStringList({"first", "second", "third"}));
 }
 
 TEST(InstanceDoor, ALaunchThatGaveUpWaitingIsNotServed) {
@@ -378,7 +490,9 @@ TEST(InstanceDoor, ACopyThatGoesWhileItHoldsTheHandOverLeavesTheDoorToTheNewCopy
   ASSERT_TRUE(old->claim());
   // A job holds the hand-over, and the copy ends meanwhile, without a word.
   QObject::connect(old.get(), &InstanceDoor::replacementAsks, [&] { QTimer::singleShot(50, [&] { old.reset(); }); });
-  EXPECT_EQ(OnItsOwnThread([path] { return InstanceDoor(path).takeOver(QCoreApplication::applicationPid()); }),
+  EXPECT_EQ(OnItsOwnThread([path] {
+              return InstanceDoor(path).takeOver(QCoreApplication::applicationPid(), QDeadlineTimer(kBoundMs));
+            }),
             InstanceDoor::TakeOver::gone);
   EXPECT_EQ(old, nullptr);
   EXPECT_TRUE(InstanceDoor(path).claim());

@@ -455,8 +455,10 @@ TEST(ManagerReplacement, ANewCopyKeepsTheDoorWhenTheOldCopyDiesRightAfterHanding
         90000))
         << log.toStdString();
     QThread::msleep(afterMs[run]);
+    // It may have ended already, once the new copy said its window shows.
     oldCopy.kill();
-    ASSERT_TRUE(oldCopy.waitForFinished(30000));
+    oldCopy.waitForFinished(30000);
+    ASSERT_EQ(oldCopy.state(), QProcess::NotRunning);
     oldCopy.close();
 
     // The new copy serves launches and holds the door, also after it wrote its lines.
