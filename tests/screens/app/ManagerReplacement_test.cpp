@@ -4,7 +4,8 @@
 // date, "Done" puts the new copy in the manager's place, and the placed copy opens on its home
 // screen. Launches fired all through updates each reach exactly one manager, also when the new
 // copy stalls; a new copy whose old copy dies while it waits for the door takes it, and one whose
-// old copy dies right after handing the door over keeps it.
+// old copy dies right after handing the door over keeps it. A manager's door drops connections
+// that never say a word and serves a real launch.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -19,9 +20,14 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "main/platform/discovery/IllustratorApp.h"
 #include "main/platform/installer/PrivateTemp.h"
@@ -470,6 +476,82 @@ TEST(ManagerReplacement, ANewCopyKeepsTheDoorWhenTheOldCopyDiesRightAfterHanding
     }
     EndNewCopy(newPid);
   }
+}
+
+int DescriptorsOf(qint64 pid) {
+  return static_cast<int>(
+      QDir(QString("/proc/%1/fd").arg(pid)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+// Connects to the door without a word, without waiting: -1 while its queue is full.
+int ConnectSilently(const QByteArray& door) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, door.constData(), static_cast<std::size_t>(door.size()));
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Two thousand connections of this user that never say a word, against a manager with the usual
+// limit of 1,024 descriptors: it drops them, its descriptors stay few, and a real launch is served.
+TEST(ManagerDoor, IdleConnectionsAreDroppedAndARealLaunchIsServed) {
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
+  constexpr int kIdle = 2000;
+  rlimit own{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &own), 0);
+  if (own.rlim_cur < kIdle + 200) {
+    own.rlim_cur = std::min<rlim_t>(own.rlim_max, kIdle + 200);
+    ::setrlimit(RLIMIT_NOFILE, &own);
+  }
+  if (own.rlim_cur < kIdle + 200) GTEST_SKIP() << "this process may not open " << kIdle << " connections";
+  UpdateWorld u;
+  const QString log = u.world.qpath("log.txt");
+  QProcess manager;
+  manager.setProcessEnvironment(u.environment);
+  manager.setStandardErrorFile(log);
+  manager.setChildProcessModifier([] {
+    rlimit usual{};
+    ::getrlimit(RLIMIT_NOFILE, &usual);
+    usual.rlim_cur = std::min<rlim_t>(usual.rlim_max, 1024);
+    ::setrlimit(RLIMIT_NOFILE, &usual);
+  });
+  manager.start(u.program(), {});
+  ASSERT_TRUE(manager.waitForStarted(10000));
+  const qint64 pid = manager.processId();
+  ASSERT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 launched").arg(pid)); }))
+      << ReadAll(log).toStdString();
+  const int before = DescriptorsOf(pid);
+
+  const QByteArray door =
+      QFile::encodeName(u.runtime + "/" + QString::fromStdString(u.world.settings().bundleId) + ".instance");
+  std::vector<int> idle;
+  int most = before;
+  QDeadlineTimer bound(60000);
+  while (static_cast<int>(idle.size()) < kIdle && !bound.hasExpired()) {
+    const int fd = ConnectSilently(door);
+    if (fd < 0) {
+      QThread::msleep(1);
+      continue;
+    }
+    idle.push_back(fd);
+    if (idle.size() % 50 == 0) most = std::max(most, DescriptorsOf(pid));
+  }
+  EXPECT_EQ(static_cast<int>(idle.size()), kIdle);
+  EXPECT_TRUE(LaunchEndsWell(u, "/after/idle", u.world.qpath("launch.txt")))
+      << ReadAll(u.world.qpath("launch.txt")).toStdString();
+  EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 serves /after/idle\n").arg(pid)); }))
+      << ReadAll(log).toStdString();
+  most = std::max(most, DescriptorsOf(pid));
+  EXPECT_LE(most, before + 48) << "from " << before;
+  // Those that stayed silent are dropped after a few seconds.
+  EXPECT_TRUE(Eventually([&] { return DescriptorsOf(pid) <= before + 8; })) << DescriptorsOf(pid) << " from " << before;
+  std::printf("%d descriptors at most, %d before, %d now\n", most, before, DescriptorsOf(pid));
+  for (const int fd : idle) ::close(fd);
+  manager.terminate();
+  EXPECT_TRUE(manager.waitForFinished(30000));
 }
 
 TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpensOnItsHomeScreen) {
