@@ -14,15 +14,25 @@
 // without a word (the stalled update test).
 // With TARNWICK_TEST_JOB_HOLDS_HAND_OVER set, a copy that updates itself never gives the door to
 // its new copy, as while a job on plug-ins runs, and says "<pid> holds the hand-over" once asked.
+// TARNWICK_TEST_NEW_COPY_SHOWS_WITHIN_MS sets how long a copy that updates itself gives its new
+// copy to show its window. With TARNWICK_TEST_NEW_COPY_SHOWS_ONCE_OLD_STOPS set, a new copy says
+// its window shows only once the copy it replaces is stopped (SIGSTOP), then writes "<pid> said its
+// window shows" (the stalled old copy test).
 #include <QApplication>
 #include <QTimer>
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "main/app/TestBuildSetup.h"
 #include "main/design/controls/TWButton.h"
+#include "main/platform/instance/LaunchArguments.h"
 #include "main/platform/language/L.h"
 #include "main/platform/server/NetworkStart.h"
 #include "main/screens/app/AppDelegate.h"
@@ -66,6 +76,20 @@ void pressDoneWhenShown(AppDelegate& delegate) {
   poll->start(50);
 }
 
+// Waits until the process is stopped by a signal ("T" in its stat line, after the name), or gone;
+// at most a minute.
+void waitUntilStopped(qint64 pid) {
+  QDeadlineTimer bound(60000);
+  while (!bound.hasExpired()) {
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray line = file.readAll();
+    const qsizetype name = line.lastIndexOf(')');
+    if (name > 0 && line.mid(name + 1).trimmed().startsWith('T')) return;
+    QThread::msleep(10);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,13 +108,27 @@ int main(int argc, char** argv) {
   const bool endsUnshown = newCopy && qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_ENDS");
   const bool stallsUnshown = newCopy && qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_STALLS");
   const bool holdsHandOver = qEnvironmentVariableIsSet("TARNWICK_TEST_JOB_HOLDS_HAND_OVER") && updateManager;
-  std::function<void(AppDelegate&)> launched = [updateManager, grab, endsUnshown, stallsUnshown,
-                                                holdsHandOver](AppDelegate& delegate) {
+  const std::optional<qint64> replaced = LaunchArguments::split(arguments).replaces;
+  const bool showsOnceOldStops = replaced && qEnvironmentVariableIsSet("TARNWICK_TEST_NEW_COPY_SHOWS_ONCE_OLD_STOPS");
+  std::optional<std::chrono::milliseconds> newCopyShowsWithin;
+  bool number = false;
+  const int showsWithinMs = qEnvironmentVariableIntValue("TARNWICK_TEST_NEW_COPY_SHOWS_WITHIN_MS", &number);
+  if (number && showsWithinMs > 0) newCopyShowsWithin = std::chrono::milliseconds(showsWithinMs);
+  std::function<void(AppDelegate&)> launched = [updateManager, grab, endsUnshown, stallsUnshown, holdsHandOver,
+                                                replaced, showsOnceOldStops](AppDelegate& delegate) {
     std::fprintf(stderr, "tarnwick-manager-test: %lld launched on the %s screen\n",
                  static_cast<long long>(QCoreApplication::applicationPid()),
                  kScreenNames[static_cast<int>(delegate.state().screen())]);
     if (endsUnshown) std::_Exit(3);
     if (stallsUnshown) ::raise(SIGSTOP);
+    if (showsOnceOldStops) {
+      waitUntilStopped(*replaced);
+      // Runs once the copy has said its window shows, right after this.
+      QTimer::singleShot(0, &delegate, [] {
+        std::fprintf(stderr, "tarnwick-manager-test: %lld said its window shows\n",
+                     static_cast<long long>(QCoreApplication::applicationPid()));
+      });
+    }
     QObject::connect(&delegate.state(), &ManagerState::changed, &delegate, [&delegate](const QString& property) {
       if (property != QLatin1String("host")) return;
       std::fprintf(stderr, "tarnwick-manager-test: %lld serves %s\n",
@@ -121,5 +159,5 @@ int main(int argc, char** argv) {
     });
     poll->start(50);
   };
-  return runManager(std::move(*setup), arguments, std::move(launched));
+  return runManager(std::move(*setup), arguments, std::move(launched), newCopyShowsWithin);
 }

@@ -75,7 +75,8 @@ Door openDoor(InstanceDoor& door, const LaunchArguments& launch, const QStringLi
 
 }  // namespace
 
-int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched) {
+int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched,
+               std::optional<std::chrono::milliseconds> newCopyShowsWithin) {
   // The standard streams may be a pipe whose reader goes away while this process runs: the
   // terminal or launcher that started it, or, for a copy started by the manager's own update, the
   // parent of the copy it replaced, which stops reading once that copy ended. A write there then
@@ -122,11 +123,11 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
   ManagerState& state = delegate.state();
   QObject::connect(&door, &InstanceDoor::replacementAsks, &state, [&state] { state.newManagerRuns(); });
   ManagerState::DoorHandOver handOver;
-  handOver.give = [&door, &delegate](std::function<void(bool)> done) {
+  const std::chrono::milliseconds waitMs = newCopyShowsWithin.value_or(ManagerState::newManagerWait);
+  handOver.give = [&door, &delegate, waitMs](std::function<void(bool)> done) {
     // One window at a time: this one goes while the new copy takes the door, and comes back if
     // the new copy never shows its own.
     if (MainWindow* window = delegate.window()) window->hide();
-    const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(ManagerState::newManagerWait);
     door.handToReplacement(static_cast<int>(waitMs.count()), [&delegate, done = std::move(done)](bool shown) {
       if (!shown && delegate.window()) delegate.showWindow();
       done(shown);

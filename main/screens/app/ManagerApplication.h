@@ -5,15 +5,20 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 #include "main/state/ManagerSetup.h"
 
 class AppDelegate;
 
 // `arguments`: the launch arguments after the program path; `launched` (test builds) runs once
-// the launch sequence has finished. Returns the exit status.
-int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched = {});
+// the launch sequence has finished; `newCopyShowsWithin` (test builds): how long a new copy started
+// by this copy's own update has to show its window once it holds the door, none: the usual
+// ManagerState::newManagerWait. Returns the exit status.
+int runManager(ManagerSetup setup, const QStringList& arguments, std::function<void(AppDelegate&)> launched = {},
+               std::optional<std::chrono::milliseconds> newCopyShowsWithin = {});
 
 // The languages to hand to the core, best first: the language chosen in the application (its own
 // "AppleLanguages"), then the system's.

@@ -5,12 +5,14 @@
 // screen. Launches fired all through updates each reach exactly one manager, also when the new
 // copy stalls; a new copy whose old copy dies while it waits for the door takes it, and one whose
 // old copy dies right after handing the door over keeps it. A manager's door drops connections
-// that never say a word and serves a real launch.
+// that never say a word and serves a real launch. An old copy that stalls past the hand-over's limit
+// after its new copy said its window shows lets the update stand.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -476,6 +478,49 @@ TEST(ManagerReplacement, ANewCopyKeepsTheDoorWhenTheOldCopyDiesRightAfterHanding
     }
     EndNewCopy(newPid);
   }
+}
+
+// The old copy stands still past the hand-over's limit after the new copy said its window shows
+// (the new copy says so only once the old one is stopped), then goes on: it counts that word and
+// ends well, and the new copy keeps the door.
+TEST(ManagerReplacement, AnOldCopyStalledPastTheLimitAfterTheNewCopyShowedLetsTheUpdateStand) {
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
+  UpdateWorld u;
+  constexpr int kLimitMs = 10000;
+  u.environment.insert("TARNWICK_TEST_NEW_COPY_SHOWS_WITHIN_MS", QString::number(kLimitMs));
+  u.environment.insert("TARNWICK_TEST_NEW_COPY_SHOWS_ONCE_OLD_STOPS", "1");
+  const QString log = u.world.qpath("log.txt");
+  QProcess oldCopy;
+  ASSERT_TRUE(u.startOld(oldCopy, log));
+  const qint64 oldPid = oldCopy.processId();
+  qint64 newPid = 0;
+  ASSERT_TRUE(Eventually(
+      [&] {
+        newPid = u.doorHolder();
+        return newPid > 0 && ProcessesWith({"--replaces", QString::number(oldPid)}).contains(newPid);
+      },
+      90000))
+      << ReadAll(log).toStdString();
+  // The limit runs from before the door went over.
+  QElapsedTimer since;
+  since.start();
+  ASSERT_EQ(::kill(static_cast<pid_t>(oldPid), SIGSTOP), 0);
+  EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 said its window shows").arg(newPid)); }))
+      << ReadAll(log).toStdString();
+  while (since.elapsed() < kLimitMs + 1000) QThread::msleep(50);
+  ASSERT_EQ(::kill(static_cast<pid_t>(oldPid), SIGCONT), 0);
+
+  EXPECT_TRUE(oldCopy.waitForFinished(60000)) << ReadAll(log).toStdString();
+  EXPECT_EQ(oldCopy.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(oldCopy.exitCode(), 0);
+  EXPECT_FALSE(ReadAll(log).contains("did not show its window")) << ReadAll(log).toStdString();
+  EXPECT_TRUE(Runs(newPid));
+  EXPECT_EQ(u.doorHolder(), newPid);
+  EXPECT_TRUE(LaunchEndsWell(u, "/after/stall", u.world.qpath("launch.txt")));
+  EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 serves /after/stall\n").arg(newPid)); }))
+      << ReadAll(log).toStdString();
+  EndNewCopy(newPid);
 }
 
 int DescriptorsOf(qint64 pid) {
