@@ -170,8 +170,13 @@ InstanceDoor::Reached InstanceDoor::handOver(const QStringList& arguments, QDead
   for (;;) {
     answer = connection.readLine(nextWait(deadline));
     if (answer.outcome != LocalConnection::Line::silent) break;
-    // A copy from before the answer has read the message and takes it once the sender closes.
-    if (connection.unread() == 0) return Reached::taken;
+    if (connection.unread() == 0) {
+      // It read the message: a process that did so just now answers at once; a copy from before
+      // the answer takes it once the sender closes.
+      answer = connection.readLine(kAnswerWithinMs);
+      if (answer.outcome == LocalConnection::Line::silent) return Reached::taken;
+      break;
+    }
     // A process that is busy has not read it yet: the launch keeps its connection, and so its
     // place, until the deadline.
     if (!deadline.hasExpired()) continue;
@@ -197,9 +202,13 @@ InstanceDoor::TakeOver InstanceDoor::takeOver(qint64 pid, QDeadlineTimer deadlin
   for (;;) {
     answer = connection.readLine(nextWait(deadline));
     if (answer.outcome != LocalConnection::Line::silent) break;
-    // A copy that read the request and says nothing answers as copies did before the hand-over;
-    // one that is busy has not read it yet, and the request keeps its place.
-    if (connection.unread() == 0) return TakeOver::olderCopy;
+    // A copy that read the request answers at once, or it answers as copies did before the
+    // hand-over; one that is busy has not read it yet, and the request keeps its place.
+    if (connection.unread() == 0) {
+      answer = connection.readLine(kAnswerWithinMs);
+      if (answer.outcome == LocalConnection::Line::silent) return TakeOver::olderCopy;
+      break;
+    }
     if (deadline.hasExpired()) return TakeOver::nobody;
   }
   if (answer.outcome == LocalConnection::Line::answered && answer.text == kWait) {
