@@ -451,6 +451,7 @@ TEST(InstanceDoor, ALaunchKeepsItsPlaceWhileTheRunningProcessIsBusyAndLaunchesAr
     return InstanceDoor(path).handOver({"first"}, QDeadlineTimer(kBoundMs));
   });
   while (!starting) QThread::msleep(1);
+  // Busy: nothing is served meanwhile.
   QThread::msleep(6500);
   const int second = ConnectAndSay(path, "[\"second\"]\n");
   const int third = ConnectAndSay(path, "[\"third\"]\n");
