@@ -37,6 +37,7 @@
 #include "facade/TWSignInAttempt.h"
 #include "facade/TWSupportAddressView.h"
 #include "main/platform/installer/Installer.h"
+#include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/instance/LaunchArguments.h"
 #include "main/state/ManagerSetup.h"
 #include "main/state/ManagerValues.h"
@@ -330,7 +331,8 @@ class ManagerState : public QObject {
   void holderCancel();
 
   // ---- Remove everything ------------------------------------------------------------------------
-  // Ticks every Illustrator with the plug-in and "everything", and shows the choice.
+  // Ticks every Illustrator with the plug-in and "everything", and shows the choice; nothing while
+  // a job runs.
   void removeFromThisMac();
   void removalChoiceCancel();
   // Builds the flow of steps and runs it once no Illustrator holds the plug-in.
@@ -401,7 +403,11 @@ class ManagerState : public QObject {
 
  private:
   struct Task;  // a cancellable piece of work, e.g. the device-code polling
-  void announce(const char* property) { emit changed(QString::fromLatin1(property)); }
+  // Every published property's setter passes here, the fields every job runs under among them.
+  void announce(const char* property) {
+    emit changed(QString::fromLatin1(property));
+    noticeJobs();
+  }
   void readSignIn();
   void callBack(const std::function<void()>& callback) const;
 
@@ -461,7 +467,13 @@ class ManagerState : public QObject {
   void holderTick();
   void stopHolderTimer();
   void dropUnstartedRemoval();
-  // Tells the frame the state is idle when no job runs or waits.
+  // The kinds of the jobs that run or wait now.
+  Works runningJobs() const;
+  // The one place every job's end passes through: once a job of some kind ended, the turn after
+  // it reports idle (reportIdle), unless a job began meanwhile.
+  void noticeJobs();
+  // Tells the frame the state is idle when no job runs or waits; an update waiting to hand over
+  // goes on instead.
   void reportIdle();
   // The installer for background work: the work keeps it, and the facade it uses, alive.
   struct InstallerHold {
@@ -487,7 +499,11 @@ class ManagerState : public QObject {
   // Ends the first-run setup once the copy is in its place (see finishSetup).
   void endSetup();
   std::optional<QUrl> managerUpdateSource(const QString& address) const;
-  void startNewManager(const QString& app);
+  // Starts the copy to take over; false, with the update failed, when it could not be started.
+  bool startNewManager(const QString& app);
+  // The private temporary folder of an unpacked update this copy runs from; empty when it runs
+  // from anywhere else.
+  QString updateFolderRunningFrom() const;
   // Ends the update with a failure; the cause goes to the log, for failures that several causes share.
   void failManagerUpdate(TWFailure failure, const char* cause);
   void logUpdateFailure(TWFailure failure, const char* cause) const;
@@ -539,6 +555,11 @@ class ManagerState : public QObject {
   bool removalPartial_ = false;
 
   DoorHandOver doorHandOver_;
+  // The unpacked update this copy runs from goes as it ends.
+  TempFolder runningFrom_;
+  // The jobs that ran when noticeJobs last looked, and whether its report is on its way.
+  Works jobsSeen_;
+  bool idleReportQueued_ = false;
 
   std::function<void()> onWantsFront_;
   std::function<void()> onLanguageChange_;

@@ -32,6 +32,8 @@ QList<RowState> ManagerState::rowsWithPlugin() const {
 Screen ManagerState::backScreen() const { return signedIn_ ? homeScreen() : Screen::signIn; }
 
 void ManagerState::removeFromThisMac() {
+  // Not while a job runs: the manager's own update would wait for the removal to hand over.
+  if (jobRuns(kAnyJob)) return;
   QSet<QString> ticked;
   for (const RowState& row : rowsWithPlugin()) ticked.insert(row.id());
   setRemovalTicked(std::move(ticked));

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QLocale>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "main/platform/instance/InstanceDoor.h"
 #include "main/platform/instance/LaunchArguments.h"
 #include "main/platform/server/NetworkStart.h"
+#include "main/platform/server/ServerClient.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/MainWindow.h"
@@ -40,6 +42,10 @@ constexpr int kGoneEndsWithinMs = 10000;
 // How long a new copy of the manager that could not take the door over waits for an older copy it
 // replaces to end.
 constexpr int kReplacedEndsWithinMs = 60000;
+
+// How long the ending application waits for the shared pool's work, which stops at once: the
+// turn of an answer or a file write under way.
+constexpr int kPoolEndsWithinMs = 5000;
 
 enum class Door { runs, handedOver, failed };
 
@@ -142,6 +148,11 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
     }
   });
   const int status = QApplication::exec();
+  // The shared pool's work ends with the application: the requests and the manager's own download
+  // under way stop now, and this copy holds the door until they have, so that no second manager
+  // starts beside a process still running.
+  ServerClient::cancelInFlight();
+  QThreadPool::globalInstance()->waitForDone(kPoolEndsWithinMs);
   InstalledFonts::restoreEnvironment();
   return status;
 }
