@@ -76,7 +76,7 @@ void AppDelegate::launch(const QStringList& arguments, bool defaultLaunch) {
   state_->dropOpenAtLogin();
   state_->started();
   // The window about to be made needs the font list, read meanwhile on a thread of its own.
-  InstalledFonts::restoreEnvironment();
+  InstalledFonts::finishReading();
   launched_ = true;
 
   if (pending_) {

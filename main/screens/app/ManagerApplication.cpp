@@ -91,7 +91,7 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
   InstanceDoor door(doorPath);
   const Door opened = openDoor(door, launch, arguments);
   if (opened != Door::runs) {
-    InstalledFonts::restoreEnvironment();
+    InstalledFonts::finishReading();
     if (opened == Door::handedOver) return 0;
     std::fprintf(stderr, "Tarnwick Manager already runs but did not answer (%s).\n", qPrintable(door.path()));
     return 1;
@@ -153,6 +153,6 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
   // starts beside a process still running.
   ServerClient::cancelInFlight();
   QThreadPool::globalInstance()->waitForDone(kPoolEndsWithinMs);
-  InstalledFonts::restoreEnvironment();
+  InstalledFonts::finishReading();
   return status;
 }
