@@ -388,8 +388,8 @@ class ManagerState : public QObject {
   // (at start, with the one-instance door held, that is every one), but a folder a running copy
   // of the manager (in `running`, or this one) runs from.
   void removeLeftoverFolders(const std::vector<ProcessTable::Running>& running);
-  // Moves the running manager to the Trash and forgets its desktop entry; whether it went.
-  bool moveManagerToTrash();
+  // Moves the manager's copy to the Trash and forgets its desktop entry; whether it went.
+  bool moveManagerToTrash(const QString& bundle);
   // The manager copies the desktop knows through our applications entry.
   QStringList otherRegisteredCopies() const;
   // Removes our applications entry when it names one of the copies.
@@ -495,6 +495,9 @@ class ManagerState : public QObject {
   // The manager step for the copy at the manager's place in a folder the user may not write.
   void removeManagerAsAdministrator(const QString& bundle, std::function<void(bool, const QString&)> reported);
   QString managerBundle() const;
+  // The copy "remove everything" removes: the running one, or the one at the manager's place once
+  // the running one is gone (another copy replaced it there while this one ran).
+  QString copyToRemove() const;
   QString managerPlace() const;
   // Ends the first-run setup once the copy is in its place (see finishSetup).
   void endSetup();
