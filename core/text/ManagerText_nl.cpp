@@ -224,6 +224,7 @@ constexpr const char* kNlTexts[] = {
     "Tarnwick is van deze computer verwijderd, behalve Tarnwick Manager zelf.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager is als systeempakket geïnstalleerd. Verwijder het met de pakketbeheerder:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "het kon niet met beheerdersrechten worden verwijderd",  // removing it with administrator rights failed
+    "ze konden niet worden verwijderd",  // they could not be deleted
 };
 static_assert(std::size(kNlTexts) == kManagerTextCount);
 

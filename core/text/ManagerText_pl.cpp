@@ -225,6 +225,7 @@ constexpr const char* kPlTexts[] = {
     "Tarnwick został usunięty z tego komputera, z wyjątkiem samego Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager został zainstalowany jako pakiet systemowy. Usuń go za pomocą menedżera pakietów:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "nie można było usunąć z uprawnieniami administratora",  // removing it with administrator rights failed
+    "nie można było ich usunąć",  // they could not be deleted
 };
 static_assert(std::size(kPlTexts) == kManagerTextCount);
 

@@ -427,6 +427,9 @@ class ManagerState : public QObject {
   // The launch's work that needs the running programs: the watch, the recovery, the leftover
   // folders and the rows.
   void startAmong(const std::vector<ProcessTable::Running>& running);
+  // Puts the manager's copy back where a replacement cut off had set it aside; says in the log
+  // what it did, or why the place stays empty.
+  void restoreManagerCopy();
   // Watches from the programs running now.
   void watchIllustrators(const std::vector<ProcessTable::Running>& running);
   static QSet<QString> illustratorsAmong(const std::vector<ProcessTable::Running>& processes);

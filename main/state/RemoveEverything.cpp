@@ -171,12 +171,14 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
       core_->forgetLicence();
       readSignIn();
       dropOpenAtLogin();
-      if (setup_.defaults) setup_.defaults->clear();
+      const bool settingsGone = !setup_.defaults || setup_.defaults->clear();
       QString reason;
       for (const QString& item : everythingLeftBehind(fromUtf8(core_->supportFolder()))) {
         if (!QFileInfo::exists(item) && !QFileInfo(item).isSymLink()) continue;
         if (!setup_.desktop || !setup_.desktop->moveToTrash(utf8(item))) reason = trashLine();
       }
+      // The settings stayed: nothing of them was to go to the Trash.
+      if (!settingsGone) reason = uiText("they could not be deleted");
       reported(reason.isEmpty(), reason);
       return;
     }

@@ -85,6 +85,21 @@ TEST(RemoveEverything, ARefusedSignOutStopsThenLocalOnlyForgetsEverythingAndTras
   EXPECT_EQ(w.quits, 1);
 }
 
+TEST(RemoveEverything, SettingsThatCannotBeDeletedAreNotRemovedAndSaySo) {
+  JobWorld w;
+  HomeFolders homes(w.world);
+  w.world.defaults->setValue("AppleLanguages", QJsonArray{"de"});
+  w.world.defaults->failChanges();
+  w.state->removeFromThisMac();
+  w.state->setRemovalEverything(true);
+  w.state->removalChoiceConfirm();
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  EXPECT_FALSE(w.state->removal()->finished);
+  EXPECT_TRUE(w.state->removal()->line.contains(QString::fromStdString(L("they could not be deleted"))))
+      << w.state->removal()->line.toStdString();
+  EXPECT_EQ(w.world.defaults->stringList("AppleLanguages"), QStringList{"de"});
+}
+
 void PackagedCopyIsLeftToThePackageManager(bool replaced);
 
 TEST(RemoveEverything, ACopyFromAPackageIsLeftToThePackageManagerAndTheLastStepSaysHow) {

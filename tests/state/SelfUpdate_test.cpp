@@ -362,6 +362,20 @@ TEST(SelfUpdate, TheDownloadStopsWhenTheApplicationEnds) {
   w.world.service.clearFaults();
 }
 
+TEST(SelfUpdate, AStartThatCannotPutTheSetAsideCopyBackSaysSoInTheLog) {
+  StateWorld world;
+  LoggedWarnings log;
+  const QString place = world.qpath("opt/Tarnwick Manager.app");
+  // Set aside by a replacement cut off meanwhile, but not whole: it cannot go back.
+  const QString old = Installer::managerSiblings(place).old;
+  ASSERT_TRUE(QDir().mkpath(old + "/Contents"));
+  auto state = world.makeState([&](ManagerSetup& made) { made.managerPlace = place; });
+  state->started();
+  ASSERT_TRUE(waitUntil([&] { return !state->rowsPending(); }));
+  EXPECT_FALSE(QFileInfo::exists(place));
+  EXPECT_TRUE(log.all().contains("could not be put back")) << log.all().toStdString();
+}
+
 TEST(SelfUpdate, AnOfferFromAnotherHostDoesNothing) {
   JobWorld w;
   w.state->setManagerUpdate(ManagerUpdateOffer{"line", "Update", "https://elsewhere.example/m.zip", QString(64, 'a')});
