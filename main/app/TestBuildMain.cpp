@@ -14,7 +14,10 @@
 // without a word (the stalled update test).
 // With TARNWICK_TEST_JOB_HOLDS_HAND_OVER set, a copy that updates itself never gives the door to
 // its new copy, as while a job on plug-ins runs, and says "<pid> holds the hand-over" once asked.
+// With TARNWICK_TEST_QUIT_FILE set, the copy is asked to quit (as by its menu's "Quit") once a
+// file appears at that path, and says "<pid> is asked to quit".
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 
 #include <csignal>
@@ -66,6 +69,20 @@ void pressDoneWhenShown(AppDelegate& delegate) {
   poll->start(50);
 }
 
+// Asks the application to quit once the file TARNWICK_TEST_QUIT_FILE names appears.
+void quitWhenAsked(AppDelegate& delegate) {
+  const QString file = qEnvironmentVariable("TARNWICK_TEST_QUIT_FILE");
+  auto* poll = new QTimer(&delegate);
+  QObject::connect(poll, &QTimer::timeout, &delegate, [poll, file, &delegate] {
+    if (!QFile::exists(file)) return;
+    poll->stop();
+    std::fprintf(stderr, "tarnwick-manager-test: %lld is asked to quit\n",
+                 static_cast<long long>(QCoreApplication::applicationPid()));
+    delegate.terminate();
+  });
+  poll->start(20);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +123,7 @@ int main(int argc, char** argv) {
       delegate.state().setDoorHandOver(std::move(held));
     }
     if (qEnvironmentVariable("TARNWICK_PRESS_DONE") == QLatin1String("1")) pressDoneWhenShown(delegate);
+    if (qEnvironmentVariableIsSet("TARNWICK_TEST_QUIT_FILE")) quitWhenAsked(delegate);
     if (!grab) return;
     const QString path = *grab;
     auto* poll = new QTimer(&delegate);
