@@ -226,6 +226,8 @@ constexpr const char* kManagerTextKeys[] = {
     "This also signs this computer out of your Tarnwick account.",
     "Tarnwick is removed from this computer, except for Tarnwick Manager itself.",
     "Tarnwick Manager was installed as a system package. Remove it with the package manager:",
+    "removing it with administrator rights failed",
+    "they could not be deleted",
 };
 static_assert(std::size(kManagerTextKeys) == kManagerTextCount);
 

@@ -224,6 +224,8 @@ constexpr const char* kDeTexts[] = {
     "Dabei wird dieser Computer auch von deinem Tarnwick-Konto abgemeldet.",  // This also signs this computer out of your Tarnwick account.
     "Tarnwick wurde von diesem Computer entfernt, bis auf Tarnwick Manager selbst.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager wurde als Systempaket installiert. Entferne es mit der Paketverwaltung:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "Entfernen mit Administratorrechten fehlgeschlagen",  // removing it with administrator rights failed
+    "sie konnten nicht gelöscht werden",  // they could not be deleted
 };
 static_assert(std::size(kDeTexts) == kManagerTextCount);
 

@@ -225,6 +225,8 @@ constexpr const char* kEsTexts[] = {
     "Esto también cierra la sesión de este ordenador en tu cuenta de Tarnwick.",  // This also signs this computer out of your Tarnwick account.
     "Tarnwick se ha quitado de este ordenador, salvo el propio Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager se instaló como paquete del sistema. Quítalo con el gestor de paquetes:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "error al eliminar con permisos de administrador",  // removing it with administrator rights failed
+    "no se pudieron eliminar",  // they could not be deleted
 };
 static_assert(std::size(kEsTexts) == kManagerTextCount);
 

@@ -224,6 +224,8 @@ constexpr const char* kFrTexts[] = {
     "Cet ordinateur est aussi déconnecté de votre compte Tarnwick.",  // This also signs this computer out of your Tarnwick account.
     "Tarnwick a été supprimé de cet ordinateur, à l’exception de Tarnwick Manager lui-même.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager a été installé en tant que paquet système. Supprimez-le avec le gestionnaire de paquets\u00A0:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "la suppression avec les droits d’administrateur a échoué",  // removing it with administrator rights failed
+    "ils n’ont pas pu être supprimés",  // they could not be deleted
 };
 static_assert(std::size(kFrTexts) == kManagerTextCount);
 

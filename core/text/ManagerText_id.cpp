@@ -223,6 +223,8 @@ constexpr const char* kIdTexts[] = {
     "Ini juga mengeluarkan komputer ini dari akun Tarnwick Anda.",  // This also signs this computer out of your Tarnwick account.
     "Tarnwick sudah dihapus dari komputer ini, kecuali Tarnwick Manager itu sendiri.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager dipasang sebagai paket sistem. Hapus dengan pengelola paket:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "tidak dapat dihapus dengan hak administrator",  // removing it with administrator rights failed
+    "tidak dapat dihapus",  // they could not be deleted
 };
 static_assert(std::size(kIdTexts) == kManagerTextCount);
 

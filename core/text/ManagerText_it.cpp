@@ -224,6 +224,8 @@ constexpr const char* kItTexts[] = {
     "Questo computer viene anche disconnesso dal tuo account Tarnwick.",  // This also signs this computer out of your Tarnwick account.
     "Tarnwick è stato rimosso da questo computer, tranne Tarnwick Manager stesso.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager è stato installato come pacchetto di sistema. Rimuovilo con il gestore dei pacchetti:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "rimozione con i privilegi di amministratore non riuscita",  // removing it with administrator rights failed
+    "non è stato possibile eliminarle",  // they could not be deleted
 };
 static_assert(std::size(kItTexts) == kManagerTextCount);
 

@@ -225,6 +225,8 @@ constexpr const char* kJaTexts[] = {
     "このコンピュータも Tarnwick アカウントからサインアウトされます。",  // This also signs this computer out of your Tarnwick account.
     "このコンピュータから Tarnwick を削除しました。ただし Tarnwick Manager 本体は残っています。",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager はシステムのパッケージとしてインストールされています。パッケージマネージャで削除してください：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "管理者権限で削除できませんでした",  // removing it with administrator rights failed
+    "削除できませんでした",  // they could not be deleted
 };
 static_assert(std::size(kJaTexts) == kManagerTextCount);
 

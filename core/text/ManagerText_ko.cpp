@@ -225,6 +225,8 @@ constexpr const char* kKoTexts[] = {
     "이 컴퓨터도 Tarnwick 계정에서 로그아웃됩니다.",  // This also signs this computer out of your Tarnwick account.
     "이 컴퓨터에서 Tarnwick를 제거했습니다. 단, Tarnwick Manager 자체는 남아 있습니다.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager는 시스템 패키지로 설치되었습니다. 패키지 관리자로 제거하세요:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "관리자 권한으로 제거할 수 없음",  // removing it with administrator rights failed
+    "삭제할 수 없음",  // they could not be deleted
 };
 static_assert(std::size(kKoTexts) == kManagerTextCount);
 

@@ -223,6 +223,8 @@ constexpr const char* kNlTexts[] = {
     "Deze computer wordt ook uitgelogd bij je Tarnwick-account.",  // This also signs this computer out of your Tarnwick account.
     "Tarnwick is van deze computer verwijderd, behalve Tarnwick Manager zelf.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager is als systeempakket geïnstalleerd. Verwijder het met de pakketbeheerder:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "het kon niet met beheerdersrechten worden verwijderd",  // removing it with administrator rights failed
+    "ze konden niet worden verwijderd",  // they could not be deleted
 };
 static_assert(std::size(kNlTexts) == kManagerTextCount);
 

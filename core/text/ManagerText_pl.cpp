@@ -224,6 +224,8 @@ constexpr const char* kPlTexts[] = {
     "Ten komputer zostanie też wylogowany z Twojego konta Tarnwick.",  // This also signs this computer out of your Tarnwick account.
     "Tarnwick został usunięty z tego komputera, z wyjątkiem samego Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager został zainstalowany jako pakiet systemowy. Usuń go za pomocą menedżera pakietów:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "nie można było usunąć z uprawnieniami administratora",  // removing it with administrator rights failed
+    "nie można było ich usunąć",  // they could not be deleted
 };
 static_assert(std::size(kPlTexts) == kManagerTextCount);
 

@@ -223,6 +223,8 @@ constexpr const char* kPtTexts[] = {
     "Este computador também sairá da sua conta Tarnwick.",  // This also signs this computer out of your Tarnwick account.
     "O Tarnwick foi removido deste computador, exceto o próprio Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "O Tarnwick Manager foi instalado como pacote do sistema. Remova-o com o gerenciador de pacotes:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "não foi possível remover com privilégios de administrador",  // removing it with administrator rights failed
+    "não foi possível apagá-las",  // they could not be deleted
 };
 static_assert(std::size(kPtTexts) == kManagerTextCount);
 

@@ -224,6 +224,8 @@ constexpr const char* kTrTexts[] = {
     "Bu bilgisayarın Tarnwick hesabınızdaki oturumu da kapatılır.",  // This also signs this computer out of your Tarnwick account.
     "Tarnwick bu bilgisayardan kaldırıldı; yalnızca Tarnwick Manager’ın kendisi kaldı.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager bir sistem paketi olarak kuruldu. Paket yöneticisiyle kaldırın:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "yönetici izinleriyle kaldırılamadı",  // removing it with administrator rights failed
+    "silinemedi",  // they could not be deleted
 };
 static_assert(std::size(kTrTexts) == kManagerTextCount);
 

@@ -224,6 +224,8 @@ constexpr const char* kUkTexts[] = {
     "Цей комп’ютер також вийде з вашого облікового запису Tarnwick.",  // This also signs this computer out of your Tarnwick account.
     "Tarnwick видалено з цього комп’ютера, крім самого Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager встановлено як системний пакет. Видаліть його менеджером пакетів:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "не вдалося видалити з правами адміністратора",  // removing it with administrator rights failed
+    "не вдалося видалити",  // they could not be deleted
 };
 static_assert(std::size(kUkTexts) == kManagerTextCount);
 

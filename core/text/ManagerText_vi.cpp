@@ -223,6 +223,8 @@ constexpr const char* kViTexts[] = {
     "Máy tính này cũng sẽ được đăng xuất khỏi tài khoản Tarnwick của bạn.",  // This also signs this computer out of your Tarnwick account.
     "Đã gỡ bỏ Tarnwick khỏi máy tính này, trừ chính Tarnwick Manager.",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager được cài đặt dưới dạng gói hệ thống. Hãy gỡ bỏ bằng trình quản lý gói:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "không thể xóa bằng quyền quản trị viên",  // removing it with administrator rights failed
+    "không thể xóa",  // they could not be deleted
 };
 static_assert(std::size(kViTexts) == kManagerTextCount);
 

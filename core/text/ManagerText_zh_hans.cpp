@@ -225,6 +225,8 @@ constexpr const char* kZhHansTexts[] = {
     "此电脑也会退出你的 Tarnwick 账户登录。",  // This also signs this computer out of your Tarnwick account.
     "已从这台电脑移除 Tarnwick，但 Tarnwick Manager 本身除外。",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager 是作为系统软件包安装的。请用软件包管理器移除它：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "无法以管理员权限移除",  // removing it with administrator rights failed
+    "无法删除",  // they could not be deleted
 };
 static_assert(std::size(kZhHansTexts) == kManagerTextCount);
 

@@ -225,6 +225,8 @@ constexpr const char* kZhHantTexts[] = {
     "這台電腦也會登出您的 Tarnwick 帳號。",  // This also signs this computer out of your Tarnwick account.
     "已從這台電腦移除 Tarnwick，但 Tarnwick Manager 本身除外。",  // Tarnwick is removed from this computer, except for Tarnwick Manager itself.
     "Tarnwick Manager 是以系統套件安裝的。請用套件管理員移除它：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
+    "無法以管理員權限移除",  // removing it with administrator rights failed
+    "無法刪除",  // they could not be deleted
 };
 static_assert(std::size(kZhHantTexts) == kManagerTextCount);
 

@@ -18,11 +18,13 @@
 // copy to show its window. With TARNWICK_TEST_NEW_COPY_SHOWS_ONCE_OLD_STOPS set, a new copy says
 // its window shows only once the copy it replaces is stopped (SIGSTOP), then writes "<pid> said its
 // window shows" (the stalled old copy test).
+// With TARNWICK_TEST_QUIT_FILE set, the copy is asked to quit (as by its menu's "Quit") once a
+// file appears at that path, and says "<pid> is asked to quit".
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QThread>
 
 #include <chrono>
@@ -90,6 +92,20 @@ void waitUntilStopped(qint64 pid) {
   }
 }
 
+// Asks the application to quit once the file TARNWICK_TEST_QUIT_FILE names appears.
+void quitWhenAsked(AppDelegate& delegate) {
+  const QString file = qEnvironmentVariable("TARNWICK_TEST_QUIT_FILE");
+  auto* poll = new QTimer(&delegate);
+  QObject::connect(poll, &QTimer::timeout, &delegate, [poll, file, &delegate] {
+    if (!QFile::exists(file)) return;
+    poll->stop();
+    std::fprintf(stderr, "tarnwick-manager-test: %lld is asked to quit\n",
+                 static_cast<long long>(QCoreApplication::applicationPid()));
+    delegate.terminate();
+  });
+  poll->start(20);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +160,7 @@ int main(int argc, char** argv) {
       delegate.state().setDoorHandOver(std::move(held));
     }
     if (qEnvironmentVariable("TARNWICK_PRESS_DONE") == QLatin1String("1")) pressDoneWhenShown(delegate);
+    if (qEnvironmentVariableIsSet("TARNWICK_TEST_QUIT_FILE")) quitWhenAsked(delegate);
     if (!grab) return;
     const QString path = *grab;
     auto* poll = new QTimer(&delegate);

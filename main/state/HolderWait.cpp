@@ -166,7 +166,6 @@ void ManagerState::holderCancel() {
   holderRun_ = nullptr;
   setHolderPrompt(std::nullopt);
   dropUnstartedRemoval();
-  reportIdle();
 }
 
 void ManagerState::dropUnstartedRemoval() {
@@ -174,7 +173,7 @@ void ManagerState::dropUnstartedRemoval() {
 }
 
 void ManagerState::reportIdle() {
-  if (jobRuns(kInstallJobs)) return;
+  if (jobRuns(kPluginJobs)) return;
   // A waiting update goes on first: its new copy shows a window, and this process then ends.
   if (continueHandOver()) return;
   callBack(onIdle_);

@@ -1,6 +1,6 @@
 // The jobs that install the plug-in: install, update and reinstall of one row, "Install in all" or
 // "Update all", and the first-run setup install, each after the Illustrators holding the plug-in
-// quit, each ending with the rows rebuilt and the idle report.
+// quit, each ending with the rows rebuilt; the idle report follows every job's end (noticeJobs).
 #include <QDir>
 #include <QPointer>
 
@@ -69,7 +69,6 @@ void ManagerState::performInstall(const RowState& row) {
     auto finish = [this] {
       setInstallingRow(std::nullopt);
       reloadRows();
-      reportIdle();
     };
     if (!release) {
       setRowNote(id, RowNote{noDownloadLine(), true});
@@ -181,7 +180,6 @@ void ManagerState::performUpdateAll(const QList<RowState>& jobRows) {
     }
     setInstallingRow(std::nullopt);
     reloadRows();
-    reportIdle();
   });
 }
 
@@ -216,7 +214,6 @@ void ManagerState::performSetup(const QList<RowState>& jobRows) {
     if (!job) {
       setSetupInstalling(false);
       setSetupLine(noDownloadLine());
-      reportIdle();
       return;
     }
     setSetupInstalling(false);
@@ -239,7 +236,6 @@ void ManagerState::performSetup(const QList<RowState>& jobRows) {
       setSetupFinished(true);
       setScreen(Screen::setupDone);
     }
-    reportIdle();
   });
 }
 
@@ -264,7 +260,6 @@ void ManagerState::finishSetup() {
           // A dismissed prompt changed nothing; every other failure put everything back.
           setSetupLine(error->kind() == InstallError::Kind::cancelled ? error->line()
                                                                       : InstallError::failed(true).line());
-          reportIdle();
           return;
         }
         endSetup();

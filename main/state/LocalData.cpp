@@ -137,8 +137,7 @@ QString ManagerState::managerPlace() const {
   return setup_.managerPlace.isEmpty() ? Installer::managerPlace() : setup_.managerPlace;
 }
 
-bool ManagerState::moveManagerToTrash() {
-  const QString bundle = managerBundle();
+bool ManagerState::moveManagerToTrash(const QString& bundle) {
   if (!setup_.desktop || !setup_.desktop->moveToTrash(utf8(bundle))) return false;
   if (QFileInfo::exists(bundle)) return false;
   QStringList forget{bundle};

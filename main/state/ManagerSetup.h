@@ -50,6 +50,10 @@ struct ManagerSetup {
   // This run is the new copy a self-update started to replace an older one: once its setup has
   // put it in place, the placed copy takes over.
   bool afterSelfUpdate = false;
+  // Unpacks the archive of the manager's own update, on a thread of the shared pool: the one
+  // application in it, left in a private temporary folder ("<base>/Tarnwick-manager-<UUID>/
+  // unpacked/"); none when it holds no copy of this manager. None: the installer's.
+  std::function<std::optional<QString>(const QString& archive)> unpackManager;
   // How the application ends (after a started self-update, or the removal's last button); none:
   // the Qt application quits.
   std::function<void()> quit;

@@ -26,6 +26,7 @@ ManagerState::ManagerState(ManagerSetup setup, QObject* parent)
   refreshGap_ = static_cast<double>(setup_.settings.refreshGap.count());
   setupMode_ = setup_.runsAsSetup ? *setup_.runsAsSetup : Installer::runsAsSetup();
   selfUpdate_.replacing = setup_.afterSelfUpdate;
+  runningFrom_ = TempFolder::adopt(updateFolderRunningFrom());
   readSignIn();
   screen_ = signedIn_ ? homeScreen() : Screen::signIn;
   if (screen_ == Screen::signIn) signInLine_ = fromUtf8(TWManagerCore::signInStripLine(core_->signInReasonAtStart()));
@@ -100,14 +101,33 @@ Screen ManagerState::homeScreen() const {
 
 // ---- Busy work and closing --------------------------------------------------------------------
 
-bool ManagerState::jobRuns(Works kinds) const {
+Works ManagerState::runningJobs() const {
   Works running;
   if (removal_ && removal_->running) running |= Work::removal;
   if (installingRow_) running |= busyIsUpdate_ ? Work::update : Work::install;
   if (setupInstalling_) running |= Work::install;
   if (holderFlow_) running |= Work::waitingForQuit;
   if (selfUpdate_.running()) running |= Work::managerUpdate;
-  return (running & kinds) != Works();
+  return running;
+}
+
+bool ManagerState::jobRuns(Works kinds) const { return (runningJobs() & kinds) != Works(); }
+
+void ManagerState::noticeJobs() {
+  const Works now = runningJobs();
+  const bool ended = (jobsSeen_ & ~now) != Works();
+  jobsSeen_ = now;
+  if (!ended || idleReportQueued_) return;
+  // Not at once: the code that ended the job finishes its turn first, and a job it starts next
+  // (the one a wait for Illustrator to quit let go, say) holds the hand-over as any other.
+  idleReportQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        idleReportQueued_ = false;
+        reportIdle();
+      },
+      Qt::QueuedConnection);
 }
 
 TWBusyWork ManagerState::busyWork() const {

@@ -37,6 +37,7 @@
 #include "facade/TWSignInAttempt.h"
 #include "facade/TWSupportAddressView.h"
 #include "main/platform/installer/Installer.h"
+#include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/instance/LaunchArguments.h"
 #include "main/state/ManagerSetup.h"
 #include "main/state/ManagerValues.h"
@@ -330,7 +331,8 @@ class ManagerState : public QObject {
   void holderCancel();
 
   // ---- Remove everything ------------------------------------------------------------------------
-  // Ticks every Illustrator with the plug-in and "everything", and shows the choice.
+  // Ticks every Illustrator with the plug-in and "everything", and shows the choice; nothing while
+  // a job runs.
   void removeFromThisMac();
   void removalChoiceCancel();
   // Builds the flow of steps and runs it once no Illustrator holds the plug-in.
@@ -386,8 +388,8 @@ class ManagerState : public QObject {
   // (at start, with the one-instance door held, that is every one), but a folder a running copy
   // of the manager (in `running`, or this one) runs from.
   void removeLeftoverFolders(const std::vector<ProcessTable::Running>& running);
-  // Moves the running manager to the Trash and forgets its desktop entry; whether it went.
-  bool moveManagerToTrash();
+  // Moves the manager's copy to the Trash and forgets its desktop entry; whether it went.
+  bool moveManagerToTrash(const QString& bundle);
   // The manager copies the desktop knows through our applications entry.
   QStringList otherRegisteredCopies() const;
   // Removes our applications entry when it names one of the copies.
@@ -401,7 +403,11 @@ class ManagerState : public QObject {
 
  private:
   struct Task;  // a cancellable piece of work, e.g. the device-code polling
-  void announce(const char* property) { emit changed(QString::fromLatin1(property)); }
+  // Every published property's setter passes here, the fields every job runs under among them.
+  void announce(const char* property) {
+    emit changed(QString::fromLatin1(property));
+    noticeJobs();
+  }
   void readSignIn();
   void callBack(const std::function<void()>& callback) const;
 
@@ -421,6 +427,9 @@ class ManagerState : public QObject {
   // The launch's work that needs the running programs: the watch, the recovery, the leftover
   // folders and the rows.
   void startAmong(const std::vector<ProcessTable::Running>& running);
+  // Puts the manager's copy back where a replacement cut off had set it aside; says in the log
+  // what it did, or why the place stays empty.
+  void restoreManagerCopy();
   // Watches from the programs running now.
   void watchIllustrators(const std::vector<ProcessTable::Running>& running);
   static QSet<QString> illustratorsAmong(const std::vector<ProcessTable::Running>& processes);
@@ -461,7 +470,13 @@ class ManagerState : public QObject {
   void holderTick();
   void stopHolderTimer();
   void dropUnstartedRemoval();
-  // Tells the frame the state is idle when no job runs or waits.
+  // The kinds of the jobs that run or wait now.
+  Works runningJobs() const;
+  // The one place every job's end passes through: once a job of some kind ended, the turn after
+  // it reports idle (reportIdle), unless a job began meanwhile.
+  void noticeJobs();
+  // Tells the frame the state is idle when no job runs or waits; an update waiting to hand over
+  // goes on instead.
   void reportIdle();
   // The installer for background work: the work keeps it, and the facade it uses, alive.
   struct InstallerHold {
@@ -483,11 +498,18 @@ class ManagerState : public QObject {
   // The manager step for the copy at the manager's place in a folder the user may not write.
   void removeManagerAsAdministrator(const QString& bundle, std::function<void(bool, const QString&)> reported);
   QString managerBundle() const;
+  // The copy "remove everything" removes: the running one, or the one at the manager's place once
+  // the running one is gone (another copy replaced it there while this one ran).
+  QString copyToRemove() const;
   QString managerPlace() const;
   // Ends the first-run setup once the copy is in its place (see finishSetup).
   void endSetup();
   std::optional<QUrl> managerUpdateSource(const QString& address) const;
-  void startNewManager(const QString& app);
+  // Starts the copy to take over; false, with the update failed, when it could not be started.
+  bool startNewManager(const QString& app);
+  // The private temporary folder of an unpacked update this copy runs from; empty when it runs
+  // from anywhere else.
+  QString updateFolderRunningFrom() const;
   // Ends the update with a failure; the cause goes to the log, for failures that several causes share.
   void failManagerUpdate(TWFailure failure, const char* cause);
   void logUpdateFailure(TWFailure failure, const char* cause) const;
@@ -539,6 +561,11 @@ class ManagerState : public QObject {
   bool removalPartial_ = false;
 
   DoorHandOver doorHandOver_;
+  // The unpacked update this copy runs from goes as it ends.
+  TempFolder runningFrom_;
+  // The jobs that ran when noticeJobs last looked, and whether its report is on its way.
+  Works jobsSeen_;
+  bool idleReportQueued_ = false;
 
   std::function<void()> onWantsFront_;
   std::function<void()> onLanguageChange_;

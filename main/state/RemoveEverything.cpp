@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "main/platform/files/SomethingAt.h"
 #include "main/state/Background.h"
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr TWHolderOperation kRemoveEverything = 4;
 
 QString trashLine() { return uiText("it could not be moved to the Trash"); }
+QString administratorRemovalLine() { return uiText("removing it with administrator rights failed"); }
 
 }  // namespace
 
@@ -32,6 +34,8 @@ QList<RowState> ManagerState::rowsWithPlugin() const {
 Screen ManagerState::backScreen() const { return signedIn_ ? homeScreen() : Screen::signIn; }
 
 void ManagerState::removeFromThisMac() {
+  // Not while a job runs: the manager's own update would wait for the removal to hand over.
+  if (jobRuns(kAnyJob)) return;
   QSet<QString> ticked;
   for (const RowState& row : rowsWithPlugin()) ticked.insert(row.id());
   setRemovalTicked(std::move(ticked));
@@ -167,30 +171,42 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
       core_->forgetLicence();
       readSignIn();
       dropOpenAtLogin();
-      if (setup_.defaults) setup_.defaults->clear();
+      const bool settingsGone = !setup_.defaults || setup_.defaults->clear();
       QString reason;
       for (const QString& item : everythingLeftBehind(fromUtf8(core_->supportFolder()))) {
         if (!QFileInfo::exists(item) && !QFileInfo(item).isSymLink()) continue;
         if (!setup_.desktop || !setup_.desktop->moveToTrash(utf8(item))) reason = trashLine();
       }
+      // The settings stayed: nothing of them was to go to the Trash.
+      if (!settingsGone) reason = uiText("they could not be deleted");
       reported(reason.isEmpty(), reason);
       return;
     }
     case 3: {
       // A copy that came with a package of the system goes with the package: the package
-      // manager removes it, and the finished screen says how.
+      // manager removes it, and the finished screen says how. The package database is asked
+      // about the copy at the place too when that is the one to remove: the running program's
+      // own folder may be gone, replaced there while it ran.
+      const QString bundle = copyToRemove();
+      QStringList asked{bundle};
+      if (managerBundle() != bundle && !managerBundle().isEmpty()) asked.prepend(managerBundle());
       std::shared_ptr<PackageOwner> packages = setup_.packages ? setup_.packages : PackageOwner::system();
       inBackground(
-          this, [packages, bundle = managerBundle()] { return packages->of(bundle); },
-          [this, flow, reported](const std::optional<std::string>& package) {
+          this,
+          [packages, asked]() -> std::optional<std::string> {
+            for (const QString& path : asked) {
+              if (std::optional<std::string> package = packages->of(path)) return package;
+            }
+            return std::nullopt;
+          },
+          [this, flow, reported, bundle](const std::optional<std::string>& package) {
             if (package) {
               // The user's own entry would outlive the package's and name a copy that is gone.
-              forgetRegisteredCopies({managerBundle()});
+              forgetRegisteredCopies({bundle});
               flow->reportManagerInPackage(*package, ::geteuid() == 0);
               removeStep(flow);
               return;
             }
-            const QString bundle = managerBundle();
             // The copy the manager put at its place in a folder of the system's is not the user's
             // to move to the Trash: the administrator removes it, behind the one prompt.
             const bool atPlace = QDir::cleanPath(bundle) == QDir::cleanPath(managerPlace());
@@ -198,7 +214,7 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
               removeManagerAsAdministrator(bundle, reported);
               return;
             }
-            const bool moved = moveManagerToTrash();
+            const bool moved = moveManagerToTrash(bundle);
             if (!moved) setError(ErrorKey::removal, shownError(kFailureRemoveManager, 0));
             reported(moved, moved ? QString() : trashLine());
           });
@@ -206,6 +222,13 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
     }
     default: reported(true, QString());
   }
+}
+
+QString ManagerState::copyToRemove() const {
+  const QString bundle = managerBundle();
+  const QString place = managerPlace();
+  if (SomethingAt(bundle) || !SomethingAt(place)) return bundle;
+  return place;
 }
 
 void ManagerState::removeManagerAsAdministrator(const QString& bundle,
@@ -226,7 +249,7 @@ void ManagerState::removeManagerAsAdministrator(const QString& bundle,
           return;
         }
         setError(ErrorKey::removal, withSystemMessage(shownError(kFailureRemoveManager, 0), *error));
-        reported(false, trashLine());
+        reported(false, administratorRemovalLine());
       });
 }
 

@@ -1,6 +1,7 @@
 // The manager's own update: download the offered archive, check its digest, unpack it into a
-// private temporary folder, start the unpacked copy as a new program and end this one. The new
-// copy runs as first-run setup, whose install puts it in its place.
+// private temporary folder (all on the shared pool), start the unpacked copy as a new program and
+// end this one. The new copy runs as first-run setup, whose install puts it in its place; the
+// folder it runs from goes as it ends.
 //
 // Only one process may hold the one-instance door, so the new copy is told which process it
 // replaces: it asks this one for the door through the door itself. The door goes over once no
@@ -25,15 +26,23 @@ namespace {
 
 // Far above any manager archive; a larger answer stops the transfer.
 constexpr std::int64_t kMaxManagerBytes = std::int64_t{2} << 30;
+// The whole download's deadline, however the bytes trickle in.
+constexpr std::chrono::minutes kManagerDownloadDeadline{120};
 
-// The download's outcome: the file's digest (empty when nothing usable arrived), or a transfer
-// that failed.
-struct Fetched {
-  bool transferred = false;
-  std::string sha256;
-  QString folder;  // the private folder holding the download
-  QString file;
+// What the work on the pool made of the offer: the unpacked copy in its private folder, or the
+// failure with its cause for the log.
+struct Prepared {
+  // Removed, with the copy, when nothing takes it: the update failed, or the state is gone.
+  std::shared_ptr<TempFolder> folder;
+  QString app;
+  TWFailure failure = kFailureUpdateDownload;
+  const char* cause = nullptr;
+  // The archive arrived but holds no copy of this manager.
+  bool notAManager = false;
 };
+
+// The private folder of the unpacked application: "<base>/Tarnwick-manager-<UUID>/unpacked/<app>".
+QString UnpackFolderOf(const QString& app) { return QFileInfo(QFileInfo(app).path()).path(); }
 
 }  // namespace
 
@@ -54,65 +63,88 @@ void ManagerState::updateManager() {
   setManagerUpdateFailure(QString());
   removeError(ErrorKey::managerUpdate);
 
-  const QString expected = managerUpdate_->sha256.toLower();
-  const QString tempBase = fromUtf8(setup_.settings.tempBase);
-  const QString caFile = fromUtf8(setup_.settings.caFile);
-  std::shared_ptr<TWManagerCore> core = core_;
+  std::function<std::optional<QString>(const QString&)> unpack = setup_.unpackManager;
+  if (!unpack) {
+    unpack = [hold = holdInstaller()](const QString& archive) { return hold.installer->unpackedManager(archive); };
+  }
+  const std::int64_t deadline = setup_.clock->real(kManagerDownloadDeadline).count();
+  // Download, digest and unpacking all run on the pool, like every other download and unzip. The
+  // download stops as the application ends (ServerClient::cancelInFlight), and its folder goes
+  // with this work, whatever its outcome.
   inBackground(
       this,
-      [url = utf8(source->toString()), tempBase, caFile, core] {
-        Fetched fetched;
+      [url = utf8(source->toString()), expected = managerUpdate_->sha256.toLower(),
+       tempBase = fromUtf8(setup_.settings.tempBase), caFile = fromUtf8(setup_.settings.caFile), core = core_,
+       unpack = std::move(unpack), deadline, stopped = ServerClient::cancelledFromNowOn()] {
+        Prepared prepared;
+        TempFolder downloads;
         try {
-          fetched.folder = MakePrivateTempFolder(tempBase, QStringLiteral("Tarnwick-update-"));
+          downloads = TempFolder(tempBase, QStringLiteral("Tarnwick-update-"));
         } catch (const std::exception&) {
-          return fetched;
+          prepared.cause = "no private temporary folder could be made";
+          return prepared;
         }
-        fetched.file = fetched.folder + QStringLiteral("/manager.zip");
+        const QString file = downloads.path() + QStringLiteral("/manager.zip");
         BuildDownload download;
         download.url = url;
-        download.destination = fetched.file;
+        download.destination = file;
         download.maxBytes = kMaxManagerBytes;
         download.caFile = caFile;
         download.allowed = [core](const std::string& address) { return core->downloadUrlAllowed(address); };
+        download.stopped = stopped;
+        download.deadline = std::chrono::milliseconds(deadline);
         const BuildDownload::Result result = download.run();
         // Any final answer counts as transferred; one that is not the archive fails at the digest.
-        fetched.transferred = result.outcome == BuildDownload::Outcome::answered;
-        fetched.sha256 = TWManagerCore::sha256OfFile(utf8(fetched.file)).value_or(std::string());
-        return fetched;
-      },
-      [this, expected](const Fetched& fetched) {
-        auto cleanUp = [folder = fetched.folder] { RemoveFolderQuietly(folder); };
-        if (!fetched.transferred) {
-          cleanUp();
-          failManagerUpdate(kFailureUpdateDownload, "the download did not finish");
-          return;
+        if (result.outcome != BuildDownload::Outcome::answered) {
+          prepared.cause = "the download did not finish";
+          return prepared;
         }
-        if (fromUtf8(fetched.sha256).toLower() != expected || fetched.sha256.empty()) {
-          cleanUp();
-          failManagerUpdate(kFailureUpdateSig, "the download's digest is not the offer's");
-          return;
+        const std::string sha256 = TWManagerCore::sha256OfFile(utf8(file)).value_or(std::string());
+        if (sha256.empty() || fromUtf8(sha256).toLower() != expected) {
+          prepared.failure = kFailureUpdateSig;
+          prepared.cause = "the download's digest is not the offer's";
+          return prepared;
         }
-        const std::optional<QString> app = installer().unpackedManager(fetched.file);
-        cleanUp();
+        // An application that ends meanwhile unpacks nothing.
+        if (stopped()) {
+          prepared.cause = "the application ends";
+          return prepared;
+        }
+        const std::optional<QString> app = unpack(file);
         if (!app) {
+          prepared.notAManager = true;
+          prepared.cause = "the archive holds no copy of this manager";
+          return prepared;
+        }
+        prepared.folder = std::make_shared<TempFolder>(TempFolder::adopt(UnpackFolderOf(*app)));
+        prepared.app = *app;
+        return prepared;
+      },
+      [this](const Prepared& prepared) {
+        if (prepared.notAManager) {
           // Its own line, not the failure's: the download arrived, the archive is no manager.
-          logUpdateFailure(kFailureUpdateDownload, "the archive holds no copy of this manager");
+          logUpdateFailure(kFailureUpdateDownload, prepared.cause);
           enterUpdatePhase(SelfUpdate::Phase::idle);
           setManagerUpdateFailure(InstallError::unzip().line());
           setError(ErrorKey::managerUpdate, shownError(kFailureUpdateDownload, 0));
           return;
         }
-        startNewManager(*app);
+        if (prepared.app.isEmpty()) {
+          failManagerUpdate(prepared.failure, prepared.cause);
+          return;
+        }
+        // The new copy runs from the folder from now on, and removes it as it ends.
+        if (startNewManager(prepared.app)) prepared.folder->release();
       });
 }
 
-void ManagerState::startNewManager(const QString& app) {
+bool ManagerState::startNewManager(const QString& app) {
   const std::vector<std::string> arguments{replacesArgument, std::to_string(QCoreApplication::applicationPid())};
   const bool started =
       setup_.desktop && setup_.desktop->startDetached(utf8(desktopentry::ExecutableOf(app)), arguments);
   if (!started) {
     failManagerUpdate(kFailureUpdateSig, "the new copy could not be started");
-    return;
+    return false;
   }
   SelfUpdate next = selfUpdate_;
   next.phase = SelfUpdate::Phase::startingCopy;
@@ -122,6 +154,23 @@ void ManagerState::startNewManager(const QString& app) {
     if (selfUpdate_.phase != SelfUpdate::Phase::startingCopy || attempt != selfUpdate_.attempt) return;
     failManagerUpdate(kFailureUpdateSig, "the new copy did not say it runs in time");
   });
+  return true;
+}
+
+QString ManagerState::updateFolderRunningFrom() const {
+  // Only an unpacked update's copy has a name like this on its path.
+  if (!managerBundle().contains(QStringLiteral("/Tarnwick-manager-"))) return {};
+  const QString bundle = ProcessTable::resolved(managerBundle());
+  QString base;
+  try {
+    base = ProcessTable::resolved(PrivateTempBase(fromUtf8(setup_.settings.tempBase)));
+  } catch (const std::exception&) {
+    return {};
+  }
+  if (!bundle.startsWith(base + QLatin1Char('/'))) return {};
+  const QString folder = bundle.section(QLatin1Char('/'), 0, base.count(QLatin1Char('/')) + 1);
+  if (!QFileInfo(folder).fileName().startsWith(QStringLiteral("Tarnwick-manager-"))) return {};
+  return folder;
 }
 
 void ManagerState::newManagerRuns() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "main/platform/files/SomethingAt.h"
 #include "main/platform/installer/Installer.h"
 #include "main/state/Background.h"
 #include "main/state/ManagerState.h"
@@ -63,13 +64,27 @@ void ManagerState::startAmong(const std::vector<ProcessTable::Running>& running)
   // recovers its Illustrator before it places: neither is touched under it.
   if (!jobRuns(kAnyJob)) {
     // A replacement of the manager's copy cut off after the old copy was set aside: it goes back.
-    Installer::restoreManager(managerPlace(), fromUtf8(setup_.settings.bundleId));
+    restoreManagerCopy();
     // The Illustrators are looked for once: each recovery takes its backup folder from the same list.
     const std::vector<IllustratorApp> illustrators = IllustratorApp::findAll(places_);
     for (const IllustratorApp& app : illustrators) installer().recoverInterrupted(app, running, illustrators);
     removeLeftoverFolders(running);
   }
   reloadRows(running);
+}
+
+void ManagerState::restoreManagerCopy() {
+  const QString place = managerPlace();
+  if (Installer::restoreManager(place, fromUtf8(setup_.settings.bundleId))) {
+    qInfo("The manager's copy at %s was put back from where a replacement cut off had set it aside.",
+          qUtf8Printable(place));
+    return;
+  }
+  const QString old = Installer::managerSiblings(place).old;
+  if (SomethingAt(place) || !SomethingAt(old)) return;
+  // Nobody waits on it at start; the log says why the place stays empty.
+  qWarning("The manager's place %s is empty, and the copy set aside at %s could not be put back.",
+           qUtf8Printable(place), qUtf8Printable(old));
 }
 
 void ManagerState::cameToFront() {

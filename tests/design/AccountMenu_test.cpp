@@ -56,16 +56,29 @@ TEST_F(AccountMenu, EntriesFollowTheAccountStripAndTheRunningWork) {
                        "|",
                        remove};
   };
+  const QString removeOff = "Remove Tarnwick from this computer (off) [trash]";
+  const auto whileAJobRuns = [&] {
+    QStringList entries = signedIn(" (off)");
+    entries.last() = removeOff;
+    return entries;
+  };
   struct Case {
     const char* name;
-    bool signedIn, busy, setupInstalling;
+    bool signedIn, busy, setupInstalling, updating;
     QStringList entries;
   };
   const Case cases[] = {
-      {"signed out: no strip", false, false, false, {signedOutHeader, "|", account, "|", remove}},
-      {"signed in, idle", true, false, false, signedIn("")},
-      {"sign-in or sign-out request running", true, true, false, signedIn(" (off)")},
-      {"setup install running", true, false, true, signedIn(" (off)")},
+      {"signed out: no strip", false, false, false, false, {signedOutHeader, "|", account, "|", remove}},
+      {"signed in, idle", true, false, false, false, signedIn("")},
+      {"sign-in or sign-out request running", true, true, false, false, signedIn(" (off)")},
+      {"setup install running", true, false, true, false, whileAJobRuns()},
+      {"the manager's own update running", true, false, false, true, whileAJobRuns()},
+      {"signed out, the manager's own update running",
+       false,
+       false,
+       false,
+       true,
+       {signedOutHeader, "|", account, "|", removeOff}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,6 +86,9 @@ TEST_F(AccountMenu, EntriesFollowTheAccountStripAndTheRunningWork) {
     world.state->setAccountEmail(c.signedIn ? "ada@example.com" : "");
     world.state->setBusy(c.busy);
     world.state->setSetupInstalling(c.setupInstalling);
+    SelfUpdate update;
+    if (c.updating) update.phase = SelfUpdate::Phase::preparing;
+    world.state->setSelfUpdate(update);
     const QList<MenuEntry> entries = accountEntries(*world.state);
     EXPECT_EQ(shape(entries), c.entries);
     EXPECT_TRUE(entries.first().header);

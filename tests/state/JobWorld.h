@@ -3,6 +3,7 @@
 // prompt and folder access played by test doubles. Header-only, shared by the job tests.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -96,6 +97,11 @@ struct JobWorld {
   RowState row(int index = 0) const { return state->rows().at(index); }
   bool finished() const { return !state->installingRow() && !state->setupInstalling(); }
   RowNote note(const QString& id) const { return state->rowNotes().value(id); }
+  // The idle reports, the one due in the turn after a job's end included.
+  int settledIdles() {
+    QCoreApplication::sendPostedEvents();
+    return idles;
+  }
 
   StateWorld world;
   trees::BundleKey key;

@@ -77,7 +77,7 @@ TEST(UpdateAll, UpdatesEveryRowTheBulkPlanNames) {
     EXPECT_EQ(w.note(app).text, "Updated to 2.1.0.") << app.toStdString();
     EXPECT_EQ(w.state->rows()[w.apps.indexOf(app)].row.installed, "2.1.0");
   }
-  EXPECT_EQ(w.idles, 1);
+  EXPECT_EQ(w.settledIdles(), 1);
 }
 
 TEST(UpdateAll, TheNoteNamesTheReleaseTheJobInstalled) {

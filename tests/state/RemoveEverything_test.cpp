@@ -85,14 +85,42 @@ TEST(RemoveEverything, ARefusedSignOutStopsThenLocalOnlyForgetsEverythingAndTras
   EXPECT_EQ(w.quits, 1);
 }
 
+TEST(RemoveEverything, SettingsThatCannotBeDeletedAreNotRemovedAndSaySo) {
+  JobWorld w;
+  HomeFolders homes(w.world);
+  w.world.defaults->setValue("AppleLanguages", QJsonArray{"de"});
+  w.world.defaults->failChanges();
+  w.state->removeFromThisMac();
+  w.state->setRemovalEverything(true);
+  w.state->removalChoiceConfirm();
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  EXPECT_FALSE(w.state->removal()->finished);
+  EXPECT_TRUE(w.state->removal()->line.contains(QString::fromStdString(L("they could not be deleted"))))
+      << w.state->removal()->line.toStdString();
+  EXPECT_EQ(w.world.defaults->stringList("AppleLanguages"), QStringList{"de"});
+}
+
+void PackagedCopyIsLeftToThePackageManager(bool replaced);
+
 TEST(RemoveEverything, ACopyFromAPackageIsLeftToThePackageManagerAndTheLastStepSaysHow) {
+  // The running copy is the package's; or another copy replaced it at the place (the package's)
+  // while it ran, and its own folder is gone.
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced at the place while it ran" : "the running copy");
+    PackagedCopyIsLeftToThePackageManager(replaced);
+  }
+}
+
+void PackagedCopyIsLeftToThePackageManager(bool replaced) {
   JobWorld w;
   HomeFolders homes(w.world);
   const QString manager = w.managerBundle();
+  const QString running = replaced ? w.world.qpath("Manager/.Tarnwick Manager.app.old") : manager;
   w.world.packages->list(manager, "tarnwick-manager");
   w.state = w.world.makeState([&](ManagerSetup& made) {
     made.desktop = std::make_shared<LinuxDesktop>();  // the real Trash, under the test's data folder
-    made.managerBundle = manager;
+    made.managerBundle = running;
+    made.managerPlace = manager;
   });
   trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
 
@@ -101,7 +129,8 @@ TEST(RemoveEverything, ACopyFromAPackageIsLeftToThePackageManagerAndTheLastStepS
   w.state->removalChoiceConfirm();
   ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
   // Everything else went; the copy stays for the package manager, with no failure to try again.
-  EXPECT_EQ(w.world.packages->asked(), QStringList{manager});
+  const QStringList asked = replaced ? QStringList{running, manager} : QStringList{manager};
+  EXPECT_EQ(w.world.packages->asked(), asked);
   EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
   EXPECT_FALSE(w.state->signedIn());
   EXPECT_TRUE(QFileInfo::exists(manager + "/Contents/Info.plist"));
@@ -143,6 +172,11 @@ TEST(RemoveEverything, TheManagersCopyInAFolderOfTheSystemsGoesThroughTheRemoval
   ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
   EXPECT_EQ(w.elevator->requests().size(), 2u);
   EXPECT_EQ(w.state->removal()->phase, 3);
+  // The line says what failed: nothing was to go to the Trash.
+  EXPECT_TRUE(
+      w.state->removal()->line.contains(QString::fromStdString(L("removing it with administrator rights failed"))))
+      << w.state->removal()->line.toStdString();
+  EXPECT_FALSE(w.state->removal()->line.contains(QString::fromStdString(L("it could not be moved to the Trash"))));
   ASSERT_TRUE(w.state->errors().contains(ErrorKey::removal));
   EXPECT_EQ(w.state->errors()[ErrorKey::removal].code, "TW-REMOVE-MANAGER");
 

@@ -35,7 +35,7 @@ TEST(RowJobs, InstallingOneRowNotesItRecordsItAndReportsIdleOnce) {
   EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
   EXPECT_TRUE(w.world.hasFile("installs.json"));
   EXPECT_EQ(w.row().row.installed, "2.1.0");
-  EXPECT_EQ(w.idles, 1);
+  EXPECT_EQ(w.settledIdles(), 1);
 }
 
 TEST(RowJobs, ACancelledPasswordPromptChangesNothingAndShowsNoCard) {
@@ -91,7 +91,7 @@ TEST(RowJobs, ARunningIllustratorIsAskedToQuitAndTheJobRunsOnceItHas) {
   ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
   EXPECT_EQ(w.note(w.apps[0]).text, "Tarnwick 2.1.0 is installed. Open Tarnwick to start.");
   EXPECT_EQ(w.state->holderFlow(), nullptr);
-  EXPECT_EQ(w.idles, 1);
+  EXPECT_EQ(w.settledIdles(), 1);
   EXPECT_EQ(w.downloads(), 1);
 }
 
@@ -147,7 +147,7 @@ TEST(RowJobs, AnIllustratorThatStaysOpenGetsTheStillOpenLineAndCancelReportsIdle
     w.state->holderCancel();
     EXPECT_FALSE(w.state->holderPrompt().has_value());
     EXPECT_EQ(w.state->holderFlow(), nullptr);
-    EXPECT_EQ(w.idles, 1);
+    EXPECT_EQ(w.settledIdles(), 1);
     spin(100);
     EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));  // never removed
   }
@@ -200,7 +200,7 @@ TEST(RowJobs, SetupWithACancelledPromptMarksEveryRowAndIsNotDone) {
   }
   EXPECT_FALSE(w.state->setupFinished());
   EXPECT_EQ(w.state->screen(), Screen::setup);
-  EXPECT_EQ(w.idles, 1);
+  EXPECT_EQ(w.settledIdles(), 1);
 }
 
 TEST(RowJobs, ASuccessfulSetupCopiesTheManagerAndFinishes) {
@@ -234,7 +234,7 @@ TEST(RowJobs, ASuccessfulSetupCopiesTheManagerAndFinishes) {
     EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
     EXPECT_TRUE(QFileInfo::exists(place + "/Contents/Info.plist"));
     EXPECT_EQ(w.elevator->requests().size(), c.elevated ? 1u : 0u);
-    EXPECT_EQ(w.idles, 1);
+    EXPECT_EQ(w.settledIdles(), 1);
     // The next start runs from the copy, and is no setup again.
     EXPECT_FALSE(Installer::runsAsSetup(place, w.world.qpath("home")));
     const QString probe = w.world.qpath("probe");

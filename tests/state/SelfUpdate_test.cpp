@@ -3,16 +3,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "main/platform/installer/PrivateTemp.h"
+#include "main/platform/server/ServerClient.h"
 #include "state/JobWorld.h"
 #include "support/OtherUser.h"
 #include "support/ScopedEnvironment.h"
 
 using statetest::JobWorld;
+using statetest::StateWorld;
 using statetest::waitUntil;
 
 namespace {
@@ -180,6 +186,39 @@ TEST(SelfUpdate, AJobBegunDuringTheUpdateEndsBeforeTheDoorGoesOverAndTheUpdateGo
   EXPECT_EQ(declined, 1);
 }
 
+TEST(SelfUpdate, ARemovalBegunWhileTheHandOverWaitsLetsTheDoorGoOverWhenItEnds) {
+  JobWorld w;
+  trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
+  w.state->reloadRows();
+  Offer(w, QString::fromStdString(w.world.settings().bundleId));
+  int given = 0;
+  w.state->setDoorHandOver({[&](std::function<void(bool)> done) {
+                              ++given;
+                              done(true);
+                            },
+                            [] {}});
+  // The removal's choice was open when the update began; no new removal starts during it.
+  w.state->removeFromThisMac();
+  ASSERT_EQ(w.state->screen(), Screen::removeChoice);
+  ASSERT_FALSE(StartedCopy(w).empty());
+  w.state->setScreen(Screen::home);
+  w.state->removeFromThisMac();
+  EXPECT_EQ(w.state->screen(), Screen::home);
+  w.state->setScreen(Screen::removeChoice);
+  w.state->setRemovalEverything(false);
+  w.state->setRemovalTicked({w.apps[0]});
+  w.state->removalChoiceConfirm();
+  ASSERT_TRUE(w.state->jobRuns(Work::removal));
+  w.state->newManagerRuns();
+  EXPECT_EQ(given, 0);
+
+  ASSERT_TRUE(waitUntil([&] { return w.state->removal() && !w.state->removal()->running; }));
+  EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
+  ASSERT_TRUE(waitUntil([&] { return given == 1; }));
+  EXPECT_EQ(w.quits, 1);
+  EXPECT_FALSE(w.state->errors().contains(ErrorKey::managerUpdate));
+}
+
 TEST(SelfUpdate, ANewCopyThatNeverShowsItsWindowFailsTheUpdateAndThisOneKeepsWorking) {
   JobWorld w;
   LoggedWarnings log;
@@ -232,6 +271,109 @@ TEST(SelfUpdate, AnotherApplicationInTheArchiveFailsToUnpackAndLeavesNoFolder) {
   EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-DOWNLOAD");
   EXPECT_TRUE(TemporaryFolders(w).isEmpty()) << TemporaryFolders(w).join(", ").toStdString();
   EXPECT_TRUE(w.world.desktop->started().empty());
+}
+
+TEST(SelfUpdate, TheArchiveIsUnpackedOnThePoolAndEveryFolderGoesWhenTheWorkEnds) {
+  // The unpacking thread is recorded, then the installer's own unpacking runs.
+  struct Case {
+    const char* name;
+    bool starts;  // the new copy could be started
+    bool stateStays;
+    bool copyKept;
+  };
+  const Case cases[] = {
+      {"the new copy runs: its folder stays for it", true, true, true},
+      {"the new copy could not be started", false, true, false},
+      {"the state is gone when the result comes", true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobWorld w;
+    Offer(w, QString::fromStdString(w.world.settings().bundleId));
+    std::atomic<QThread*> unpackedOn{nullptr};
+    auto core = std::make_shared<TWManagerCore>(w.world.settings().facade());
+    std::shared_ptr<Installer> installer(new Installer(*core, InstallerSettings::from(w.world.settings())),
+                                         [core](Installer* made) { delete made; });
+    installer->managerBundle = w.managerBundle();
+    const std::optional<ManagerUpdateOffer> offer = w.state->managerUpdate();
+    w.state = w.world.makeState([&](ManagerSetup& made) {
+      made.managerBundle = w.managerBundle();
+      made.quit = [&] { ++w.quits; };
+      made.unpackManager = [&unpackedOn, installer](const QString& archive) {
+        unpackedOn = QThread::currentThread();
+        return installer->unpackedManager(archive);
+      };
+    });
+    w.state->setManagerUpdate(offer);
+    w.world.desktop->starts = c.starts;
+    w.state->updateManager();
+    ASSERT_TRUE(w.state->selfUpdate().running());
+    if (!c.stateStays) w.state.reset();
+    ASSERT_TRUE(waitUntil([&] { return unpackedOn.load() != nullptr; }));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_NE(unpackedOn.load(), QThread::currentThread());
+    if (w.state) {
+      ASSERT_TRUE(waitUntil([&] { return w.state->selfUpdate().phase != SelfUpdate::Phase::preparing; }));
+    }
+    EXPECT_EQ(w.world.desktop->started().size(), c.stateStays ? 1u : 0u);
+    const QStringList left = TemporaryFolders(w);
+    if (c.copyKept) {
+      ASSERT_EQ(left.size(), 1) << left.join(", ").toStdString();
+      EXPECT_TRUE(left[0].startsWith("Tarnwick-manager-"));
+      EXPECT_TRUE(QFile::exists(QString::fromStdString(w.world.desktop->started()[0].program)));
+    } else {
+      EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+    }
+  }
+}
+
+TEST(SelfUpdate, ACopyRunningFromAnUnpackedUpdateRemovesItsFolderAsItEnds) {
+  StateWorld world;
+  const QString folder = PrivateTempBase(world.qpath("tmp")) + "/Tarnwick-manager-RUNNING";
+  const QString app = folder + "/unpacked/Tarnwick Manager.app";
+  ASSERT_TRUE(QDir().mkpath(app + "/Contents/MacOS"));
+  // Another copy's folder, and a copy that runs from elsewhere, stay.
+  const QString other = PrivateTempBase(world.qpath("tmp")) + "/Tarnwick-manager-OTHER/unpacked";
+  ASSERT_TRUE(QDir().mkpath(other));
+  auto state = world.makeState([&](ManagerSetup& made) { made.managerBundle = app; });
+  auto elsewhere =
+      world.makeState([&](ManagerSetup& made) { made.managerBundle = world.qpath("Manager/Tarnwick Manager.app"); });
+  EXPECT_TRUE(QFileInfo::exists(app));
+  state.reset();
+  elsewhere.reset();
+  EXPECT_FALSE(QFileInfo::exists(folder));
+  EXPECT_TRUE(QFileInfo::exists(other));
+}
+
+TEST(SelfUpdate, TheDownloadStopsWhenTheApplicationEnds) {
+  JobWorld w;
+  Offer(w, QString::fromStdString(w.world.settings().bundleId));
+  ServiceFault silence;
+  silence.silent = true;
+  w.world.service.setFault("/v1/download/", silence);
+  w.state->updateManager();
+  ASSERT_TRUE(waitUntil([&] { return w.downloads() == 1; }));
+  ServerClient::cancelInFlight();  // what the ending application does
+  ASSERT_TRUE(waitUntil([&] { return !w.state->selfUpdate().running(); }));
+  EXPECT_EQ(w.state->errors()[ErrorKey::managerUpdate].code, "TW-UPDATE-DOWNLOAD");
+  EXPECT_TRUE(w.world.desktop->started().empty());
+  EXPECT_TRUE(TemporaryFolders(w).isEmpty()) << TemporaryFolders(w).join(", ").toStdString();
+  w.world.service.clearFaults();
+}
+
+TEST(SelfUpdate, AStartThatCannotPutTheSetAsideCopyBackSaysSoInTheLog) {
+  StateWorld world;
+  LoggedWarnings log;
+  const QString place = world.qpath("opt/Tarnwick Manager.app");
+  // Set aside by a replacement cut off meanwhile, but not whole: it cannot go back.
+  const QString old = Installer::managerSiblings(place).old;
+  ASSERT_TRUE(QDir().mkpath(old + "/Contents"));
+  auto state = world.makeState([&](ManagerSetup& made) { made.managerPlace = place; });
+  state->started();
+  ASSERT_TRUE(waitUntil([&] { return !state->rowsPending(); }));
+  EXPECT_FALSE(QFileInfo::exists(place));
+  EXPECT_TRUE(log.all().contains("could not be put back")) << log.all().toStdString();
 }
 
 TEST(SelfUpdate, AnOfferFromAnotherHostDoesNothing) {

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   InstalledFonts::chooseBeforeStart();
   QApplication application(argc, argv);
   InstalledFonts::readInBackground();
-  InstalledFonts::restoreEnvironment();
+  InstalledFonts::finishReading();
   QWidget window;
   window.setWindowTitle(QStringLiteral("Floor window"));
   auto* column = new QVBoxLayout(&window);

@@ -29,8 +29,11 @@ QList<MenuEntry> accountEntries(ManagerState& state, QWidget* alertParent) {
       MenuEntry::item(
           lookedUp("Account"), [&state] { state.showProfile(); }, true, false, QStringLiteral("person.crop.circle")),
   };
+  // No entry starts work on the account or the copies while a job runs, the manager's own update
+  // included: the same predicate every other control of the window follows.
+  const bool noJob = !state.jobRuns(kAnyJob);
   if (state.accountStripShown()) {
-    const bool idle = !state.busy() && !state.setupInstalling();
+    const bool idle = !state.busy() && noJob;
     entries << MenuEntry::item(
         QString::fromStdString(TWManagerCore::switchAccount()), [&state] { state.switchAccount(); }, idle, false,
         QStringLiteral("arrow.left.arrow.right"));
@@ -47,7 +50,7 @@ QList<MenuEntry> accountEntries(ManagerState& state, QWidget* alertParent) {
   entries << MenuEntry::separator()
           << MenuEntry::item(
                  QString::fromStdString(TWManagerCore::removeFromMacLabel()), [&state] { state.removeFromThisMac(); },
-                 true, false, QStringLiteral("trash"));
+                 noJob, false, QStringLiteral("trash"));
   return entries;
 }
 

@@ -6,7 +6,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -93,6 +95,10 @@ size_t Receive(char* data, size_t size, size_t count, void* user) {
   return length;
 }
 
+int StopWhenAsked(void* stopped, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return (*static_cast<const std::function<bool()>*>(stopped))() ? 1 : 0;
+}
+
 }  // namespace
 
 BuildDownload::Result BuildDownload::run() const {
@@ -109,6 +115,7 @@ BuildDownload::Result BuildDownload::run() const {
   }
   const auto removeFile = [&] { std::remove(path.constData()); };
 
+  const auto ends = std::chrono::steady_clock::now() + deadline;
   std::string address = url;
   for (int hop = 0;; ++hop) {
     if (!allowed || !allowed(address)) {
@@ -139,6 +146,16 @@ BuildDownload::Result BuildDownload::run() const {
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &receiver);
     if (!caFile.isEmpty()) curl_easy_setopt(handle, CURLOPT_CAINFO, QFile::encodeName(caFile).constData());
+    if (stopped) {
+      curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &StopWhenAsked);
+      curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stopped);
+      curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    }
+    if (deadline.count() > 0) {
+      // What is left of the whole download's time; a redirect's hop gets no fresh deadline.
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(ends - std::chrono::steady_clock::now());
+      curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(1, left.count())));
+    }
 
     const CURLcode code = curl_easy_perform(handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);

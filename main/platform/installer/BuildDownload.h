@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,12 @@ struct BuildDownload {
   std::function<bool(const std::string& address)> allowed;
   // Redirects followed at most; one more refuses the download.
   int maxRedirects = 5;
+  // Asked as the transfer goes (libcurl's progress callback, also while no byte arrives): true
+  // stops it, as a transfer that failed. None: it runs to its end.
+  std::function<bool()> stopped;
+  // The whole download, redirects included, ends as failed once this much time has gone; zero:
+  // no total deadline (a transfer without data still ends after a minute).
+  std::chrono::milliseconds deadline{0};
 
   enum class Outcome {
     answered,        // a final answer came; `status` says which, the file holds a 200 answer's body

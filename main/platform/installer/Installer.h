@@ -100,6 +100,12 @@ class Installer {
   // the place is empty and the old copy beside it is whole (its identifier `bundleId`). True
   // when it went back.
   static bool restoreManager(const QString& place, const QString& bundleId);
+  // The two names beside the place a replacement of the manager's copy uses.
+  struct ManagerSiblings {
+    QString part;  // where the new copy is made whole
+    QString old;   // where the old copy waits until the new one is in place
+  };
+  static ManagerSiblings managerSiblings(const QString& place);
   // Puts the running manager application at `place` (plainly, or behind at most one
   // administrator prompt), as an install with the manager does; none when it is there now, else
   // why not (`cancelled` for a dismissed prompt). Never throws.
@@ -183,10 +189,6 @@ class Installer {
     Prepared build;
     Plan plan;
   };
-  struct ManagerSiblings {
-    QString part;  // where the new copy is made whole
-    QString old;   // where the old copy waits until the new one is in place
-  };
 
   Plan planFor(const IllustratorApp& illustrator, const std::vector<IllustratorApp>& all) const;
   // Notes in the install journal the copy the plan is about to put in place from `bundle`.
@@ -198,7 +200,6 @@ class Installer {
   std::string administrator(const std::string& command, bool removing);
   static std::vector<std::string> pathTexts(const QStringList& paths);
   static std::string userName();
-  static ManagerSiblings managerSiblings(const QString& place);
   bool copyManager(const QString& from, const QString& place) const;
   static std::string managerScript(const QString& from, const QString& place);
   static std::string managerRemovalScript(const QString& place);

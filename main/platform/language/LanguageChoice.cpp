@@ -49,12 +49,8 @@ std::optional<std::string> LanguageChoice::chosen(const UserDefaults& defaults) 
 }
 
 bool LanguageChoice::save(UserDefaults& defaults, const std::optional<std::string>& code) {
-  if (!code) {
-    defaults.remove(QString::fromLatin1(kKey));
-    return true;
-  }
+  if (!code) return defaults.remove(QString::fromLatin1(kKey));
   const std::string tag = TWManagerCore::languageTag(*code);
   if (tag.empty()) return false;
-  defaults.setStringList(QString::fromLatin1(kKey), {QString::fromStdString(tag)});
-  return true;
+  return defaults.setStringList(QString::fromLatin1(kKey), {QString::fromStdString(tag)});
 }

@@ -24,8 +24,8 @@ class LanguageChoice {
   static std::string macLanguage();
   // The code of the language chosen in the application; none when it follows the system.
   static std::optional<std::string> chosen(const UserDefaults& defaults);
-  // Stores the choice as a list of the code's one language tag, or removes it for none. An
-  // unknown code changes nothing and gives false.
+  // Stores the choice as a list of the code's one language tag, or removes it for none; whether
+  // that is stored. An unknown code changes nothing and gives false.
   static bool save(UserDefaults& defaults, const std::optional<std::string>& code);
 
   // The preferred languages from the value of LANGUAGE ("fr_CA.UTF-8:de@euro:en") and the

@@ -19,8 +19,8 @@ std::optional<QStringList> UserDefaults::stringList(const QString& key) const {
   return list;
 }
 
-void UserDefaults::setStringList(const QString& key, const QStringList& list) {
-  setValue(key, QJsonArray::fromStringList(list));
+bool UserDefaults::setStringList(const QString& key, const QStringList& list) {
+  return setValue(key, QJsonArray::fromStringList(list));
 }
 
 std::optional<bool> UserDefaults::flag(const QString& key) const {
@@ -38,13 +38,18 @@ QJsonObject JsonFileDefaults::read() const {
   return document.isObject() ? document.object() : QJsonObject();
 }
 
-void JsonFileDefaults::write(const QJsonObject& values) {
+bool JsonFileDefaults::write(const QJsonObject& values) {
   const QString folder = QFileInfo(path_).absolutePath();
-  if (!QDir().mkpath(folder)) return;
+  if (!QDir().mkpath(folder)) {
+    qWarning("The settings could not be saved: their folder %s could not be made.", qUtf8Printable(folder));
+    return false;
+  }
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  brindle::WriteFileAtomically(QFile::encodeName(path_).toStdString(),
-                               QJsonDocument(values).toJson(QJsonDocument::Indented).toStdString(),
-                               brindle::FileReaders::ownerOnly);
+  const bool written = brindle::WriteFileAtomically(QFile::encodeName(path_).toStdString(),
+                                                    QJsonDocument(values).toJson(QJsonDocument::Indented).toStdString(),
+                                                    brindle::FileReaders::ownerOnly);
+  if (!written) qWarning("The settings could not be saved to %s.", qUtf8Printable(path_));
+  return written;
 }
 
 QJsonValue JsonFileDefaults::value(const QString& key) const {
@@ -52,22 +57,25 @@ QJsonValue JsonFileDefaults::value(const QString& key) const {
   return values.contains(key) ? values.value(key) : QJsonValue(QJsonValue::Undefined);
 }
 
-void JsonFileDefaults::setValue(const QString& key, const QJsonValue& value) {
+bool JsonFileDefaults::setValue(const QString& key, const QJsonValue& value) {
   const std::lock_guard<std::mutex> lock(mutex_);
   QJsonObject values = read();
   values.insert(key, value);
-  write(values);
+  return write(values);
 }
 
-void JsonFileDefaults::remove(const QString& key) {
+bool JsonFileDefaults::remove(const QString& key) {
   const std::lock_guard<std::mutex> lock(mutex_);
   QJsonObject values = read();
-  if (!values.contains(key)) return;
+  if (!values.contains(key)) return true;
   values.remove(key);
-  write(values);
+  return write(values);
 }
 
-void JsonFileDefaults::clear() {
+bool JsonFileDefaults::clear() {
   const std::lock_guard<std::mutex> lock(mutex_);
-  QFile::remove(path_);
+  QFile file(path_);
+  if (!file.exists() || file.remove()) return true;
+  qWarning("The settings %s could not be removed: %s.", qUtf8Printable(path_), qUtf8Printable(file.errorString()));
+  return false;
 }

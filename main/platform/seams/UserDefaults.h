@@ -15,14 +15,16 @@ class UserDefaults {
 
   // The stored value; an undefined value when the key is not stored.
   virtual QJsonValue value(const QString& key) const = 0;
-  virtual void setValue(const QString& key, const QJsonValue& value) = 0;
-  virtual void remove(const QString& key) = 0;
+  // Each change answers whether it is stored; one that is not leaves the stored values as they
+  // were, and says why in the log.
+  virtual bool setValue(const QString& key, const QJsonValue& value) = 0;
+  virtual bool remove(const QString& key) = 0;
   // Forgets every stored value.
-  virtual void clear() = 0;
+  virtual bool clear() = 0;
 
   // The value when it is a list of texts; none for anything else (a single text included).
   std::optional<QStringList> stringList(const QString& key) const;
-  void setStringList(const QString& key, const QStringList& list);
+  bool setStringList(const QString& key, const QStringList& list);
   // The value when it is a flag; none for anything else.
   std::optional<bool> flag(const QString& key) const;
 };
@@ -35,15 +37,15 @@ class JsonFileDefaults final : public UserDefaults {
   explicit JsonFileDefaults(QString path);
 
   QJsonValue value(const QString& key) const override;
-  void setValue(const QString& key, const QJsonValue& value) override;
-  void remove(const QString& key) override;
-  void clear() override;
+  bool setValue(const QString& key, const QJsonValue& value) override;
+  bool remove(const QString& key) override;
+  bool clear() override;
 
   const QString& path() const { return path_; }
 
  private:
   QJsonObject read() const;
-  void write(const QJsonObject& values);
+  bool write(const QJsonObject& values);
 
   QString path_;
   std::mutex mutex_;  // one change at a time through this object

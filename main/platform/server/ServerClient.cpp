@@ -137,6 +137,10 @@ const std::set<std::string>& ServerClient::logged() {
 
 void ServerClient::cancelInFlight() { ++requestRound; }
 
+std::function<bool()> ServerClient::cancelledFromNowOn() {
+  return [round = requestRound.load()] { return round != requestRound.load(); };
+}
+
 void ServerClient::configure(const AppSettings& settings, std::shared_ptr<const Clock> clock) {
   const std::lock_guard<std::mutex> lock(transportMutex);
   Transport& transport = transportLocked();

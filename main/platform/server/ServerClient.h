@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -57,4 +58,7 @@ class ServerClient {
   // Ends every request under way now, as a request that got no answer, instead of waiting for its
   // time-out (a process about to end). Requests sent later are not touched. Safe from any thread.
   static void cancelInFlight();
+  // For a long transfer of its own (the manager's download): true once cancelInFlight() was
+  // called after this was made. Safe from any thread.
+  static std::function<bool()> cancelledFromNowOn();
 };

@@ -76,7 +76,7 @@ void AppDelegate::launch(const QStringList& arguments, bool defaultLaunch) {
   state_->dropOpenAtLogin();
   state_->started();
   // The window about to be made needs the font list, read meanwhile on a thread of its own.
-  InstalledFonts::restoreEnvironment();
+  InstalledFonts::finishReading();
   launched_ = true;
 
   if (pending_) {
@@ -115,7 +115,17 @@ void AppDelegate::serveLaunch(const QStringList& arguments) {
   const LaunchArguments launch = LaunchArguments::split(arguments);
   if (launch.replaces) {
     // The new copy started by the manager's own update runs and waits for this one to end.
-    if (*launch.replaces == QCoreApplication::applicationPid()) state_->newManagerRuns();
+    if (*launch.replaces == QCoreApplication::applicationPid()) {
+      state_->newManagerRuns();
+      return;
+    }
+    // A new copy of another process's update found this one at the door and ended: the user who
+    // waits on that update gets this window, which still offers it.
+    qWarning(
+        "A new copy started to replace process %lld reached this one at the door and ended; the update "
+        "did not go on.",
+        static_cast<long long>(*launch.replaces));
+    shouldHandleReopen();
     return;
   }
   if (!launch.addresses.isEmpty()) {

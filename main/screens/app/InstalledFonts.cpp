@@ -1,20 +1,15 @@
 #include "main/screens/app/InstalledFonts.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QByteArray>
 #include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <thread>
-
-#include "core/encoding/PrivateFiles.h"
 
 namespace InstalledFonts {
 namespace {
-
-constexpr char kVariable[] = "FONTCONFIG_FILE";
 
 const QByteArray kConfiguration = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -30,54 +25,48 @@ const QByteArray kConfiguration = R"(<?xml version="1.0"?>
 )";
 
 bool chosen = false;
-// fontconfig reads its configuration and font caches from before the QApplication is made; Qt
+// fontconfig reads the configuration and its font caches from before the QApplication is made; Qt
 // makes its font list from them once the application is there. Both are joined at exit at the
 // latest, when a program ends before it reached the window.
 std::jthread configuring;
 std::jthread reading;
 
-// The configuration's file in the user's runtime folder, written when it is not there as it
-// should be; empty when it cannot be kept there.
-QString configurationFile() {
-  const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (folder.isEmpty() || !brindle::IsOwnPrivateFolder(QFile::encodeName(folder).toStdString())) return {};
-  const QString path = QDir(folder).filePath(QStringLiteral("tarnwick-manager-fonts.conf"));
-  QFile existing(path);
-  if (existing.open(QIODevice::ReadOnly) && existing.read(kConfiguration.size() + 1) == kConfiguration) return path;
-  const bool written = brindle::WriteFileAtomically(QFile::encodeName(path).toStdString(), kConfiguration.toStdString(),
-                                                    brindle::FileReaders::ownerOnly);
-  return written ? path : QString();
+// Makes the configuration fontconfig's current one, which every later call without a
+// configuration of its own (Qt's among them) reads. Without it the system's stays.
+void makeCurrent() {
+  FcConfig* config = FcConfigCreate();
+  if (config == nullptr) return;
+  const auto* text = reinterpret_cast<const FcChar8*>(kConfiguration.constData());
+  if (FcConfigParseAndLoadFromMemory(config, text, FcTrue) && FcConfigBuildFonts(config)) FcConfigSetCurrent(config);
+  FcConfigDestroy(config);  // the current configuration holds its own reference
 }
 
 }  // namespace
 
 void chooseBeforeStart() {
-  if (qEnvironmentVariableIsSet(kVariable)) return;
-  const QString path = configurationFile();
-  if (path.isEmpty()) return;
-  qputenv(kVariable, QFile::encodeName(path));
+  // A configuration the user chose stays in force.
+  if (std::getenv("FONTCONFIG_FILE") != nullptr) return;
   chosen = true;
-  configuring = std::jthread([] { FcInit(); });
+  configuring = std::jthread(&makeCurrent);
 }
 
 void readInBackground() {
   if (!chosen || reading.joinable()) return;
-  // fontconfig has read its configuration once the list is there.
+  // fontconfig has our configuration once it is current.
   reading = std::jthread([] {
     configuring.join();
     QFontDatabase::families();
   });
 }
 
-void restoreEnvironment() {
+void finishReading() {
   if (!chosen) return;
   if (reading.joinable()) {
     reading.join();
   } else {
     if (configuring.joinable()) configuring.join();
-    QFontDatabase::families();  // fontconfig has read its configuration once this returns
+    QFontDatabase::families();  // Qt's list is made from our configuration once this returns
   }
-  qunsetenv(kVariable);
   chosen = false;
 }
 

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QLocale>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <csignal>
@@ -14,6 +15,7 @@
 #include "main/platform/instance/InstanceDoor.h"
 #include "main/platform/instance/LaunchArguments.h"
 #include "main/platform/server/NetworkStart.h"
+#include "main/platform/server/ServerClient.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/MainWindow.h"
@@ -41,6 +43,10 @@ constexpr int kGoneEndsWithinMs = 10000;
 // How long a new copy of the manager that could not take the door over waits for an older copy it
 // replaces to end.
 constexpr int kReplacedEndsWithinMs = 60000;
+
+// How long the ending application waits for the shared pool's work, which stops at once: the
+// turn of an answer or a file write under way.
+constexpr int kPoolEndsWithinMs = 5000;
 
 enum class Door { runs, handedOver, failed };
 
@@ -92,7 +98,7 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
   InstanceDoor door(doorPath);
   const Door opened = openDoor(door, launch, arguments);
   if (opened != Door::runs) {
-    InstalledFonts::restoreEnvironment();
+    InstalledFonts::finishReading();
     if (opened == Door::handedOver) return 0;
     std::fprintf(stderr, "Tarnwick Manager already runs but did not answer (%s).\n", qPrintable(door.path()));
     return 1;
@@ -156,6 +162,11 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
     }
   });
   const int status = QApplication::exec();
-  InstalledFonts::restoreEnvironment();
+  // The shared pool's work ends with the application: the requests and the manager's own download
+  // under way stop now, and this copy holds the door until they have, so that no second manager
+  // starts beside a process still running.
+  ServerClient::cancelInFlight();
+  QThreadPool::globalInstance()->waitForDone(kPoolEndsWithinMs);
+  InstalledFonts::finishReading();
   return status;
 }

@@ -57,6 +57,28 @@ TEST_F(JsonFileDefaultsTest, RemovingAndClearing) {
   EXPECT_TRUE(defaults.value("openAtLoginRemoved").isUndefined());
 }
 
+TEST_F(JsonFileDefaultsTest, EveryChangeAnswersWhetherItIsStored) {
+  JsonFileDefaults defaults(path());
+  EXPECT_TRUE(defaults.setValue("openAtLoginRemoved", true));
+  EXPECT_TRUE(defaults.remove("openAtLoginRemoved"));
+  EXPECT_TRUE(defaults.remove("never stored"));
+  EXPECT_TRUE(defaults.clear());
+  EXPECT_TRUE(defaults.clear());  // nothing left to remove
+
+  // Where the folder cannot be made (a file holds its name), nothing is stored and every change
+  // says so; a clear that cannot remove what holds the file's name says so too.
+  const QString blocked = root.path() + "/blocked";
+  QFile file(blocked);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  JsonFileDefaults unwritable(blocked + "/app.tarnwick.manager.json");
+  EXPECT_FALSE(unwritable.setValue("openAtLoginRemoved", true));
+  EXPECT_FALSE(unwritable.setStringList("AppleLanguages", {"de"}));
+  EXPECT_TRUE(unwritable.value("openAtLoginRemoved").isUndefined());
+  ASSERT_TRUE(QDir().mkpath(path() + "/inside"));
+  EXPECT_FALSE(JsonFileDefaults(path()).clear());
+}
+
 TEST_F(JsonFileDefaultsTest, ADamagedFileHoldsNothingAndIsReplacedOnTheNextChange) {
   for (const QByteArray& damaged : {QByteArray("{\"AppleLanguages\": [\"fr\""), QByteArray("[\"fr\"]"), QByteArray()}) {
     SCOPED_TRACE(damaged.toStdString());

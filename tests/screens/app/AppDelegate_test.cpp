@@ -427,6 +427,15 @@ TEST(AppDelegate, AnAddressHandedOverByALaterLaunchIsServed) {
   EXPECT_TRUE(frame.windowShown());
 }
 
+TEST(AppDelegate, ANewCopyOfAnotherProcesssUpdateThatReachesThisOneBringsItsWindow) {
+  Frame frame;
+  frame.delegate->applicationDidFinishLaunching({}, false);
+  const qint64 other = QCoreApplication::applicationPid() + 1;
+  frame.delegate->serveLaunch({"--replaces", QString::number(other)});
+  EXPECT_TRUE(frame.windowShown());
+  EXPECT_FALSE(frame.delegate->state().selfUpdate().running());
+}
+
 TEST(AppDelegate, ALaterLaunchBringsAMinimisedWindowBackRaisedAndActive) {
   const QStringList address = {"tarnwick-manager://open?screen=signin&illustrator=%2FA%2FAi.app"};
   const QStringList show = {"tarnwick-manager://open?screen=show"};

@@ -221,6 +221,45 @@ TEST(ManagerReplacement, AnOldCopyWhoseNewCopyEndsBeforeItsWindowShowsKeepsTheDo
   EXPECT_TRUE(oldCopy.waitForFinished(30000));
 }
 
+TEST(ManagerReplacement, ACopyAskedToQuitDuringItsDownloadEndsAtOnceHoldingTheDoorUntilThen) {
+  ASSERT_TRUE(QFile::exists(TestBuildProgram()))
+      << "build tarnwick-manager-test first: " << TestBuildProgram().toStdString();
+  UpdateWorld u;
+  // The offered copy's download never answers: the transfer hangs until the copy ends it.
+  ServiceFault silence;
+  silence.silent = true;
+  u.world.service.setFault("/v1/download/", silence);
+  const QString quit = u.world.qpath("quit");
+  u.environment.insert("TARNWICK_TEST_QUIT_FILE", quit);
+  const QString log = u.world.qpath("log.txt");
+  QProcess copy;
+  ASSERT_TRUE(u.startOld(copy, log));
+  const qint64 pid = copy.processId();
+  const auto downloading = [&] {
+    const std::vector<ServiceRequest> all = u.world.service.requests();
+    return std::any_of(all.cbegin(), all.cend(),
+                       [](const ServiceRequest& request) { return request.path.starts_with("/v1/download/"); });
+  };
+  ASSERT_TRUE(Eventually([&] { return downloading() || !Runs(pid); })) << ReadAll(log).toStdString();
+  ASSERT_TRUE(downloading()) << ReadAll(log).toStdString();
+  EXPECT_EQ(u.doorHolder(), pid);
+  QFile(quit).open(QIODevice::WriteOnly);
+  // Well within the transfer's own limits (a minute without data): the download stops as the
+  // application ends, and the copy ends with it.
+  const bool ended = copy.waitForFinished(20000);
+  EXPECT_TRUE(ended) << ReadAll(log).toStdString();
+  EXPECT_TRUE(ReadAll(log).contains(QString("%1 is asked to quit").arg(pid))) << ReadAll(log).toStdString();
+  u.world.service.clearFaults();
+  if (!ended) {
+    copy.kill();
+    copy.waitForFinished(30000);
+  }
+  EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(copy.exitCode(), 0);
+  // No folder of the download stays behind.
+  EXPECT_TRUE(QDir(PrivateTempBase(u.world.qpath("tmp"))).entryList({"Tarnwick-*"}, QDir::Dirs).isEmpty());
+}
+
 // What the launches of one update found.
 struct Round {
   int launches = 0;
@@ -632,8 +671,12 @@ TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpe
   EXPECT_EQ(IllustratorApp::bundleVersion(place), "99.0.0");
   const QString shown = QString("tarnwick-manager-test: %1 launched on the home screen").arg(placedPid);
   EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(shown); })) << ReadAll(log).toStdString();
-  // The copy that ran from its unpacked folder has ended.
+  // The copy that ran from its unpacked folder has ended, and its folder went with it: nothing
+  // of the update stays in the temporary base.
   EXPECT_EQ(ReadAll(log).count(" launched on the "), 3) << ReadAll(log).toStdString();
+  const QDir base(PrivateTempBase(u.world.qpath("tmp")));
+  EXPECT_TRUE(Eventually([&] { return base.entryList({"Tarnwick-*"}, QDir::Dirs).isEmpty(); }))
+      << base.entryList({"Tarnwick-*"}, QDir::Dirs).join(", ").toStdString();
 
   if (placedPid > 0) ::kill(static_cast<pid_t>(placedPid), SIGTERM);
   EXPECT_TRUE(Eventually([&] { return !Runs(placedPid); }));

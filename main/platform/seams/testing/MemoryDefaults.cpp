@@ -6,19 +6,25 @@ QJsonValue MemoryDefaults::value(const QString& key) const {
   return values_.contains(key) ? values_.value(key) : QJsonValue(QJsonValue::Undefined);
 }
 
-void MemoryDefaults::setValue(const QString& key, const QJsonValue& value) {
+bool MemoryDefaults::setValue(const QString& key, const QJsonValue& value) {
   const std::lock_guard<std::mutex> lock(mutex_);
+  if (fails_) return false;
   values_.insert(key, value);
+  return true;
 }
 
-void MemoryDefaults::remove(const QString& key) {
+bool MemoryDefaults::remove(const QString& key) {
   const std::lock_guard<std::mutex> lock(mutex_);
+  if (fails_) return false;
   values_.remove(key);
+  return true;
 }
 
-void MemoryDefaults::clear() {
+bool MemoryDefaults::clear() {
   const std::lock_guard<std::mutex> lock(mutex_);
+  if (fails_) return false;
   values_ = QJsonObject();
+  return true;
 }
 
 QJsonObject MemoryDefaults::all() const {

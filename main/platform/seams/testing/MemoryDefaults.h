@@ -10,9 +10,15 @@
 class MemoryDefaults final : public UserDefaults {
  public:
   QJsonValue value(const QString& key) const override;
-  void setValue(const QString& key, const QJsonValue& value) override;
-  void remove(const QString& key) override;
-  void clear() override;
+  bool setValue(const QString& key, const QJsonValue& value) override;
+  bool remove(const QString& key) override;
+  bool clear() override;
+
+  // Every change from now on fails and changes nothing, as on a full disk.
+  void failChanges() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    fails_ = true;
+  }
 
   // Every stored value.
   QJsonObject all() const;
@@ -22,5 +28,6 @@ class MemoryDefaults final : public UserDefaults {
  private:
   mutable std::mutex mutex_;
   QJsonObject values_;
+  bool fails_ = false;
   mutable QHash<QString, int> reads_;
 };
