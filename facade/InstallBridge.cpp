@@ -118,6 +118,7 @@ TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundl
   run.installedPath = plan.installed;
   if (elevated) {
     plan.owner = owner;
+    plan.ownerFolder = brindle::InstallFolderOf(plainBackup);
     run.script = brindle::InstallPlanShellScript(plan);
     // An emptied script would run as a success; the refusal exits with 1.
     if (!TWIsUtf8(run.script)) {
