@@ -2,6 +2,7 @@
 // build and tries to steer what root does: links where the backup folders are, folders swapped for
 // links while the script runs, and a build whose modes and links would leave the placed plug-in
 // open to others.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,6 +179,84 @@ TEST(AdministratorScript, NeverActsOnWhatTheUserRedirects) {
                                                            : Snapshot{};
       EXPECT_EQ(world.Item(world.Installed()), expected);
     }
+  }
+}
+
+// Every item of the tree (links aside) whose mode lets its group or others write, or holds a set-id
+// bit, as "<path> <mode>".
+std::vector<std::string> OpenToOthers(const std::string& tree) {
+  std::vector<std::string> found;
+  const auto check = [&](const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode)) return;
+    if ((info.st_mode & 06022) != 0) found.push_back(path.string() + " " + std::to_string(info.st_mode & 07777));
+  };
+  check(tree);
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(tree, error)) check(entry.path());
+  return found;
+}
+
+TEST(AdministratorScript, PlacedBundleIsRootsAloneWhateverTheBuildsModesAndLinks) {
+  if (!CanRunAsTheOtherUser()) GTEST_SKIP() << "needs root and setpriv to act for another user";
+  struct Build {
+    const char* name;
+    const char* link;  // a link the build holds at Contents/Resources/notes, to this target
+    bool placed;
+  };
+  const Build builds[] = {
+      {"open modes", nullptr, true},
+      {"a link to a file of the user's", "/HOME/secret.txt", false},
+      {"a link that climbs out to it", "../../../../home/secret.txt", false},
+  };
+  for (const Build& build : builds) {
+    SCOPED_TRACE(build.name);
+    const World world(true);
+    const std::string bundle = world.Download();
+    realtrees::WriteFile(bundle + "/Contents/Resources/notes.txt", "notes\n");
+    realtrees::WriteFile(world.Home() + "/secret.txt", "the user's\n");
+    if (build.link != nullptr) {
+      std::string target = build.link;
+      if (target.rfind("/HOME", 0) == 0) target = world.Home() + target.substr(5);
+      fs::create_symlink(target, bundle + "/Contents/Resources/notes");
+    }
+    realtrees::GiveTree(world.Home(), testsupport::kOtherUser, testsupport::kOtherGroup);
+    for (const std::string& folder : {bundle, bundle + "/Contents", bundle + "/Contents/MacOS"}) {
+      ::chmod(folder.c_str(), 0777);
+    }
+    ::chmod((bundle + "/Contents/MacOS/Tarnwick").c_str(), 04777);
+    ::chmod((bundle + "/Contents/Resources/notes.txt").c_str(), 0666);
+    const Snapshot before = world.Take(world.Plugins());
+
+    // Right after the copy tool has made the copy, the user looks for anything of it to write.
+    realtrees::TempRoot logs;
+    const std::string writable = logs / "writable";
+    std::string script = ScriptFor(world, true, true);
+    const std::string copied = "\"./$3\" && ";
+    const std::size_t at = script.find(copied);
+    ASSERT_NE(at, std::string::npos) << script;
+    script.insert(at + copied.size(), "{ " +
+                                          AsUser("/usr/bin/find " + Q(world.Part()) + " -writable ! -type l -print") +
+                                          " >> " + Q(writable) + "; true; } && ");
+
+    const int status = RunAsRoot(script);
+    EXPECT_EQ(realtrees::TakeSnapshot(logs.path()), (Snapshot{{"writable", "f 644 "}}));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(world.Part())));
+    if (!build.placed) {
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(world.Take(world.Plugins()), before);
+      continue;
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(realtrees::NotOwnedBy(world.Installed(), 0, 0), std::vector<std::string>{});
+    EXPECT_EQ(OpenToOthers(world.Installed()), std::vector<std::string>{});
+    const Snapshot placed = world.Item(world.Installed());
+    EXPECT_EQ(placed.at("Contents/MacOS/Tarnwick"), "f 755 #!/bin/sh\necho new\n");
+    EXPECT_EQ(placed.at("Contents/Resources/notes.txt"), "f 644 notes\n");
+    EXPECT_EQ(placed.at("Contents/Resources/Info.plist"), "l ../Info.plist");
+    // Nothing that landed opens for writing as the user.
+    const std::string program = world.Installed() + "/Contents/MacOS/Tarnwick";
+    EXPECT_EQ(testsupport::AsOtherUser([&] { return ::open(program.c_str(), O_WRONLY | O_CLOEXEC) < 0 ? 0 : 1; }), 0);
   }
 }
 
