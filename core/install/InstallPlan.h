@@ -33,6 +33,9 @@ struct InstallPlan {
   // The owner's folder that holds the backup folders. The elevated script enters it once, when it
   // is the owner's own real folder, and reaches everything inside it by names relative to it.
   std::string ownerFolder;
+  // What the copy of the bundle must be once the elevated script made it (PlacedBundleDigest of
+  // the bundle's signed list); empty: not compared.
+  std::string placedDigest;
   std::string backup;  // the folder the commit replaces; empty when nothing is set aside
 
   bool operator==(const InstallPlan&) const = default;

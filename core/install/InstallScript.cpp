@@ -1,7 +1,12 @@
 #include "core/install/InstallScript.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <vector>
+
+#include "core/encoding/Hex.h"
+#include "core/encoding/Sha256.h"
 
 namespace brindle {
 
@@ -36,6 +41,17 @@ constexpr char kLinksStayInside[] =
     "IFS=/; for c in $t; do case $c in \"\"|.) ;; ..) n=$((n-1)); [ $n -ge 0 ] || exit 1;; *) n=$((n+1));; esac; "
     "done; unset IFS; p=$(/usr/bin/readlink -e -- \"$l\") || exit 1; "
     "case $p in \"$top\"|\"$top\"/*) ;; *) exit 1;; esac; done";
+
+// The digest of the copy (the current folder) that PlacedBundleDigest foretells: every item but
+// the signature file as "<path>\t<type>\t<mode>\t<link target>", then every file as
+// "<path>\t<sha256>", each part sorted by bytes.
+std::string CopyDigestCommand() {
+  const std::string find = std::string("LC_ALL=C ") + Tools::kFind + " . -mindepth 1 ! -path ./" + kBundleSignatureFile;
+  return "{ " + find + " -printf '%P\\t%y\\t%m\\t%l\\n' | LC_ALL=C /usr/bin/sort; " + find +
+         " -type f -exec /usr/bin/sha256sum -- {} + | /bin/sed -n 's|^\\([0-9a-f]\\{64\\}\\)  "
+         "\\./\\(.*\\)$|\\2\\t\\1|p' "
+         "| LC_ALL=C /usr/bin/sort; } | /usr/bin/sha256sum | /usr/bin/cut -c1-64";
+}
 
 // The owner folder: the script enters it once, and only when it is a real folder of the owner
 // where the plan says (no link on the way from its parent); $here keeps where that is.
@@ -157,7 +173,7 @@ class Names {
   std::string copy(const InstallStep& step) const {
     if (split(step.from).inOwnerFolder || split(step.to).inOwnerFolder) return "false";
     return std::string(kPlaceNewFunction) + " " + ShellQuote(step.from) + " " + ShellQuote(InstallFolderOf(step.to)) +
-           " " + ShellQuote(InstallNameOf(step.to));
+           " " + ShellQuote(InstallNameOf(step.to)) + " " + ShellQuote(plan_.placedDigest);
   }
 
   std::string remove(const std::string& path) {
@@ -256,8 +272,52 @@ std::string PlaceNewFunctionLine() {
          " -- \"$1\" \"./$3\" && cd -P -- \"./$3\" && [ \"$(pwd -P)\" = " + "\"$place/$3\" ] && [ -O . ] && " +
          Tools::kChmod + " -R go-w,ug-s . && [ -z \"$(" + find +
          " . ! -type f ! -type d ! -type l -print -quit)\" ] && " + find + " . -type l -exec " + Tools::kShell +
-         " -c " + ShellQuote(kLinksStayInside) + " sh \"$place/$3\" {} + && " + Tools::kChown +
-         " -R -h \"$ref\" . ); }";
+         " -c " + ShellQuote(kLinksStayInside) + " sh \"$place/$3\" {} + && { [ -z \"$4\" ] || [ \"$(" +
+         CopyDigestCommand() + ")\" = \"$4\" ]; } && " + Tools::kChown + " -R -h \"$ref\" . ); }";
+}
+
+std::optional<std::string> PlacedBundleDigest(const std::string& list) {
+  std::vector<std::string> items, files;
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find('\n', start);
+    if (end == std::string::npos) return std::nullopt;
+    std::vector<std::string> fields;
+    std::size_t field = start;
+    for (std::size_t tab; (tab = list.find('\t', field)) < end; field = tab + 1)
+      fields.push_back(list.substr(field, tab - field));
+    fields.push_back(list.substr(field, end - field));
+    start = end + 1;
+
+    const auto mode = [](const std::string& octal) -> std::optional<std::string> {
+      if (octal.empty() || octal.size() > 6 || octal.find_first_not_of("01234567") != std::string::npos)
+        return std::nullopt;
+      char text[16];
+      std::snprintf(text, sizeof text, "%lo", std::stoul(octal, nullptr, 8) & 0755UL);
+      return std::string(text);
+    };
+    if (fields[0] == "d" && fields.size() == 3) {
+      const auto bits = mode(fields[1]);
+      if (!bits) return std::nullopt;
+      items.push_back(fields[2] + "\td\t" + *bits + "\t");
+    } else if (fields[0] == "f" && fields.size() == 4) {
+      const auto bits = mode(fields[1]);
+      if (!bits) return std::nullopt;
+      items.push_back(fields[3] + "\tf\t" + *bits + "\t");
+      files.push_back(fields[3] + "\t" + fields[2]);
+    } else if (fields[0] == "l" && fields.size() == 3) {
+      items.push_back(fields[2] + "\tl\t777\t" + fields[1]);
+    } else {
+      return std::nullopt;
+    }
+  }
+  std::sort(items.begin(), items.end());
+  std::sort(files.begin(), files.end());
+  std::string text;
+  for (const std::string& item : items) text += item + "\n";
+  for (const std::string& file : files) text += file + "\n";
+  const Sha256Digest digest = Sha256(text);
+  return HexLower(digest.data(), digest.size());
 }
 
 std::string InstallPlanShellScript(const InstallPlan& plan) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/install/InstallPlan.h"
@@ -40,14 +41,25 @@ struct InstallTools {
 };
 
 // A shell function, one line, that makes a copy of a bundle the way root must place one for
-// everyone: "place_new <bundle> <folder> <name>" enters the folder (links resolved once), copies
-// the bundle there under the name without following any link and without keeping the source's
-// owner, group or set-id bits, so that every item is the runner's from the moment it exists and
-// nobody else may write it (umask 022), then refuses, with a failure status, a copy that is not a
-// real folder, holds anything but files, folders and links, or holds a link that is absolute,
-// climbs above the copy or does not lead to something inside it. The copy then takes the owner
-// and group of the folder. What is refused stays for the caller to remove.
+// everyone: "place_new <bundle> <folder> <name> <digest>" enters the folder (links resolved
+// once), copies the bundle there under the name without following any link and without keeping
+// the source's owner, group or set-id bits, so that every item is the runner's from the moment it
+// exists and nobody else may write it (umask 022), then refuses, with a failure status, a copy
+// that is not a real folder, holds anything but files, folders and links, holds a link that is
+// absolute, climbs above the copy or does not lead to something inside it, or, with a digest, is
+// not what the digest says. The copy then takes the owner and group of the folder. What is
+// refused stays for the caller to remove.
 std::string PlaceNewFunctionLine();
+
+// The bundle's signature file, relative to the bundle; its signed list leaves it out.
+inline constexpr char kBundleSignatureFile[] = "Contents/_CodeSignature/BundleSignature";
+
+// What place_new's copy of a bundle must be, from the bundle's signed list (one line an item:
+// "d\t<mode>\t<path>", "f\t<mode>\t<sha256>\t<path>" or "l\t<target>\t<path>", modes in octal):
+// the SHA-256, in lower-case hex, of the copy's items as the script lists them, with the modes
+// the copy takes (group and others at most read and search, no set-id or sticky bit). None when a
+// line cannot be read.
+std::optional<std::string> PlacedBundleDigest(const std::string& list);
 inline constexpr char kPlaceNewFunction[] = "place_new";
 
 // The text as one single-quoted shell word; a quote inside becomes '\''.

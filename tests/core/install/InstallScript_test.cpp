@@ -74,7 +74,7 @@ if inside 'Ai 2024.incoming' "$made_0" stands './1/Tarnwick.aip'; then exit 1; f
 inside 'Ai 2024.incoming' "$made_0" move_new '/Ai/Plug-ins/Tarnwick.aip' './1/Tarnwick.aip' || { exit 1; }
 /bin/mkdir -p '/Ai/Plug-ins' || { inside 'Ai 2024.incoming' "$made_0" move_new './1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; }
 if [ -e '/Ai/Plug-ins/.Tarnwick.aip.part' ] || [ -L '/Ai/Plug-ins/.Tarnwick.aip.part' ]; then inside 'Ai 2024.incoming' "$made_0" move_new './1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; fi
-place_new '/tmp/dl/Tarnwick.aip' '/Ai/Plug-ins' '.Tarnwick.aip.part' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; inside 'Ai 2024.incoming' "$made_0" move_new './1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; }
+place_new '/tmp/dl/Tarnwick.aip' '/Ai/Plug-ins' '.Tarnwick.aip.part' '' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; inside 'Ai 2024.incoming' "$made_0" move_new './1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; }
 if [ -e '/Ai/Plug-ins/Tarnwick.aip' ] || [ -L '/Ai/Plug-ins/Tarnwick.aip' ]; then /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; inside 'Ai 2024.incoming' "$made_0" move_new './1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; fi
 move_new '/Ai/Plug-ins/.Tarnwick.aip.part' '/Ai/Plug-ins/Tarnwick.aip' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; inside 'Ai 2024.incoming' "$made_0" move_new './1/Tarnwick.aip' '/Ai/Plug-ins/Tarnwick.aip'; exit 1; }
 kept=0
@@ -93,7 +93,7 @@ TEST(InstallPlanShellScript, NothingToHandBackWithoutABackup) {
 /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part' || exit 1
 /bin/mkdir -p '/Ai/Plug-ins' || { exit 1; }
 if [ -e '/Ai/Plug-ins/.Tarnwick.aip.part' ] || [ -L '/Ai/Plug-ins/.Tarnwick.aip.part' ]; then exit 1; fi
-place_new '/tmp/dl/Tarnwick.aip' '/Ai/Plug-ins' '.Tarnwick.aip.part' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; exit 1; }
+place_new '/tmp/dl/Tarnwick.aip' '/Ai/Plug-ins' '.Tarnwick.aip.part' '' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; exit 1; }
 if [ -e '/Ai/Plug-ins/Tarnwick.aip' ] || [ -L '/Ai/Plug-ins/Tarnwick.aip' ]; then /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; exit 1; fi
 move_new '/Ai/Plug-ins/.Tarnwick.aip.part' '/Ai/Plug-ins/Tarnwick.aip' || { /bin/rm -rf '/Ai/Plug-ins/.Tarnwick.aip.part'; exit 1; }
 kept=0
