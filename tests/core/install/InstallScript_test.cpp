@@ -137,6 +137,25 @@ TEST(InstallPlanShellScript, RefusedPlansOnlyExit) {
   EXPECT_EQ(refused, 2u) << script;
 }
 
+TEST(PlacedBundleDigest, TakesTheModesTheCopyGetsAndRefusesWhatItCannotRead) {
+  const std::string list = "d\t0755\tContents\nf\t0644\t" + std::string(64, 'a') +
+                           "\tContents/Info.plist\nl\t../Info.plist\tContents/Resources/Info.plist\n";
+  std::string open = list;
+  open.replace(open.find("0755"), 4, "2777");
+  open.replace(open.find("0644"), 4, "4666");
+  const auto digest = brindle::PlacedBundleDigest(list);
+  ASSERT_TRUE(digest);
+  EXPECT_EQ(digest->size(), 64u);
+  EXPECT_EQ(brindle::PlacedBundleDigest(open), digest);
+  std::string otherTarget = list;
+  otherTarget.replace(otherTarget.find("../Info.plist"), 13, "../Info.other");
+  EXPECT_NE(brindle::PlacedBundleDigest(otherTarget), digest);
+  for (const std::string& bad :
+       {std::string("d\t0755\n"), std::string("x\t0755\tA\n"), std::string("d\t08\tA\n"), std::string("d\t0755\tA")}) {
+    EXPECT_EQ(brindle::PlacedBundleDigest(bad), std::nullopt) << bad;
+  }
+}
+
 // Real folders under a fresh temporary root, with a single quote and a blank in the paths.
 class ScriptRun : public ::testing::Test {
  protected:
@@ -218,6 +237,15 @@ TEST_F(ScriptRun, InstallsAndHandsTheBackupBack) {
   EXPECT_FALSE(fs::exists(backup_ + ".incoming"));
   EXPECT_FALSE(fs::exists(plugins_ + "/.Tarnwick.aip.part"));
   EXPECT_TRUE(OwnedBy(backup_ + "/1/Tarnwick.aip/Contents/Info.plist", ownerId_));
+}
+
+TEST_F(ScriptRun, ACopyThatIsNotTheCheckedBuildIsRefusedAndUndone) {
+  InstallPlan plan = brindle::PlanInstall(bundle_, plugins_, {plugins_ + "/Tarnwick.aip"}, backup_);
+  plan.placedDigest = std::string(64, '0');
+  EXPECT_EQ(RunScript(plan), 1);
+  EXPECT_EQ(TagOf(plugins_ + "/Tarnwick.aip"), "old");
+  EXPECT_FALSE(fs::exists(plugins_ + "/.Tarnwick.aip.part"));
+  EXPECT_EQ(TagOf(backup_ + "/1/Tarnwick.aip"), "older");
 }
 
 TEST_F(ScriptRun, ATakenTargetIsUndoneAndStillHandedBack) {
