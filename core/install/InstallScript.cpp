@@ -32,25 +32,28 @@ std::string MoveFunctionLine() {
 
 std::string StandsFunctionLine() { return "stands() { " + StandsAt("\"$1\"") + "; }"; }
 
-// Every link of the copy ($@, found below the copy's folder, the current one) must be relative, must
-// never climb above the copy as its text reads, and must lead, once every link on its way is
+// Every link of the copy ($@, found below the copy's folder, the current one) must be relative,
+// must never climb above the copy as its text reads, and must lead, once every link on its way is
 // followed, to something inside the copy ($top).
-constexpr char kLinksStayInside[] =
-    "top=$1; shift; set -f; for l do t=$(/usr/bin/readlink -- \"$l\") || exit 1; case $t in /*|\"\") exit 1;; esac; "
-    "d=${l#./}; n=0; while case $d in */*) true;; *) false;; esac; do n=$((n+1)); d=${d#*/}; done; "
-    "IFS=/; for c in $t; do case $c in \"\"|.) ;; ..) n=$((n-1)); [ $n -ge 0 ] || exit 1;; *) n=$((n+1));; esac; "
-    "done; unset IFS; p=$(/usr/bin/readlink -e -- \"$l\") || exit 1; "
-    "case $p in \"$top\"|\"$top\"/*) ;; *) exit 1;; esac; done";
+std::string LinksStayInside() {
+  const std::string readLink = Tools::kReadLink;
+  return "top=$1; shift; set -f; for l do t=$(" + readLink +
+         " -- \"$l\") || exit 1; case $t in /*|\"\") exit 1;; esac; "
+         "d=${l#./}; n=0; while case $d in */*) true;; *) false;; esac; do n=$((n+1)); d=${d#*/}; done; "
+         "IFS=/; for c in $t; do case $c in \"\"|.) ;; ..) n=$((n-1)); [ $n -ge 0 ] || exit 1;; *) n=$((n+1));; "
+         "esac; done; unset IFS; p=$(" +
+         readLink + " -e -- \"$l\") || exit 1; case $p in \"$top\"|\"$top\"/*) ;; *) exit 1;; esac; done";
+}
 
 // The digest of the copy (the current folder) that PlacedBundleDigest foretells: every item but
 // the signature file as "<path>\t<type>\t<mode>\t<link target>", then every file as
 // "<path>\t<sha256>", each part sorted by bytes.
 std::string CopyDigestCommand() {
   const std::string find = std::string("LC_ALL=C ") + Tools::kFind + " . -mindepth 1 ! -path ./" + kBundleSignatureFile;
-  return "{ " + find + " -printf '%P\\t%y\\t%m\\t%l\\n' | LC_ALL=C /usr/bin/sort; " + find +
-         " -type f -exec /usr/bin/sha256sum -- {} + | /bin/sed -n 's|^\\([0-9a-f]\\{64\\}\\)  "
-         "\\./\\(.*\\)$|\\2\\t\\1|p' "
-         "| LC_ALL=C /usr/bin/sort; } | /usr/bin/sha256sum | /usr/bin/cut -c1-64";
+  const std::string sort = std::string(" | LC_ALL=C ") + Tools::kSort;
+  return "{ " + find + " -printf '%P\\t%y\\t%m\\t%l\\n'" + sort + "; " + find + " -type f -exec " + Tools::kSha256 +
+         " -- {} + | " + Tools::kSed + " -n 's|^\\([0-9a-f]\\{64\\}\\)  \\./\\(.*\\)$|\\2\\t\\1|p'" + sort + "; } | " +
+         Tools::kSha256 + " | " + Tools::kCut + " -c1-64";
 }
 
 // The owner folder: the script enters it once, and only when it is a real folder of the owner
@@ -272,7 +275,7 @@ std::string PlaceNewFunctionLine() {
          " -- \"$1\" \"./$3\" && cd -P -- \"./$3\" && [ \"$(pwd -P)\" = " + "\"$place/$3\" ] && [ -O . ] && " +
          Tools::kChmod + " -R go-w,ug-s . && [ -z \"$(" + find +
          " . ! -type f ! -type d ! -type l -print -quit)\" ] && " + find + " . -type l -exec " + Tools::kShell +
-         " -c " + ShellQuote(kLinksStayInside) + " sh \"$place/$3\" {} + && { [ -z \"$4\" ] || [ \"$(" +
+         " -c " + ShellQuote(LinksStayInside()) + " sh \"$place/$3\" {} + && { [ -z \"$4\" ] || [ \"$(" +
          CopyDigestCommand() + ")\" = \"$4\" ]; } && " + Tools::kChown + " -R -h \"$ref\" . ); }";
 }
 

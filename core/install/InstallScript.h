@@ -38,6 +38,10 @@ struct InstallTools {
   static constexpr char kUserId[] = "/usr/bin/id";
   static constexpr char kFind[] = "/usr/bin/find";
   static constexpr char kReadLink[] = "/usr/bin/readlink";
+  static constexpr char kSort[] = "/usr/bin/sort";
+  static constexpr char kSha256[] = "/usr/bin/sha256sum";
+  static constexpr char kSed[] = "/bin/sed";
+  static constexpr char kCut[] = "/usr/bin/cut";
 };
 
 // A shell function, one line, that makes a copy of a bundle the way root must place one for
