@@ -103,7 +103,8 @@ std::vector<std::string> SetAsideBundles(const std::string& incoming) {
 
 TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundle, const std::string& into,
                                          const std::vector<std::string>& copies, const std::string& backup,
-                                         bool elevated, const std::string& owner) const {
+                                         bool elevated, const std::string& owner,
+                                         const std::string& placedDigest) const {
   const std::vector<std::string> plainCopies = PlainPaths(copies);
   const std::string plainBackup = TWPlainFolderPath(backup);
   InstallPlan plan =
@@ -118,6 +119,8 @@ TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundl
   run.installedPath = plan.installed;
   if (elevated) {
     plan.owner = owner;
+    plan.ownerFolder = brindle::InstallFolderOf(plainBackup);
+    plan.placedDigest = placedDigest;
     run.script = brindle::InstallPlanShellScript(plan);
     // An emptied script would run as a success; the refusal exits with 1.
     if (!TWIsUtf8(run.script)) {

@@ -136,12 +136,13 @@ class TWManagerCore {
   // Plans the install of the bundle into the folder `into` (no bundle: the removal of the copies),
   // with the old copies set aside into the backup folder and swapped in as the new backup at the
   // end. Not elevated, the plan runs at once through the POSIX file system, undone on failure;
-  // elevated, nothing runs and the script comes back, handing the backup folders to `owner`. A
+  // elevated, nothing runs and the script comes back, handing the backup folders to `owner`; its
+  // copy of the bundle must then be what `placedDigest` says (brindle::PlacedBundleDigest). A
   // plan that would touch anything but plug-in bundles, their temporary files and the backup
   // folders is refused like an empty one: nothing runs, and the script only exits with 1.
   TWInstallRun runInstallOf(const std::optional<std::string>& bundle, const std::string& into,
                             const std::vector<std::string>& copies, const std::string& backup, bool elevated,
-                            const std::string& owner) const;
+                            const std::string& owner, const std::string& placedDigest = {}) const;
   // The folder of the first copy, or the plug-ins folder without copies.
   static std::string targetFolderForCopies(const std::vector<std::string>& copies, const std::string& plugins);
   // Completes or undoes a change that was cut off, from what the backup's incoming folder holds.

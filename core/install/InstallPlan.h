@@ -30,7 +30,13 @@ struct InstallPlan {
   std::vector<InstallStep> commit;   // after every step succeeded: replaces the backup folder
   std::string installed;             // the bundle's path afterwards; empty when nothing is placed
   std::string owner;                 // user the elevated script hands the backup folders back to
-  std::string backup;                // the folder the commit replaces; empty when nothing is set aside
+  // The owner's folder that holds the backup folders. The elevated script enters it once, when it
+  // is the owner's own real folder, and reaches everything inside it by names relative to it.
+  std::string ownerFolder;
+  // What the copy of the bundle must be once the elevated script made it (PlacedBundleDigest of
+  // the bundle's signed list); empty: not compared.
+  std::string placedDigest;
+  std::string backup;  // the folder the commit replaces; empty when nothing is set aside
 
   bool operator==(const InstallPlan&) const = default;
 };

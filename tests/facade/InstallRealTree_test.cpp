@@ -267,6 +267,15 @@ TEST_P(RunnerAndScript, EndInTheSameTreeWithTheSameStatus) {
 
   InstallPlan scriptPlan = scene.plan(scriptTree);
   scriptPlan.owner = realtrees::CurrentUserName();
+  scriptPlan.ownerFolder = InstallFolderOf(scriptTree.Backup());
+  if (scene.recovery) {
+    // Recovery runs with the user's own rights only: as the administrator, the script puts
+    // nothing from the user's folder into place.
+    EXPECT_EQ(RunScript(InstallPlanShellScript(scriptPlan), scripts.path()), 1);
+    EXPECT_TRUE(scriptTree.Item(scriptTree.Take(), scriptTree.Installed()).empty());
+    scene.check(runnerTree, runnerTree.Take());
+    return;
+  }
   EXPECT_EQ(RunScript(InstallPlanShellScript(scriptPlan), scripts.path()), scene.status);
 
   const Snapshot afterRunner = runnerTree.Take();
@@ -299,6 +308,8 @@ TEST(ScriptAsAdministrator, PlacedBundleTakesTheOwnerOfItsFolder) {
 
   InstallPlan plan = Update(tree, OneCopy(tree));
   plan.owner = owner->pw_name;
+  plan.ownerFolder = InstallFolderOf(tree.Backup());
+  ASSERT_EQ(lchown(plan.ownerFolder.c_str(), owner->pw_uid, owner->pw_gid), 0);
   ASSERT_EQ(RunScript(InstallPlanShellScript(plan), scripts.path()), 0);
 
   EXPECT_EQ(tree.Item(tree.Take(), tree.Installed()), Known().fresh);
@@ -493,6 +504,7 @@ TEST_P(KilledInstall, ScriptKilledAfterEveryLineRecovers) {
     tree.Make(GetParam().copies(tree));
     InstallPlan plan = PlanFor(tree);
     plan.owner = realtrees::CurrentUserName();
+    plan.ownerFolder = InstallFolderOf(tree.Backup());
     const std::string script = InstallPlanShellScript(plan);
     if (!ScriptKilledAfter(script, after, "", killed)) break;
     EXPECT_EQ(RunScript(killed, scripts.path()), -1);
@@ -503,9 +515,12 @@ TEST_P(KilledInstall, ScriptKilledAfterEveryLineRecovers) {
   realtrees::TempRoot root;
   const Tree tree{root.path()};
   tree.Make(GetParam().copies(tree));
-  const std::string script = InstallPlanShellScript(PlanFor(tree));
+  InstallPlan plan = PlanFor(tree);
+  plan.owner = realtrees::CurrentUserName();
+  plan.ownerFolder = InstallFolderOf(tree.Backup());
+  const std::string script = InstallPlanShellScript(plan);
   const std::string part = tree.Plugins() + "/.Tarnwick.aip.part";
-  const std::size_t copyLine = script.find("\n" + std::string(InstallTools::kCopy) + " ");
+  const std::size_t copyLine = script.find("\n" + std::string(kPlaceNewFunction) + " ");
   ASSERT_NE(copyLine, std::string::npos);
   const std::size_t lineIndex =
       static_cast<std::size_t>(std::count(script.begin(), script.begin() + copyLine + 1, '\n'));

@@ -18,11 +18,12 @@
 
 #include "core/encoding/Base64Url.h"
 #include "core/encoding/PrivateFiles.h"
+#include "core/install/InstallScript.h"
 #include "facade/TWManagerCore.h"
 
 namespace fs = std::filesystem;
 
-const QString BundleSignature::file = "Contents/_CodeSignature/BundleSignature";
+const QString BundleSignature::file = QString::fromLatin1(brindle::kBundleSignatureFile);
 
 namespace {
 
@@ -184,6 +185,13 @@ bool BundleSignature::sign(const QString& bundle, const QByteArray& privateKeyPe
 
 std::optional<QString> BundleSignature::signedTeam(const QString& bundle,
                                                    const std::vector<brindle::LicensePublicKey>& keys) {
+  const std::optional<Signed> contents = signedContents(bundle, keys);
+  if (!contents) return std::nullopt;
+  return contents->team;
+}
+
+std::optional<BundleSignature::Signed> BundleSignature::signedContents(
+    const QString& bundle, const std::vector<brindle::LicensePublicKey>& keys) {
   QFile in(bundle + "/" + file);
   if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxSignatureBytes) return std::nullopt;
   const QByteArray text = in.read(kMaxSignatureBytes + 1);
@@ -210,7 +218,8 @@ std::optional<QString> BundleSignature::signedTeam(const QString& bundle,
   const qsizetype teamEnd = body.indexOf('\n');
   if (!body.startsWith("team ") || teamEnd < 0) return std::nullopt;
   const QString team = QString::fromUtf8(body.mid(5, teamEnd - 5));
+  const QByteArray list = body.mid(teamEnd + 1);
   const auto now = listing(bundle);
-  if (!now || *now != body.mid(teamEnd + 1)) return std::nullopt;
-  return team;
+  if (!now || *now != list) return std::nullopt;
+  return Signed{team, list};
 }

@@ -22,6 +22,13 @@ class BundleSignature {
 
   // The team the bundle was signed for, when the signature holds with one of the keys.
   static std::optional<QString> signedTeam(const QString& bundle, const std::vector<brindle::LicensePublicKey>& keys);
+  // The team and the signed list, when the signature holds with one of the keys.
+  struct Signed {
+    QString team;
+    QByteArray list;
+  };
+  static std::optional<Signed> signedContents(const QString& bundle,
+                                              const std::vector<brindle::LicensePublicKey>& keys);
 
   // Signs the bundle as it is for the team with an Ed25519 private key (PEM) under the key id,
   // writing the signature file. False, with `why` set, when the bundle cannot be listed (a link

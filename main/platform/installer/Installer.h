@@ -66,6 +66,9 @@ class Installer {
   QString unpacked(const QString& download, const QString& folder) const;
   // Both checks of the bundle's signature: the signed list holds, and the signer is our team.
   bool signatureHolds(const QString& bundle) const;
+  // What the administrator's copy of the bundle must be once made (the core's
+  // PlacedBundleDigest of its signed list), when the signature still holds; none otherwise.
+  std::optional<std::string> placedDigest(const QString& bundle) const;
   // Starts the tool at an absolute path with exactly these arguments (no shell), output to the
   // null device; its exit status, or -1 when it could not be started or did not exit normally.
   static std::int32_t run(const QString& tool, const QStringList& arguments);

@@ -167,8 +167,10 @@ void Installer::runElevated(const std::vector<Batched>& plans, const std::option
   for (std::size_t n = 0; n < plans.size(); ++n) {
     const Batched& batched = plans[n];
     noteInstall(batched.plan, batched.build.bundle);
+    // A bundle whose signature no longer holds gets a digest no copy matches: its copy is refused.
+    const std::string digest = placedDigest(batched.build.bundle).value_or("unsigned");
     const TWInstallRun run = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
-                                               batched.plan.copies, batched.plan.backup, true, userName());
+                                               batched.plan.copies, batched.plan.backup, true, userName(), digest);
     scripts.push_back(WrittenOrNot(folder.path(), QString("install-%1.sh").arg(n), run.script));
     announced.append(QString::fromStdString(run.installedPath));
   }

@@ -76,7 +76,16 @@ QString Installer::place(const std::optional<QString>& bundle, const Illustrator
   if (bundle) noteInstall(plan, *bundle);
   const std::optional<std::string> bundlePath =
       bundle ? std::optional<std::string>(QDir::cleanPath(*bundle).toStdString()) : std::nullopt;
-  const TWInstallRun run = core.runInstallOf(bundlePath, plan.target, plan.copies, plan.backup, elevated, userName());
+  // The administrator's copy is checked against the bundle's signed list, so that what lands is
+  // what was checked, whatever happens to the user's copy meanwhile.
+  std::string digest;
+  if (elevated && bundle) {
+    const std::optional<std::string> signedDigest = placedDigest(*bundle);
+    if (!signedDigest) throw InstallError::signature();
+    digest = *signedDigest;
+  }
+  const TWInstallRun run =
+      core.runInstallOf(bundlePath, plan.target, plan.copies, plan.backup, elevated, userName(), digest);
   const QString installed = QString::fromStdString(run.installedPath);
   if (!elevated) {
     if (run.ok) return installed;

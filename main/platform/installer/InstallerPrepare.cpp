@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include "core/install/InstallScript.h"
 #include "core/release/ReleaseDownload.h"
 #include "facade/ChildProcess.h"
 #include "main/platform/installer/BuildDownload.h"
@@ -164,6 +165,12 @@ bool Installer::signatureHolds(const QString& bundle) const {
   const auto team = BundleSignature::signedTeam(bundle, settings.signerKeys);
   if (!team) return false;
   return !settings.teamID.isEmpty() && *team == settings.teamID;
+}
+
+std::optional<std::string> Installer::placedDigest(const QString& bundle) const {
+  const auto contents = BundleSignature::signedContents(bundle, settings.signerKeys);
+  if (!contents || settings.teamID.isEmpty() || contents->team != settings.teamID) return std::nullopt;
+  return brindle::PlacedBundleDigest(contents->list.toStdString());
 }
 
 std::int32_t Installer::run(const QString& tool, const QStringList& arguments) {

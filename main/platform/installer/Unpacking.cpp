@@ -146,7 +146,10 @@ class Unpacker {
     for (const std::string& part : parts_) path_.append(part).push_back('/');
     path_.pop_back();
     archive_entry_set_pathname(entry, path_.c_str());
-    archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);  // no set-id or sticky bits
+    // The owner's bits as the archive says; group and others at most read and search; no set-id
+    // or sticky bit. The umask is not applied: the bundle's signed list holds its modes, and the
+    // unpacking folder is the user's alone.
+    archive_entry_set_perm(entry, archive_entry_perm(entry) & 0755);
     if (archive_write_header(writer, entry) != ARCHIVE_OK)
       return fail("cannot write " + QString::fromUtf8(name_) + ": " + QString::fromUtf8(archive_error_string(writer)));
     if (type == AE_IFREG && !copyData(reader, writer)) return false;

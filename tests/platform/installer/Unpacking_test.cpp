@@ -149,6 +149,42 @@ TEST_F(Unpacking, AnEntryOverAnEarlierLinkNeverLetsALaterLinkOut) {
   EXPECT_FALSE(unpack({Folder("Tarnwick.aip/a/b/c"), deep, Folder("Tarnwick.aip/d/e")}));
 }
 
+// Whatever modes a build carries, nothing unpacked lets its group or others write, nor holds a
+// set-id or sticky bit: the owner's bits are the archive's, the others' at most read and search,
+// whatever the umask (the signed list of the bundle holds the modes).
+TEST_F(Unpacking, ModesKeepTheOwnersBitsAndNeverLetOthersWrite) {
+  const auto entry = [](ZipEntry item, unsigned mode) {
+    item.mode = mode;
+    return item;
+  };
+  const struct {
+    const char* name;
+    unsigned mode;
+  } items[] = {{"Tarnwick.aip", 0777},          {"Tarnwick.aip/open", 0777},      {"Tarnwick.aip/shared", 02775},
+               {"Tarnwick.aip/program", 04777}, {"Tarnwick.aip/notes.txt", 0666}, {"Tarnwick.aip/private", 0600},
+               {"Tarnwick.aip/run-only", 0500}, {"Tarnwick.aip/group-only", 0070}};
+  const std::vector<ZipEntry> entries = {
+      entry(Folder("Tarnwick.aip"), 0777),         entry(Folder("Tarnwick.aip/open"), 0777),
+      entry(Folder("Tarnwick.aip/shared"), 02775), entry(File("Tarnwick.aip/program"), 04777),
+      entry(File("Tarnwick.aip/notes.txt"), 0666), entry(File("Tarnwick.aip/private"), 0600),
+      entry(File("Tarnwick.aip/run-only"), 0500),  entry(File("Tarnwick.aip/group-only"), 0070),
+  };
+  for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{0}}) {
+    SCOPED_TRACE(mask);
+    const mode_t previous = umask(mask);
+    RemoveFolderQuietly(path("work/unpacked"));
+    QDir().mkpath(path("work"));
+    const bool unpacked = unpack(entries);
+    umask(previous);
+    ASSERT_TRUE(unpacked) << why.toStdString();
+    for (const auto& item : items) {
+      struct stat info {};
+      ASSERT_EQ(lstat(QFile::encodeName(path("work/unpacked/") + item.name).constData(), &info), 0) << item.name;
+      EXPECT_EQ(info.st_mode & 07777, item.mode & 0755) << item.name;
+    }
+  }
+}
+
 // The writer learns the umask by setting it; that happens where the unpacking thread has its own,
 // so files made meanwhile anywhere else in the program keep the program's umask.
 TEST_F(Unpacking, FilesMadeBesideUnpacksKeepTheProgramsUmask) {

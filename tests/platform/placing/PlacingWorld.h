@@ -118,7 +118,7 @@ inline InstallError Thrown(const std::function<void()>& work) {
 
 class PlacingWorld {
  public:
-  PlacingWorld() : core(facade.settings()), installer(core, settingsIn(Q(root / "tmp"))) {
+  PlacingWorld() : core(facade.settings()), installer(core, settingsIn(Q(root / "tmp"), key)) {
     QDir().mkpath(applications());
     QDir().mkpath(Q(root / "tmp"));
     auto where = std::make_shared<IllustratorPlaces>();
@@ -131,9 +131,11 @@ class PlacingWorld {
     installer.fileAccess = access;
   }
 
-  static InstallerSettings settingsIn(const QString& temp) {
+  static InstallerSettings settingsIn(const QString& temp, const trees::BundleKey& signer) {
     InstallerSettings settings;
     settings.tempBase = temp;
+    settings.teamID = trees::kTestTeam;
+    settings.signerKeys = {signer.publicKey};
     return settings;
   }
 
@@ -163,12 +165,13 @@ class PlacingWorld {
     return path;
   }
 
-  // A build of that version, ready to place into the Illustrator, in its own private folder.
+  // A build of that version, signed by the team the installer trusts, ready to place into the
+  // Illustrator, in its own private folder.
   Installer::Prepared build(const IllustratorApp& illustrator, const QString& version = "2.1.0",
                             const QString& label = "new") {
     const QString folder = Q(root / "tmp") + QString("/build-%1").arg(++builds_);
     const QString bundle = folder + "/unpacked/Tarnwick.aip";
-    trees::MakePluginBundle(bundle, version, label);
+    trees::MakeSignedPluginBundle(bundle, key, trees::kTestTeam, version, label);
     TWReleaseFile file;
     file.name = "Tarnwick.zip";
     file.sha256 = std::string(64, 'a');
@@ -189,6 +192,7 @@ class PlacingWorld {
 
   facadetest::FacadeFolder facade;
   realtrees::TempRoot root;
+  trees::BundleKey key;
   TWManagerCore core;
   std::shared_ptr<MemoryDefaults> defaults = std::make_shared<MemoryDefaults>();
   std::shared_ptr<const IllustratorPlaces> places;

@@ -125,12 +125,79 @@ TEST_F(PlacingTest, AFailingScriptIsReportedAsPutBack) {
   const IllustratorApp app = world.illustrator("2026");
   PlacingWorld::copyIn(app.pluginsFolder(), "old");
   world.access->lock(app.pluginsFolder());
-  Installer::Prepared build = world.build(app);
-  build.bundle = world.applications() + "/Tarnwick.aip";  // nothing there: the copy step fails
+  const Installer::Prepared build = world.build(app);
+  // A leftover partial copy that cannot be cleared: the script fails before it changes anything.
+  const QString leftover = app.pluginsFolder() + "/.Tarnwick.aip.part";
+  QDir().mkpath(leftover);
+  const Unremovable pinned(leftover);
+  if (!pinned.ok()) GTEST_SKIP() << "this file system cannot pin a file";
   const realtrees::Snapshot before = realtrees::TakeSnapshot(app.folder.toStdString());
 
   EXPECT_EQ(Thrown([&] { world.installer.place(build.bundle, app, build.folder); }), InstallError::failed(true));
   EXPECT_EQ(realtrees::TakeSnapshot(app.folder.toStdString()), before);
+}
+
+// The administrator copies what was checked: a build whose signature no longer holds when it is
+// about to be placed is refused before any prompt.
+TEST_F(PlacingTest, ABuildChangedAfterItsCheckIsRefusedBeforeThePrompt) {
+  const IllustratorApp app = world.illustrator("2026");
+  PlacingWorld::copyIn(app.pluginsFolder(), "old");
+  world.access->lock(app.pluginsFolder());
+  const Installer::Prepared build = world.build(app);
+  QFile program(build.bundle + "/Contents/Resources/label.txt");
+  ASSERT_TRUE(program.open(QIODevice::Append));
+  program.write("changed\n");
+  program.close();
+  const realtrees::Snapshot before = realtrees::TakeSnapshot(app.folder.toStdString());
+
+  EXPECT_EQ(Thrown([&] { world.installer.place(build.bundle, app, build.folder); }), InstallError::signature());
+  EXPECT_EQ(realtrees::TakeSnapshot(app.folder.toStdString()), before);
+  EXPECT_TRUE(world.elevator->requests().empty());
+}
+
+// The user changes the build once the prompt is up, after the installer's last look at it: the
+// administrator's copy is not the checked build and never lands.
+TEST_F(PlacingTest, ABuildChangedWhileThePromptIsUpNeverLands) {
+  struct ChangingFirst final : Elevator {
+    std::function<void()> change;
+    std::shared_ptr<Elevator> then;
+    ElevatedRun run(const std::string& command, const QString& prompt, bool removing) override {
+      change();
+      return then->run(command, prompt, removing);
+    }
+  };
+  const IllustratorApp app = world.illustrator("2026");
+  PlacingWorld::copyIn(app.pluginsFolder(), "old");
+  world.access->lock(app.pluginsFolder());
+  const realtrees::Snapshot before = realtrees::TakeSnapshot(app.folder.toStdString());
+  const struct {
+    const char* name;
+    std::function<void(const QString& bundle)> change;
+  } changes[] = {
+      {"a file's bytes",
+       [](const QString& bundle) {
+         QFile label(bundle + "/Contents/Resources/label.txt");
+         ASSERT_TRUE(label.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         label.write("mine\n");
+       }},
+      {"a file more",
+       [](const QString& bundle) { QFile(bundle + "/Contents/Resources/extra.txt").open(QIODevice::WriteOnly); }},
+      {"a mode",
+       [](const QString& bundle) {
+         QFile::setPermissions(bundle + "/Contents/Resources/label.txt", QFile::ReadOwner);
+       }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    const Installer::Prepared build = world.build(app);
+    auto changing = std::make_shared<ChangingFirst>();
+    changing->change = [&] { change.change(build.bundle); };
+    changing->then = world.elevator;
+    world.installer.elevator = changing;
+
+    EXPECT_EQ(Thrown([&] { world.installer.place(build.bundle, app, build.folder); }), InstallError::failed(true));
+    EXPECT_EQ(realtrees::TakeSnapshot(app.folder.toStdString()), before);
+  }
 }
 
 TEST_F(PlacingTest, RemovalMovesEveryOwnCopyIntoTheBackupAndForgetsTheRecord) {

@@ -357,11 +357,13 @@ TEST(RealPolkit, GrantedPlacesAndRemovesRefusedAndDismissedChangeNothing) {
   const std::string installed = plugins + "/Tarnwick.aip";
   fs::create_directories(plugins);
   fs::create_directories(scripts);
+  fs::create_directories(home + "/Backup");
   realtrees::MakeBundle(build, "new");
   ASSERT_TRUE(realtrees::GiveTree(home, user.pw_uid, user.pw_gid));
 
   brindle::InstallPlan install = brindle::PlanInstall(build, plugins, {}, backup);
   install.owner = kUser;
+  install.ownerFolder = home + "/Backup";
   const std::string installCommand = CommandFor(install, scripts);
   const realtrees::Snapshot before = realtrees::TakeSnapshot(root.path());
 
@@ -396,6 +398,7 @@ TEST(RealPolkit, GrantedPlacesAndRemovesRefusedAndDismissedChangeNothing) {
     SCOPED_TRACE("granted removal");
     brindle::InstallPlan remove = brindle::PlanRemove({installed}, backup);
     remove.owner = kUser;
+    remove.ownerFolder = home + "/Backup";
     const ElevatedRun run = RunAsUser(user, CommandFor(remove, scripts), true);
     ASSERT_EQ(run.outcome, Outcome::ran) << run.errors;
     EXPECT_EQ(adminscripts::LastStatus(run.output), 0) << run.output << run.errors;
