@@ -20,6 +20,8 @@
 // window shows" (the stalled old copy test).
 // With TARNWICK_TEST_QUIT_FILE set, the copy is asked to quit (as by its menu's "Quit") once a
 // file appears at that path, and says "<pid> is asked to quit".
+// With TARNWICK_DEMO_PIDS set (the demo sets it), it adds its process id to that file, by which the
+// demo ends a copy it did not start itself.
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
@@ -106,6 +108,14 @@ void quitWhenAsked(AppDelegate& delegate) {
   poll->start(20);
 }
 
+void noteDemoProcess() {
+  const QString list = qEnvironmentVariable("TARNWICK_DEMO_PIDS");
+  if (list.isEmpty()) return;
+  QFile file(list);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+    file.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +125,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tarnwick Manager"));
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
+  noteDemoProcess();
 
   std::optional<ManagerSetup> setup = testBuildSetup(arguments);
   if (!setup) return 2;

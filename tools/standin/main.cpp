@@ -73,10 +73,21 @@ QString pluginLine(const QString& folder) {
   return QStringLiteral("Tarnwick %1 in its plug-ins folder").arg(*version);
 }
 
+// The demo ends the programs it did not start itself by the process numbers they note in the
+// file TARNWICK_DEMO_PIDS names.
+void noteProcess() {
+  const QString list = qEnvironmentVariable("TARNWICK_DEMO_PIDS");
+  if (list.isEmpty()) return;
+  QFile file(list);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+    file.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  noteProcess();
   const QString folder = installationFolder();
   const QString name = QFileInfo(folder).fileName();
   QWidget window;
