@@ -4,8 +4,12 @@
 
 #include <QApplication>
 
+#include "core/text/ManagerText.h"
+#include "core/text/ManagerTextData.h"
 #include "facade/TWManagerCore.h"
 #include "main/design/text/HeldBreaks.h"
+#include "main/design/text/LineBreaker.h"
+#include "main/design/text/PrettyWrap.h"
 #include "main/design/text/Wrapped.h"
 
 namespace {
@@ -55,6 +59,96 @@ TEST(HeldBreaks, AWrappedTextNeverEndsALineWhereItsWordsHoldTogether) {
   }
 }
 
+// The lines a wrapped text is drawn in at a width, as the text was written (without the
+// characters that hold its line ends), each with the spaces it ends with.
+QStringList drawnLines(const QString& text, const QString& language, double width) {
+  const Wrapped::Layout layout = Wrapped::layoutAt(PrettyWrap::shared(), heldBreaks(text, language), 12, false, width);
+  QStringList lines = TextLayoutBreaker().lines(layout.shown, 12, false, layout.width);
+  for (QString& line : lines) {
+    line.remove(QChar(0x2060));
+    line.remove(QChar(0x200B));
+    line.replace(QChar(0x00A0), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  }
+  return lines;
+}
+
+bool isHangul(QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; }
+
+// What is wrong with a text's lines at a width: a path broken other than after a "/" that ends a
+// name, a line end the screen check finds, a Korean word split, or a Chinese or Japanese last line
+// of one character.
+QStringList faultsAt(const QString& text, const QString& path, const QString& language, double width) {
+  QStringList faults;
+  const QStringList lines = drawnLines(text, language, width);
+  if (lines.join(QString()) != text) return {"the lines are not the text: " + lines.join('|')};
+  const qsizetype pathStart = path.isEmpty() ? -1 : text.indexOf(path);
+  qsizetype at = 0;
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    at += lines[i].size();
+    const QString where = QString::number(width) + ": " + lines[i] + "|" + lines[i + 1];
+    if (pathStart >= 0 && at > pathStart && at < pathStart + path.size()) {
+      const bool afterName = text[at - 1] == QLatin1Char('/') && at - 1 > text.indexOf(QLatin1Char('/'), pathStart);
+      if (!afterName) faults.append("path split at " + where);
+    }
+    if (const auto hold = brokenHold(lines.mid(0, i + 1).join(QString()), lines.mid(i + 1).join(QString()), language))
+      faults.append(hold->what + " at " + where);
+    const QChar last = lines[i].back();
+    const QChar first = lines[i + 1].front();
+    if (!last.isSpace() && !first.isSpace() && (isHangul(last) || isHangul(first)))
+      faults.append("Korean word split at " + where);
+  }
+  const bool cjk = language == QLatin1String("ja") || language.startsWith(QLatin1String("zh"));
+  if (cjk && lines.size() > 1 && !PrettyWrap::fullCjkLine(lines.last()))
+    faults.append(QString::number(width) + ": one character alone on the last line: " + lines.join('|'));
+  return faults;
+}
+
+TEST(HeldBreaks, APathBreaksOnlyAfterTheSlashThatEndsANameInEveryLanguage) {
+  // The texts that name a folder, with a folder whose names hold spaces and hyphens: an extra
+  // copy's plug-ins folder and a backup named after its Illustrator.
+  const QString plugins = QStringLiteral("/home/ada/Applications/Adobe Illustrator 2026/Plug-ins");
+  const QString backup = QStringLiteral("~/.local/share/Tarnwick/Backup/Adobe Illustrator 2025");
+  struct Case {
+    const char* key;
+    const QString& folder;
+  };
+  const Case cases[] = {
+      {"Another copy of Tarnwick is in {folder}. Illustrator would load both.", plugins},
+      {"Tarnwick Manager's copy is removed. The copy in {folder} remains.", plugins},
+      {"Couldn't install. Your old copy is in {folder}.", backup},
+      {"Your old copy is in {folder}.", backup},
+  };
+  for (const std::string& language : TWManagerCore::languageCodes()) {
+    const Language chosen(language.c_str());
+    for (const Case& c : cases) {
+      const QString text = QString::fromStdString(TWManagerCore::text(c.key, {{"folder", c.folder.toStdString()}}));
+      SCOPED_TRACE(language + ": " + text.toStdString());
+      QStringList faults;
+      for (int width = 180; width <= 380; width += 5)
+        faults += faultsAt(text, c.folder, QString::fromStdString(language), width);
+      EXPECT_EQ(faults.join("\n").toStdString(), "");
+    }
+  }
+}
+
+TEST(HeldBreaks, ChineseJapaneseAndKoreanTextsFollowTheirLineBreakingRules) {
+  // Every interface text, at the widths of a narrow card's text, a row's and the window's.
+  for (const char* language : {"ja", "zh-hans", "zh-hant", "ko"}) {
+    const Language chosen(language);
+    const brindle::ManagerTextTable* table = nullptr;
+    for (const brindle::ManagerTextTable* each : brindle::ManagerTextTables())
+      if (std::string(each->code) == language) table = each;
+    ASSERT_NE(table, nullptr);
+    QStringList faults;
+    for (std::size_t i = 0; i < brindle::text::kManagerTextCount; ++i) {
+      const QString text = QString::fromUtf8(table->texts[i]);
+      for (const double width : {150.0, 214.0, 296.0, 352.0}) faults += faultsAt(text, QString(), language, width);
+    }
+    EXPECT_EQ(faults.join("\n").toStdString(), "") << language;
+  }
+}
+
 TEST(HeldBreaks, TheHeldTextDrawsAsTheTextDoes) {
   // Only no-break spaces and invisible word joiners are put in; nothing else changes.
   const QString text = QString::fromUtf8("Wersja 2.1.0 w Illustratorze i Window \u203a Tarnwick");
@@ -90,6 +184,18 @@ TEST(HeldBreaks, FindsEachBrokenLineEnd) {
       {"en", "under Window", "\u203a Tarnwick", true, false},
       {"en", "Another copy is in /", "home/ada/Plug-ins", true, false},
       {"en", "Another copy is in /home/ada/", "Plug-ins", false, false},
+      {"en", "Another copy is in /home/ada/Plug-", "ins. Illustrator would load both.", true, false},
+      {"en", "Another copy is in /home/Adobe Illustrator", "2026/Plug-ins.", true, false},
+      {"en", "Your old copy is in ~/Backup/Adobe Illustrator", "2025.", true, false},
+      {"en", "Another copy is in /home/ada/Plug-ins.", "Illustrator would load both.", false, false},
+      {"en", "The copy in /home/ada/Plug-ins", "remains.", false, false},
+      {"en", "Choose Plug-", "ins and more", false, false},
+      {"ja", "Tarnwick をインストールできませ", "ん。", false, false},
+      {"ja", "インストールできませんでした", "。以前のコピー", true, false},
+      {"ja", "チェ", "ックしてください", true, false},
+      {"ja", "ショップで「", "Tarnwick」をチェック", true, false},
+      {"zh-hans", "安装失败", "，请重试", true, false},
+      {"de", "Illustrator würde beide laden", "“ sagt sie", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.line) + "|" + c.next);

@@ -164,8 +164,10 @@ std::optional<QStringList> wrappedLines(const QWidget& widget) {
 std::optional<std::pair<AuditFault::Kind, QString>> brokenLineEnd(const QStringList& lines) {
   const QString language = QString::fromStdString(TWManagerCore::language());
   for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-    const QString next = lines[i + 1];
-    if (const std::optional<BrokenHold> broken = brokenHold(lines[i], next, language))
+    // The text before and after each line end: a path may start lines earlier.
+    const QString before = lines.mid(0, i + 1).join(QLatin1Char(' '));
+    const QString after = lines.mid(i + 1).join(QLatin1Char(' '));
+    if (const std::optional<BrokenHold> broken = brokenHold(before, after, language))
       return std::pair{broken->oneLetter ? AuditFault::Kind::single : AuditFault::Kind::split, broken->what};
   }
   return std::nullopt;

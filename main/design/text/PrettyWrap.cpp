@@ -102,6 +102,17 @@ bool PrettyWrap::goodLastLine(const QStringList& lines) {
   return versionLine(lines.last()) || wordCount(lines.last()) > 2;
 }
 
+bool PrettyWrap::fullCjkLine(const QString& line) {
+  int letters = 0;
+  for (const QChar c : line)
+    if (c.isLetterOrNumber()) ++letters;
+  return letters >= 2;
+}
+
+bool PrettyWrap::balanced(const QString& text, const QStringList& lines) {
+  return spaced(text) ? goodLastLine(lines) : fullCjkLine(lines.last());
+}
+
 bool PrettyWrap::shortTail(const QString& text, double size, bool bold, double width) const {
   if (!spaced(text) || wordCount(text) < 4) return false;
   const QStringList laid = lines(text, size, bold, width);
@@ -115,12 +126,13 @@ double PrettyWrap::width(const QString& text, double size, bool bold, double wit
   if (off_) return within;
   double result = within;
   const QStringList full = lines(text, size, bold, within);
-  if (spaced(text) && full.size() >= 2 && wordCount(text) >= 4 && !goodLastLine(full)) {
+  const bool enoughWords = !spaced(text) || wordCount(text) >= 4;
+  if (full.size() >= 2 && enoughWords && !balanced(text, full)) {
     const double floor = 0.33 * within;
     for (double w = within - 2; w >= floor; w -= 2) {
       const QStringList narrower = lines(text, size, bold, w);
       if (narrower.size() > full.size()) break;
-      if (!narrower.isEmpty() && goodLastLine(narrower)) {
+      if (!narrower.isEmpty() && balanced(text, narrower)) {
         result = w;
         break;
       }

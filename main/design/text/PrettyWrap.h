@@ -1,4 +1,5 @@
-// Balanced line breaking: a wrapped text should not end in a last line of one or two words.
+// Balanced line breaking: a wrapped text should not end in a last line of one or two words, nor
+// a Chinese or Japanese one in a last line of a single character ("…ありませ" | "ん。").
 // It is laid out a little narrower, or with one forced line break near its end, or unchanged.
 #pragma once
 
@@ -30,6 +31,8 @@ class PrettyWrap {
   // "Tarnwick" followed by a version of number characters and points: a good last line. A version
   // whose line ends are held (see HeldBreaks.h) is still one word.
   static bool versionLine(const QString& line);
+  // A Chinese or Japanese line of at least two letters, punctuation aside: a good last line.
+  static bool fullCjkLine(const QString& line);
   // The text itself, then the text with its 3rd and its 4th space from the end made a line feed.
   static QStringList variants(const QString& text);
 
@@ -44,6 +47,8 @@ class PrettyWrap {
 
  private:
   static bool goodLastLine(const QStringList& lines);
+  // Whether the last of the text's lines is a good one: words for a spaced text, letters else.
+  static bool balanced(const QString& text, const QStringList& lines);
 
   std::shared_ptr<const LineBreaker> breaker_;
   bool off_;
