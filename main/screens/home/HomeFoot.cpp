@@ -2,17 +2,20 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/layout/Spinner.h"
 #include "main/design/text/HeldBreaks.h"
 #include "main/design/text/LineBreaker.h"
 #include "main/design/text/OneLine.h"
+#include "main/design/text/WholeOnFocus.h"
 #include "main/design/text/Wrapped.h"
 #include "main/platform/language/L.h"
 #include "main/screens/kit/Boxes.h"
@@ -101,6 +104,37 @@ double footStatusRoom(double versionWidth, bool checking) {
   return std::max(0.0, room);
 }
 
+// The row of the foot. While the status's words hold the keyboard focus it draws the focus ring
+// around them, with room on every side, in the row's margin and the gaps beside them.
+class FootRow : public QWidget {
+ public:
+  static constexpr double kRingRoom = 4;
+
+  // Draws the ring around these words while they have the focus.
+  void ringAround(Wrapped* words) {
+    words_ = words;
+    words->installEventFilter(this);
+    update();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == words_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) update();
+    return QWidget::eventFilter(watched, event);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    if (!words_ || !words_->hasFocus()) return;
+    QPainter painter(this);
+    const QRectF around = QRectF(QRectF(words_->mapTo(this, QPoint(0, 0)), QSizeF(words_->size())))
+                              .adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom);
+    paintFocusRing(painter, around, kRingRoom, focusRingColour(paletteOf(this)));
+  }
+
+ private:
+  QPointer<Wrapped> words_;
+};
+
 namespace {
 
 // The 6-point dot in the accent colour.
@@ -123,7 +157,8 @@ class Dot : public QWidget {
 HomeFoot::HomeFoot(ManagerState& state, QWidget* parent) : StateView(state, parent) {
   QVBoxLayout* column = columnOn(this);
   column->addWidget(new Divider1);
-  auto* row = new QWidget;
+  row_ = new FootRow;
+  QWidget* row = row_;
   // As high with a status as without: the row holds the status's two lines within 5 points of its
   // edges, so that the foot does not jump when a line comes or goes.
   row->setFixedHeight(std::max(40, static_cast<int>(kFootStatusLines * TextLayoutBreaker::lineHeight(12, false)) + 10));
@@ -176,14 +211,22 @@ void HomeFoot::refresh() {
     const double room = footStatusRoom(Brand::textWidth(versionText(), 11), checking);
     words->setMaximumWidth(static_cast<int>(room));
     words->setMinimumWidth(static_cast<int>(std::min(room, std::ceil(Brand::textWidth(text, 12)))));
-    // A line cut short ends in an ellipsis; its whole text stays within reach of every reader.
+    // A line cut short ends in an ellipsis; its whole text stays within reach of every reader: the
+    // mouse's tooltip, and the keyboard's focus right after the buttons, which reads its whole
+    // text as its name and shows it.
     const bool cut = Wrapped::linesAt(heldBreaks(text), 12, false, std::floor(room), 0).size() > kFootStatusLines;
     if (cut) {
       words->setToolTip(text);
       words->setAccessibleDescription(text);
+      words->setFocusPolicy(Qt::TabFocus);
+      new WholeOnFocus(words, static_cast<int>(FootRow::kRingRoom));
     }
     layout->addWidget(words, 0, Qt::AlignVCenter);
     status_->put(view);
+    if (cut) {
+      row_->ringAround(words);
+      QWidget::setTabOrder(support_, words);
+    }
   }
   statusShown_ = text;
   checkingShown_ = checking;

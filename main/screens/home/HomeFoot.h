@@ -10,6 +10,7 @@
 #include "main/design/palette/Palette.h"
 #include "main/screens/kit/StateView.h"
 
+class FootRow;
 class IconButton;
 class OneLine;
 class Slot;
@@ -74,6 +75,7 @@ class HomeFoot : public StateView {
   QString versionText() const;
 
  private:
+  FootRow* row_;
   IconButton* check_;
   IconButton* support_;
   Slot* status_;

@@ -3,12 +3,19 @@
 // the manager's update card.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
 #include "facade/TWManagerCore.h"
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/FocusRing.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/row/IllustratorRowView.h"
 #include "main/design/text/OneLine.h"
+#include "main/design/text/WholeOnFocus.h"
 #include "main/design/text/Wrapped.h"
 #include "main/platform/language/L.h"
 #include "main/screens/home/HomeCards.h"
@@ -173,6 +180,67 @@ TEST(HomeFoot, AStatusKeepsBesideTheButtonsAndVersionInTwoLinesWithoutMovingTheF
     }
   }
   EXPECT_GT(cut, 0);
+  TWManagerCore::setLanguageFromPreferred({"en"});
+}
+
+TEST(HomeFoot, ACutStatusIsReachedByTabReadsWholeAndShowsItsWholeTextInsideAFocusRing) {
+  statetest::StateWorld world;
+  auto state = world.makeState();
+  int reached = 0;
+  for (const char* language : {"en", "de", "ja", "pl"}) {
+    TWManagerCore::setLanguageFromPreferred({language});
+    for (const QString& line : checkResultLines()) {
+      SCOPED_TRACE(std::string(language) + ": " + line.toStdString());
+      state->setChecking(false);
+      state->setUpdateLine(line);
+      ShownFoot shown(*state);
+      HomeFoot& foot = shown.foot;
+      foot.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&foot));
+      Wrapped* words = foot.statusWords();
+      ASSERT_NE(words, nullptr);
+      const bool cut = seen(words->shownLines().join(QString())) != seen(line);
+      foot.supportButton()->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(foot.supportButton(), Qt::Key_Tab);
+      if (!cut) {
+        // A whole status is no stop of its own: it is read as the screen is read.
+        EXPECT_NE(QApplication::focusWidget(), words);
+        continue;
+      }
+      ++reached;
+      // Tab goes from the buttons to the status, which a screen reader names by its whole text.
+      ASSERT_EQ(QApplication::focusWidget(), words);
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(words);
+      ASSERT_NE(read, nullptr);
+      EXPECT_EQ(read->text(QAccessible::Name), line);
+      EXPECT_TRUE(read->state().focused);
+      // The whole text shows above it, and stays after the Tab key is let go.
+      const WholeOnFocus* whole = words->findChild<WholeOnFocus*>();
+      ASSERT_NE(whole, nullptr);
+      ASSERT_NE(whole->shown(), nullptr);
+      EXPECT_EQ(whole->shown()->text(), line);
+      EXPECT_LE(whole->shown()->geometry().bottom(), words->mapToGlobal(QPoint(0, 0)).y());
+      // The ring stands around the words, clear of them: drawn at its middle, 3 points out on the
+      // leading side, and not over the words' first column.
+      const QImage focused = foot.grab().toImage();
+      const QPoint at = words->mapTo(&foot, QPoint(0, words->height() / 2));
+      const QColor ring = focusRingColour(paletteOf(&foot));
+      const auto near = [&](const QImage& image, QPoint p) {
+        const QColor c = image.pixelColor(p * image.devicePixelRatio());
+        return std::abs(c.red() - ring.red()) + std::abs(c.green() - ring.green()) + std::abs(c.blue() - ring.blue()) <
+               60;
+      };
+      EXPECT_TRUE(near(focused, at - QPoint(3, 0)));
+      EXPECT_TRUE(near(focused, words->mapTo(&foot, QPoint(words->width() / 2, -3))));
+      EXPECT_FALSE(near(focused, at));
+      // Tab moves on: the ring and the text beside it go.
+      QTest::keyClick(words, Qt::Key_Tab);
+      EXPECT_NE(QApplication::focusWidget(), words);
+      EXPECT_EQ(whole->shown(), nullptr);
+      EXPECT_FALSE(near(foot.grab().toImage(), at - QPoint(3, 0)));
+    }
+  }
+  EXPECT_GT(reached, 0);
   TWManagerCore::setLanguageFromPreferred({"en"});
 }
 
