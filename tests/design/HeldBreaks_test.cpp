@@ -157,6 +157,9 @@ TEST(HeldBreaks, TheHeldTextDrawsAsTheTextDoes) {
   held.remove(QChar(0x200B));
   held.replace(QChar(0x00A0), QLatin1Char(' '));
   EXPECT_EQ(held, text);
+  // A path keeps the word joiner a text already holds after one of its "/".
+  const QString joined = QString("Your old copy is in ~/Backup/") + QChar(0x2060) + "Old";
+  EXPECT_FALSE(heldBreaks(joined, "en").contains(QChar(0x200B))) << heldBreaks(joined, "en").toStdString();
   // English keeps its one-letter words free to end a line.
   EXPECT_EQ(heldBreaks("a cat", "en"), "a cat");
   EXPECT_EQ(heldBreaks("a cat", "pl"), QString("a") + QChar(0x00A0) + "cat");

@@ -153,7 +153,8 @@ QString heldPaths(const QString& text) {
       out += c == QLatin1Char(' ') ? kNoBreakSpace : c;
       if (i + 1 == end) break;
       const QChar next = text[i + 1];
-      if (c == QLatin1Char('/') && i != firstSlash && next != QLatin1Char('/'))
+      // A word joiner put in already after a "/" holds its line end.
+      if (c == QLatin1Char('/') && i != firstSlash && next != QLatin1Char('/') && !isInvisible(next))
         out += kBreakOpportunity;
       else if (next != QLatin1Char('/') && !isInvisible(c) && !isInvisible(next) && !plainPair(c, next))
         out += kWordJoiner;
