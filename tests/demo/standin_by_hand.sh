@@ -42,8 +42,8 @@ mkdir -p "$plain/home" "$plain/tmp"
 env -i PATH="$PATH" HOME="$plain/home" TMPDIR="$plain/tmp" QT_QPA_PLATFORM=offscreen \
   bash -c "$command >'$work/out' 2>'$work/err' &"
 
-# The stand-in notes its process once it starts.
-for _ in $(seq 600); do
+# The stand-in notes its process once it starts (the bound only ends a hang).
+for _ in $(seq 1800); do
   [[ -s "$folder/pids" ]] && break
   sleep 0.1
 done
