@@ -2,8 +2,6 @@
 // writability test that decides between the user's own rights and administrator rights.
 #include <sys/stat.h>
 
-#include <QDir>
-
 #include "main/platform/files/Place.h"
 #include "main/platform/files/SomethingAt.h"
 #include "main/platform/installer/FileAccess.h"
@@ -66,8 +64,8 @@ bool Installer::writable(const QString& path) { return writable(path, *FileAcces
 
 bool Installer::writable(const QString& path, const FileAccess& access) {
   if (path.isEmpty()) return false;
-  // A relative path counts from the current folder; cleaning it makes the walk end at "/".
-  QString current = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+  // A relative path counts from the current folder; its place is whole, so the walk ends at "/".
+  QString current = PlaceOf(path);
   while (!SomethingAt(current) && current != "/") {
     const qsizetype slash = current.lastIndexOf('/');
     current = slash <= 0 ? QStringLiteral("/") : current.left(slash);
