@@ -123,6 +123,9 @@ ChildResult RunChild(const ChildRun& run) {
   Route(actions, run.in, in.read, STDIN_FILENO, O_RDONLY);
   Route(actions, run.out, out.write, STDOUT_FILENO, O_WRONLY);
   Route(actions, run.errors, err.write, STDERR_FILENO, O_WRONLY);
+  // The child gets its three streams and nothing else: a library's descriptor opened without
+  // close-on-exec (libcurl's wake-up pair, say) stays with this process.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   std::vector<char*> argv;
   for (const std::string& argument : run.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -196,6 +199,8 @@ bool StartChildDetached(const std::vector<std::string>& arguments) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Only the three streams reach the program; the report pipe closes at the exec as before.
+    close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
     execve(argv[0], argv.data(), environ);
     const int failed = errno;
     (void)!write(report[1], &failed, sizeof failed);

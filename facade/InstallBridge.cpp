@@ -16,6 +16,7 @@
 #include "core/install/PluginBundles.h"
 #include "facade/Clock.h"
 #include "facade/Conversions.h"
+#include "facade/PlacePath.h"
 #include "facade/Platform.h"
 #include "facade/PosixInstallFileSystem.h"
 #include "facade/TWManagerCore.h"
@@ -25,13 +26,21 @@ namespace {
 using brindle::InstallPlan;
 using brindle::InstallStep;
 
-// Every path is made plain once where it comes in ("//", "/./" and trailing slashes go), so the
-// planners, the scope check and the file system all see the same text.
-std::vector<std::string> PlainPaths(const std::vector<std::string>& paths) {
-  std::vector<std::string> plain;
-  plain.reserve(paths.size());
-  for (const std::string& path : paths) plain.push_back(TWPlainFolderPath(path));
-  return plain;
+// Every path is turned once, where it comes in, into the place of the item it names ("//" and
+// "." go as text, links in the folders leading to it are resolved, a link at the item itself is
+// the item), so the planners, the scope check and the file system all see the same text. A path
+// with a ".." name is not one the manager builds: it stays as it is, and the scope check refuses
+// it.
+std::string PlacePath(const std::string& path) {
+  const std::string marked = "/" + path + "/";
+  return marked.find("/../") != std::string::npos ? path : TWEntryPlaceOf(path);
+}
+
+std::vector<std::string> PlacePaths(const std::vector<std::string>& paths) {
+  std::vector<std::string> places;
+  places.reserve(paths.size());
+  for (const std::string& path : paths) places.push_back(PlacePath(path));
+  return places;
 }
 
 bool PlanIsEmpty(const InstallPlan& plan) { return plan.prepare.empty() && plan.steps.empty() && plan.commit.empty(); }
@@ -105,11 +114,10 @@ TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundl
                                          const std::vector<std::string>& copies, const std::string& backup,
                                          bool elevated, const std::string& owner,
                                          const std::string& placedDigest) const {
-  const std::vector<std::string> plainCopies = PlainPaths(copies);
-  const std::string plainBackup = TWPlainFolderPath(backup);
-  InstallPlan plan =
-      bundle ? brindle::PlanInstall(TWPlainFolderPath(*bundle), TWPlainFolderPath(into), plainCopies, plainBackup)
-             : brindle::PlanRemove(plainCopies, plainBackup);
+  const std::vector<std::string> copyPlaces = PlacePaths(copies);
+  const std::string backupPlace = PlacePath(backup);
+  InstallPlan plan = bundle ? brindle::PlanInstall(PlacePath(*bundle), PlacePath(into), copyPlaces, backupPlace)
+                            : brindle::PlanRemove(copyPlaces, backupPlace);
   // The copies and folders come partly from files the user can write, and an elevated plan runs
   // as the administrator. The path handed back must cross whole, or the caller would record an
   // install it cannot find.
@@ -119,7 +127,7 @@ TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundl
   run.installedPath = plan.installed;
   if (elevated) {
     plan.owner = owner;
-    plan.ownerFolder = brindle::InstallFolderOf(plainBackup);
+    plan.ownerFolder = brindle::InstallFolderOf(backupPlace);
     plan.placedDigest = placedDigest;
     run.script = brindle::InstallPlanShellScript(plan);
     // An emptied script would run as a success; the refusal exits with 1.
@@ -138,18 +146,18 @@ TWInstallRun TWManagerCore::runInstallOf(const std::optional<std::string>& bundl
 }
 
 std::string TWManagerCore::targetFolderForCopies(const std::vector<std::string>& copies, const std::string& plugins) {
-  return TWText(brindle::InstallTargetFolder(PlainPaths(copies), TWPlainFolderPath(plugins)));
+  return TWText(brindle::InstallTargetFolder(PlacePaths(copies), PlacePath(plugins)));
 }
 
 bool TWManagerCore::recoverInstallWithCopies(const std::vector<std::string>& copies,
                                              const std::vector<std::string>& scan, const std::string& restoreInto,
                                              const std::string& backup, bool writable) const {
-  const std::string plainBackup = TWPlainFolderPath(backup);
-  const std::string incoming = brindle::InstallIncomingFolder(plainBackup);
+  const std::string backupPlace = PlacePath(backup);
+  const std::string incoming = brindle::InstallIncomingFolder(backupPlace);
   const bool incomingExists = TWIsFolder(incoming);
   const std::vector<std::string> setAside = incomingExists ? SetAsideBundles(incoming) : std::vector<std::string>{};
-  const InstallPlan plan = brindle::PlanRecovery(PlainPaths(copies), setAside, incomingExists, PlainPaths(scan),
-                                                 TWPlainFolderPath(restoreInto), plainBackup, writable);
+  const InstallPlan plan = brindle::PlanRecovery(PlacePaths(copies), setAside, incomingExists, PlacePaths(scan),
+                                                 PlacePath(restoreInto), backupPlace, writable);
   if (PlanIsEmpty(plan)) return true;
   if (!RecoveryTouchesOnlyTarnwick(plan)) return false;
   brindle::PosixInstallFileSystem fileSystem;
@@ -177,7 +185,7 @@ void TWManagerCore::dropInstallOf(const std::string& app) {
 
 void TWManagerCore::alignInstallOf(const std::string& illustrator, const std::string& app, const std::string& path,
                                    const std::string& version) {
-  const brindle::InstallRecord inPlace{illustrator, app, path.empty() ? path : TWPlainFolderPath(path),
+  const brindle::InstallRecord inPlace{illustrator, app, path.empty() ? path : PlacePath(path),
                                        version,     "",  TWSecondsNow()};
   const std::lock_guard<std::mutex> lock(filesMutex_);
   std::vector<brindle::InstallRecord> records;

@@ -1,5 +1,6 @@
 #include "facade/Platform.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -8,21 +9,25 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "facade/PlacePath.h"
+
 namespace {
 
-// The first bytes of a small system file; empty when it cannot be read.
+// The first bytes of a small system file; empty when it cannot be read. Opened close-on-exec,
+// as every descriptor of this program.
 std::string ReadSmallFile(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "";
-  std::string text;
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return "";
   char buffer[4096];
-  in.read(buffer, sizeof buffer);
-  text.assign(buffer, static_cast<std::size_t>(in.gcount()));
-  return text;
+  ssize_t got = 0;
+  do {
+    got = ::read(fd, buffer, sizeof buffer);
+  } while (got < 0 && errno == EINTR);
+  ::close(fd);
+  return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
 }
 
 std::string Trimmed(const std::string& text) {
@@ -78,21 +83,7 @@ std::string TWPlatformSupportFolder() {
     if (home.empty()) return "";
     base = home + "/.local/share";
   }
-  return TWPlainFolderPath(base + "/Tarnwick");
-}
-
-std::string TWPlainFolderPath(const std::string& path) {
-  if (path.empty() || path[0] != '/') return path;
-  std::string plain;
-  std::size_t start = 0;
-  while (start < path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    const std::string name = path.substr(start, end - start);
-    if (!name.empty() && name != ".") plain += "/" + name;
-    start = end + 1;
-  }
-  return plain.empty() ? "/" : plain;
+  return TWEntryPlaceOf(base + "/Tarnwick");
 }
 
 std::string TWPlatformSourceId() {

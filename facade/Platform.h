@@ -5,14 +5,9 @@
 #include <cstddef>
 #include <string>
 
-// $XDG_DATA_HOME (when absolute) or ~/.local/share, then "Tarnwick", in the form of
-// TWPlainFolderPath; empty when there is no home.
+// $XDG_DATA_HOME (when absolute) or ~/.local/share, then "Tarnwick", as the place of that
+// folder (TWEntryPlaceOf); empty when there is no home.
 std::string TWPlatformSupportFolder();
-
-// An absolute folder path without repeated "/", "." names or a trailing "/" (the install plans'
-// scope check refuses such paths). ".." names are kept as they are: only the file system can
-// say where they lead. A relative or empty path stays as it is.
-std::string TWPlainFolderPath(const std::string& path);
 
 // True when the path names a folder, symbolic links followed.
 bool TWIsFolder(const std::string& path);

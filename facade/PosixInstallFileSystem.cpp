@@ -58,7 +58,7 @@ Entry Look(int at, const char* name, int flags) {
 
 // The names in the open folder, "." and ".." left out; none when it cannot be read.
 std::optional<std::vector<std::string>> NamesInOpenFolder(int folder) {
-  const int listed = dup(folder);
+  const int listed = fcntl(folder, F_DUPFD_CLOEXEC, 0);
   if (listed < 0) return std::nullopt;
   DIR* listing = fdopendir(listed);
   if (listing == nullptr) {

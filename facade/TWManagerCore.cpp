@@ -12,13 +12,14 @@
 #include "core/encoding/PrivateFiles.h"
 #include "core/release/ReleaseDownload.h"
 #include "facade/Conversions.h"
+#include "facade/PlacePath.h"
 #include "facade/Platform.h"
 
 TWManagerCore::TWManagerCore() : TWManagerCore(TWProductionSettings()) {}
 
 TWManagerCore::TWManagerCore(const TWSettings& settings) : settings_(settings) {
   releaseKeys_ = settings.releaseKeys;
-  folder_ = TWPlainFolderPath(settings.supportFolder);
+  folder_ = TWEntryPlaceOf(settings.supportFolder);
   brindle::MakePrivateFolder(folder_);
   // The folder is made (or repaired) first; one that is still not this user's own private folder
   // could be read or replaced by someone else, so nothing is written into it.
@@ -106,7 +107,7 @@ bool TWManagerCore::writeFile(const brindle::LicenseFile& record) {
 
 bool TWManagerCore::writePrivate(const std::string& path, const std::string& contents) {
   if (!folderWritable_) return false;
-  return brindle::WriteFileAtomically(path, contents, brindle::FileReaders::ownerOnly);
+  return brindle::WritePrivateFileAtomically(path, contents);
 }
 
 void TWManagerCore::removeFile(const std::string& path) {

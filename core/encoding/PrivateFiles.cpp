@@ -44,6 +44,40 @@ bool WriteAll(int fd, const std::string& contents) {
   return true;
 }
 
+// The folder a file's name stands in, so that the name itself can be flushed to disk.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Flushes the folder's entries (a rename in it) to disk. A folder whose file system cannot
+// flush a folder at all answers EINVAL; there is nothing more to do then.
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  return ::close(fd) == 0 && synced;
+}
+
+// The temporary file is opened close-on-exec: a child another thread starts meanwhile must not
+// keep it. Every step is checked; the new name is made durable before the answer is true.
+bool WriteAtomically(const std::string& path, const std::string& contents, mode_t mode) {
+  if (!IsUsablePath(path)) return false;
+  std::vector<char> temporary(path.begin(), path.end());
+  const char suffix[] = ".XXXXXX";
+  temporary.insert(temporary.end(), suffix, suffix + sizeof suffix);  // includes the final zero
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (!ok || ::rename(temporary.data(), path.c_str()) != 0) {
+    ::unlink(temporary.data());
+    return false;
+  }
+  return SyncFolder(FolderOf(path));
+}
+
 }  // namespace
 
 bool MakePrivateFolder(const std::string& path) {
@@ -63,19 +97,12 @@ bool IsOwnPrivateFolder(const std::string& path) {
   return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& contents, FileReaders readers) {
-  if (!IsUsablePath(path)) return false;
-  std::vector<char> temporary(path.begin(), path.end());
-  const char suffix[] = ".XXXXXX";
-  temporary.insert(temporary.end(), suffix, suffix + sizeof suffix);  // includes the final zero
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  ::fchmod(fd, readers == FileReaders::everyone ? 0644 : 0600);
-  bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temporary.data(), path.c_str()) == 0) return true;
-  ::unlink(temporary.data());
-  return false;
+bool WritePrivateFileAtomically(const std::string& path, const std::string& contents) {
+  return WriteAtomically(path, contents, 0600);
+}
+
+bool WriteReadableFileAtomically(const std::string& path, const std::string& contents) {
+  return WriteAtomically(path, contents, 0644);
 }
 
 }  // namespace brindle

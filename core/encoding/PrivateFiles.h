@@ -15,16 +15,16 @@ bool MakePrivateFolder(const std::string& path);
 // created or repaired.
 bool IsOwnPrivateFolder(const std::string& path);
 
-// Who may read a written file besides its owner; nobody but the owner ever writes it.
-enum class FileReaders {
-  ownerOnly,  // 0600: sign-in records, settings, journals
-  everyone,   // 0644: what other programs or the administrator read, as desktop entries
-};
+// Writes the contents to a temporary file beside the target (owner read and write only, 0600,
+// whatever the umask) and renames it over the target: a link standing at the target is replaced,
+// never followed. The file and then its folder are flushed to disk, so the new name survives a
+// power cut. True when the file now holds exactly the contents, durably. On a failure before the
+// rename the target is untouched and no temporary file is left behind; when only the folder
+// could not be flushed, the answer is false although the new contents stand at the target.
+bool WritePrivateFileAtomically(const std::string& path, const std::string& contents);
 
-// Writes the contents to a temporary file beside the target (mode as `readers` says, whatever
-// the umask, flushed to disk) and renames it over the target: a link standing at the target is
-// replaced, never followed. True when the file now holds exactly the contents; on failure the
-// target is untouched and no temporary file is left behind.
-bool WriteFileAtomically(const std::string& path, const std::string& contents, FileReaders readers);
+// The same for a file other programs or the administrator read (a desktop entry, say): 0644.
+// Nobody but the owner ever writes it.
+bool WriteReadableFileAtomically(const std::string& path, const std::string& contents);
 
 }  // namespace brindle

@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "main/platform/files/Place.h"
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
 
@@ -64,12 +65,12 @@ QList<RowState> ManagerState::holders(const QList<RowState>& of) const {
   QSet<QString> copies;
   for (const RowState& row : of) {
     ids.insert(row.id());
-    if (row.copy) copies.insert(QDir::cleanPath(*row.copy));
+    if (row.copy) copies.insert(PlaceOf(*row.copy));
   }
   QList<RowState> held;
   for (const RowState& row : rows_) {
     if (!row.running) continue;
-    if (ids.contains(row.id()) || (row.copy && copies.contains(QDir::cleanPath(*row.copy)))) held.append(row);
+    if (ids.contains(row.id()) || (row.copy && copies.contains(PlaceOf(*row.copy)))) held.append(row);
   }
   return held;
 }
@@ -100,11 +101,11 @@ void ManagerState::holderCloseAndContinue() {
   if (answer != kWaiting) return;
 
   QSet<QString> held;
-  for (const std::string& app : holderFlow_->heldApps()) held.insert(ProcessTable::resolved(fromUtf8(app)));
+  for (const std::string& app : holderFlow_->heldApps()) held.insert(PlaceOf(fromUtf8(app)));
   if (setup_.processes) {
     for (const ProcessTable::Running& process : setup_.processes->running()) {
       // The ordinary request to quit, which lets Illustrator ask about unsaved documents.
-      if (held.contains(ProcessTable::resolved(process.bundle))) setup_.processes->terminate(process.pid);
+      if (held.contains(PlaceOf(process.bundle))) setup_.processes->terminate(process.pid);
     }
   }
   holderSeconds_ = 0;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPointer>
 
+#include "main/platform/files/Place.h"
 #include "main/platform/installer/Installer.h"
 #include "main/state/Background.h"
 #include "main/state/ManagerState.h"
@@ -268,7 +269,7 @@ void ManagerState::finishSetup() {
 
 void ManagerState::endSetup() {
   // A copy that runs from the place already is the one the user asked for: it just ends.
-  const bool runsFromPlace = QDir::cleanPath(managerBundle()) == QDir::cleanPath(managerPlace());
+  const bool runsFromPlace = PlaceOf(managerBundle()) == PlaceOf(managerPlace());
   if (selfUpdate_.replacing && selfUpdate_.placed && !runsFromPlace) {
     startNewManager(managerPlace());
     return;

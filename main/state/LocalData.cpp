@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "main/platform/files/Place.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/state/Background.h"
@@ -108,10 +109,10 @@ void ManagerState::removeLeftoverFolders(const std::vector<ProcessTable::Running
   }
   // Paths are compared resolved through every link on both sides: the running programs' paths
   // come resolved, and the base may be reached through a link (a linked home or temporary folder).
-  base = ProcessTable::resolved(base);
+  base = PlaceOf(base);
   // A copy of the manager runs from its unpacked folder until its setup has put it in place.
-  QStringList inUse{ProcessTable::resolved(managerBundle())};
-  for (const ProcessTable::Running& process : running) inUse.append(ProcessTable::resolved(process.bundle));
+  QStringList inUse{PlaceOf(managerBundle())};
+  for (const ProcessTable::Running& process : running) inUse.append(PlaceOf(process.bundle));
   QStringList leftovers;
   for (const QString& name :
        QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
@@ -153,8 +154,7 @@ QStringList ManagerState::otherRegisteredCopies() const {
     if (!line.startsWith(QStringLiteral("Exec="))) continue;
     QString executable = unquotedExec(line);
     // A command without spaces (the package's, say) is a link to the program inside the bundle.
-    if (!executable.contains(QStringLiteral("/Contents/MacOS/")))
-      executable = QFileInfo(executable).canonicalFilePath();
+    if (!executable.contains(QStringLiteral("/Contents/MacOS/"))) executable = PlaceOf(executable);
     const qsizetype inside = executable.lastIndexOf(QStringLiteral("/Contents/MacOS/"));
     if (inside > 0) return {executable.left(inside)};
   }
@@ -162,9 +162,10 @@ QStringList ManagerState::otherRegisteredCopies() const {
 }
 
 void ManagerState::forgetRegisteredCopies(const QStringList& copies) const {
-  const QStringList registered = otherRegisteredCopies();
+  QStringList registered;
+  for (const QString& copy : otherRegisteredCopies()) registered.append(PlaceOf(copy));
   for (const QString& copy : copies) {
-    if (registered.contains(QDir::cleanPath(copy))) {
+    if (registered.contains(PlaceOf(copy))) {
       QFile::remove(entryPath());
       return;
     }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "main/platform/files/Place.h"
 #include "main/platform/files/SomethingAt.h"
 #include "main/state/Background.h"
 #include "main/state/ManagerState.h"
@@ -209,7 +210,7 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
             }
             // The copy the manager put at its place in a folder of the system's is not the user's
             // to move to the Trash: the administrator removes it, behind the one prompt.
-            const bool atPlace = QDir::cleanPath(bundle) == QDir::cleanPath(managerPlace());
+            const bool atPlace = PlaceOf(bundle) == PlaceOf(managerPlace());
             if (atPlace && !Installer::writable(QFileInfo(bundle).path(), *installer().fileAccess)) {
               removeManagerAsAdministrator(bundle, reported);
               return;

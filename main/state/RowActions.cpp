@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "main/platform/discovery/PropertyList.h"
+#include "main/platform/files/Place.h"
 #include "main/platform/installer/Installer.h"
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
@@ -105,9 +106,9 @@ bool ManagerState::endsWhenIllustratorComesForward(const QString& app) const {
       screen_ == Screen::profile) {
     return false;
   }
-  const QString wanted = ProcessTable::resolved(app);
+  const QString wanted = PlaceOf(app);
   for (const RowState& row : rows_) {
-    if (ProcessTable::resolved(row.illustrator.appURL) == wanted) return !row.row.installed.empty();
+    if (PlaceOf(row.illustrator.appURL) == wanted) return !row.row.installed.empty();
   }
   return false;
 }

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "main/platform/files/Place.h"
 #include "main/platform/installer/BuildDownload.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/PrivateTemp.h"
@@ -160,10 +161,10 @@ bool ManagerState::startNewManager(const QString& app) {
 QString ManagerState::updateFolderRunningFrom() const {
   // Only an unpacked update's copy has a name like this on its path.
   if (!managerBundle().contains(QStringLiteral("/Tarnwick-manager-"))) return {};
-  const QString bundle = ProcessTable::resolved(managerBundle());
+  const QString bundle = PlaceOf(managerBundle());
   QString base;
   try {
-    base = ProcessTable::resolved(PrivateTempBase(fromUtf8(setup_.settings.tempBase)));
+    base = PlaceOf(PrivateTempBase(fromUtf8(setup_.settings.tempBase)));
   } catch (const std::exception&) {
     return {};
   }

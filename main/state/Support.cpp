@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QUrl>
 
+#include "main/platform/files/Place.h"
 #include "main/state/ManagerState.h"
 #include "main/state/Texts.h"
 
@@ -43,11 +44,11 @@ void ManagerState::copySupportAddress() {
 
 QStringList ManagerState::sharing(const RowState& row) const {
   if (!row.copy) return {};
-  const QString copy = QDir::cleanPath(*row.copy);
+  const QString copy = PlaceOf(*row.copy);
   QStringList names;
   for (const RowState& other : rows_) {
     if (other.id() == row.id() || !other.copy) continue;
-    if (QDir::cleanPath(*other.copy) == copy) names.append(fromUtf8(other.row.name));
+    if (PlaceOf(*other.copy) == copy) names.append(fromUtf8(other.row.name));
   }
   return names;
 }

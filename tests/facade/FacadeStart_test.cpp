@@ -130,23 +130,6 @@ TEST(FacadeStart, FolderOfAnotherUserIsNeverWrittenInto) {
   EXPECT_TRUE(dir.exists("sign_in_reason")) << "nothing is removed there either";
 }
 
-TEST(FacadeStart, PlainFolderPaths) {
-  const struct {
-    const char* in;
-    const char* out;
-  } cases[] = {
-      {"/home/u/.local/share/Tarnwick", "/home/u/.local/share/Tarnwick"},
-      {"/home/u//.local/share/Tarnwick/", "/home/u/.local/share/Tarnwick"},
-      {"//home/./u/.local/share/./Tarnwick//", "/home/u/.local/share/Tarnwick"},
-      {"/data/../Tarnwick", "/data/../Tarnwick"},
-      {"/", "/"},
-      {"//", "/"},
-      {"", ""},
-      {"relative//x/", "relative//x/"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(TWPlainFolderPath(c.in), c.out) << c.in;
-}
-
 TEST(FacadeStart, ProductionSettingsComeFromTheBuild) {
   testsupport::ScopedEnvironment environment{{"HOME", "/home/someone/"}, {"XDG_DATA_HOME", "/srv//data/"}};
 

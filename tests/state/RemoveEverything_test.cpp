@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "main/platform/files/Place.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/language/L.h"
@@ -190,6 +191,29 @@ TEST(RemoveEverything, TheManagersCopyInAFolderOfTheSystemsGoesThroughTheRemoval
   EXPECT_TRUE(QFileInfo::exists(QFileInfo(manager).path()));
   EXPECT_TRUE(w.state->otherRegisteredCopies().isEmpty());
   for (const std::string& trashed : w.world.desktop->trashed()) EXPECT_NE(QString::fromStdString(trashed), manager);
+}
+
+// The place named through a linked folder (a linked /opt), the running copy's path with the link
+// resolved: still the copy at the place, removed by the administrator, never tried in the Trash.
+TEST(RemoveEverything, TheManagersCopyBehindALinkedFolderGoesThroughTheRemovalPrompt) {
+  JobWorld w(false, 20, "opt/Tarnwick Manager.app");
+  HomeFolders homes(w.world);
+  const QString manager = w.managerBundle();
+  ASSERT_TRUE(QFile::link(w.world.qpath("Manager"), w.world.qpath("opt")));
+  ASSERT_TRUE(desktopentry::Register(manager));
+  w.access->lock(QFileInfo(manager).path());
+
+  w.state->removeFromThisMac();
+  w.state->removalChoiceConfirm();
+  ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
+  ASSERT_EQ(w.elevator->requests().size(), 1u);
+  EXPECT_TRUE(w.elevator->requests()[0].removing);
+  for (const std::string& trashed : w.world.desktop->trashed()) {
+    EXPECT_NE(PlaceOf(QString::fromStdString(trashed)), manager) << trashed;
+  }
+  EXPECT_EQ(w.state->removal()->phase, 4);
+  EXPECT_FALSE(QFileInfo::exists(manager));
+  EXPECT_TRUE(w.state->otherRegisteredCopies().isEmpty());
 }
 
 // At its place but in a folder the user may write, the copy goes to the Trash without a prompt.

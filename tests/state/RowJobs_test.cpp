@@ -236,7 +236,7 @@ TEST(RowJobs, ASuccessfulSetupCopiesTheManagerAndFinishes) {
     EXPECT_EQ(w.elevator->requests().size(), c.elevated ? 1u : 0u);
     EXPECT_EQ(w.settledIdles(), 1);
     // The next start runs from the copy, and is no setup again.
-    EXPECT_FALSE(Installer::runsAsSetup(place, w.world.qpath("home")));
+    EXPECT_FALSE(Installer::runsAsSetup(place, Installer::managerPlace(), w.world.qpath("home")));
     const QString probe = w.world.qpath("probe");
     ASSERT_TRUE(QDir().mkpath(probe));
     EXPECT_EQ(QFileInfo(QFileInfo(place).path()).permissions(), QFileInfo(probe).permissions());
@@ -250,6 +250,7 @@ TEST(RowJobs, DoneWithNothingToInstallPutsTheRunningCopyInPlaceBeforeItEnds) {
     bool afterSelfUpdate;
     ElevatedRun::Outcome prompt;
     std::string place = "home/Applications/Tarnwick Manager.app";
+    bool linked = false;  // "opt" is a link to the running copy's folder
   };
   const std::vector<Case> cases = {
       {"with the user's rights", false, false, ElevatedRun::Outcome::ran},
@@ -259,12 +260,18 @@ TEST(RowJobs, DoneWithNothingToInstallPutsTheRunningCopyInPlaceBeforeItEnds) {
       // The running copy is the one in the place (as the world's manager stands for): it only ends.
       {"after a self-update, from the place itself", false, true, ElevatedRun::Outcome::ran,
        "Manager/Tarnwick Manager.app"},
+      // The place named through a linked folder, the running copy's path with the link resolved.
+      {"after a self-update, from the place behind a linked folder", false, true, ElevatedRun::Outcome::ran,
+       "opt/Tarnwick Manager.app", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     JobWorld w(true, 20, c.place, [&](ManagerSetup& made) { made.afterSelfUpdate = c.afterSelfUpdate; });
     const QString place = w.world.qpath(c.place);
-    const bool fromPlace = place == w.managerBundle();
+    if (c.linked) {
+      ASSERT_TRUE(QFile::link(w.world.qpath("Manager"), w.world.qpath("opt")));
+    }
+    const bool fromPlace = c.linked || place == w.managerBundle();
     // Every Illustrator is up to date already: the setup offers only "Done".
     w.state->install(w.row());
     ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));

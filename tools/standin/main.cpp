@@ -18,6 +18,7 @@
 #include "BuildSettings.h"
 #include "core/screens/OpenRequest.h"
 #include "main/platform/discovery/PropertyList.h"
+#include "main/platform/files/Place.h"
 #include "main/platform/seams/Notifier.h"
 
 namespace {
@@ -62,9 +63,7 @@ class PanelRequests : public QObject {
 };
 
 // "Adobe Illustrator 2025/Adobe Illustrator.app/Contents/MacOS/x" -> "Adobe Illustrator 2025".
-QString installationFolder() {
-  return QDir::cleanPath(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath() + "/../../../..");
-}
+QString installationFolder() { return PlaceOf(PlaceOf(QStringLiteral("/proc/self/exe")) + "/../../../.."); }
 
 QString pluginLine(const QString& folder) {
   const std::optional<PropertyList> info = PropertyList::readDictionary(folder + kPlugin);
@@ -104,7 +103,7 @@ int main(int argc, char** argv) {
   auto* panel = new QLabel(QStringLiteral("The Tarnwick panel has not been asked for."));
   column->addWidget(panel);
   column->addWidget(new QLabel(QStringLiteral("Runs until Tarnwick Manager asks it to quit.")));
-  PanelRequests requests(QDir::cleanPath(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath() + "/../../.."),
+  PanelRequests requests(PlaceOf(PlaceOf(QStringLiteral("/proc/self/exe")) + "/../../.."),
                          QDir::cleanPath(folder + kDemoSupport) + "/" + brindle::kManagerOpenRequestFile, panel);
   // The plug-in folder changes while it runs when the manager is told to go ahead anyway.
   auto* look = new QTimer(&window);

@@ -9,6 +9,7 @@
 #include "facade/TWManagerCore.h"
 #include "main/platform/discovery/ProcessTable.h"
 #include "main/platform/discovery/PropertyList.h"
+#include "main/platform/files/Place.h"
 #include "main/platform/seams/UserDefaults.h"
 
 namespace {
@@ -32,9 +33,8 @@ QStringList SortedEntries(const QString& folder) {
 
 QString Join(const QString& folder, const QString& name) { return folder + "/" + name; }
 
-QString Standardised(const QString& path) { return QDir::cleanPath(path); }
-
-QString ParentOf(const QString& path) { return QFileInfo(Standardised(path)).path(); }
+// The place of the folder an item stands in.
+QString FolderPlaceOf(const QString& path) { return PlaceOf(path + "/.."); }
 
 void AppendNew(QStringList& list, const QString& item) {
   if (!list.contains(item)) list.append(item);
@@ -43,10 +43,10 @@ void AppendNew(QStringList& list, const QString& item) {
 // The copies in the same folder as the first one (beside), or the others, in order.
 QStringList CopiesBesideFirst(const QStringList& copies, bool beside) {
   if (copies.isEmpty()) return {};
-  const QString reference = ParentOf(copies.first());
+  const QString reference = FolderPlaceOf(copies.first());
   QStringList kept;
   for (const QString& copy : copies) {
-    if ((ParentOf(copy) == reference) == beside) kept.append(copy);
+    if ((FolderPlaceOf(copy) == reference) == beside) kept.append(copy);
   }
   return kept;
 }
@@ -120,7 +120,7 @@ QStringList IllustratorApp::additionalFolders() const {
         QString::fromStdString(TWManagerCore::additionalPluginsFolderFromPrefs(contents.toStdString()));
     // Only a whole path names a place; a relative one would depend on where the program started.
     if (named.isEmpty() || !named.startsWith('/') || !QFileInfo::exists(named)) continue;
-    AppendNew(folders, Standardised(named));
+    AppendNew(folders, PlaceOf(named));
   }
   return folders;
 }
@@ -153,9 +153,9 @@ bool IllustratorApp::isRunning() const {
 }
 
 bool IllustratorApp::isRunningAmong(const std::vector<ProcessTable::Running>& processes) const {
-  const QString own = ProcessTable::resolved(appURL);
+  const QString own = PlaceOf(appURL);
   for (const ProcessTable::Running& process : processes) {
-    if (ProcessTable::resolved(process.bundle) == own) return true;
+    if (PlaceOf(process.bundle) == own) return true;
   }
   return false;
 }
@@ -176,10 +176,9 @@ std::vector<IllustratorApp> IllustratorApp::findAll(const Places& places) {
   for (const QString& path : chosenPaths(*places)) {
     auto app = made(QFileInfo(path).path(), path, places);
     if (!app) continue;
-    const QString standardised = Standardised(app->appURL);
-    const bool listed = std::any_of(found.begin(), found.end(), [&](const IllustratorApp& other) {
-      return Standardised(other.appURL) == standardised;
-    });
+    const QString place = PlaceOf(app->appURL);
+    const bool listed = std::any_of(found.begin(), found.end(),
+                                    [&](const IllustratorApp& other) { return PlaceOf(other.appURL) == place; });
     if (!listed) found.push_back(*app);
   }
   return found;
@@ -196,7 +195,7 @@ std::optional<IllustratorApp> IllustratorApp::made(const QString& folder, const 
 }
 
 std::optional<IllustratorApp> IllustratorApp::choose(const QString& picked, const Places& places) {
-  const QString chosen = Standardised(picked);
+  const QString chosen = QDir::cleanPath(picked);
   QStringList candidates;
   if (QFileInfo(chosen).suffix() == "app") candidates.append(chosen);
   candidates.append(Join(chosen, kAppName));

@@ -1,8 +1,6 @@
 #include "main/platform/discovery/ProcessTable.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -67,10 +65,5 @@ class ProcProcessTable final : public ProcessTable {
 };
 
 }  // namespace
-
-QString ProcessTable::resolved(const QString& path) {
-  const QString real = QFileInfo(path).canonicalFilePath();
-  return real.isEmpty() ? QDir::cleanPath(path) : real;
-}
 
 std::shared_ptr<ProcessTable> ProcessTable::system() { return std::make_shared<ProcProcessTable>(); }

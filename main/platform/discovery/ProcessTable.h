@@ -23,10 +23,6 @@ class ProcessTable {
   // when the request could not be sent.
   virtual bool terminate(long long pid) const = 0;
 
-  // The path with every symbolic link followed, as `Running::bundle` names it; the cleaned path
-  // when it does not exist. Bundle paths are compared in this form on both sides.
-  static QString resolved(const QString& path);
-
   // The table of this computer: the user's own processes whose executable lies in
   // "X.app/Contents/MacOS/".
   static std::shared_ptr<ProcessTable> system();

@@ -81,8 +81,7 @@ AdminScript Write(const QString& folder, const QString& name, const std::string&
   AdminScript script{folder + "/" + name, text};
   // For the record, and for the administrator to read; the folder it is in keeps others out.
   errno = 0;
-  if (!brindle::WriteFileAtomically(QFile::encodeName(script.path).toStdString(), text,
-                                    brindle::FileReaders::everyone)) {
+  if (!brindle::WriteReadableFileAtomically(QFile::encodeName(script.path).toStdString(), text)) {
     throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(),
                             "cannot write " + script.path.toStdString());
   }

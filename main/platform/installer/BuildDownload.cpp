@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "main/platform/installer/TrailingDigest.h"
+#include "main/platform/server/CloseOnExecSockets.h"
 #include "main/platform/server/NetworkStart.h"
 
 namespace {
@@ -138,6 +139,7 @@ BuildDownload::Result BuildDownload::run() const {
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    OpenSocketsCloseOnExec(handle);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kIdleSeconds);

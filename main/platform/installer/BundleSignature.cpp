@@ -177,8 +177,7 @@ bool BundleSignature::sign(const QString& bundle, const QByteArray& privateKeyPe
   // Part of the bundle, which every user of the computer reads once it is installed.
   const QByteArray text = kHeader + "key " + keyId.toUtf8() + "\n" + "signature " +
                           QByteArray::fromStdString(brindle::Base64UrlEncode(signature, length)) + "\n" + body;
-  if (!brindle::WriteFileAtomically(QFile::encodeName(signatureFile).toStdString(), text.toStdString(),
-                                    brindle::FileReaders::everyone))
+  if (!brindle::WriteReadableFileAtomically(QFile::encodeName(signatureFile).toStdString(), text.toStdString()))
     return Fail(why, "cannot write " + signatureFile);
   return true;
 }

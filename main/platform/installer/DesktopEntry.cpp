@@ -6,6 +6,7 @@
 #include "BuildSettings.h"
 #include "core/encoding/PrivateFiles.h"
 #include "main/platform/discovery/PropertyList.h"
+#include "main/platform/files/Place.h"
 #include "main/platform/installer/Installer.h"
 
 namespace desktopentry {
@@ -83,8 +84,7 @@ QString EntryText(const QString& program) {
 
 QString CommandFor(const QString& executable) {
   const QString command = QString::fromLatin1(kCommand);
-  const QString target = QFileInfo(command).canonicalFilePath();
-  if (!target.isEmpty() && target == QFileInfo(executable).canonicalFilePath()) return command;
+  if (QFileInfo::exists(command) && PlaceOf(command) == PlaceOf(executable)) return command;
   return executable;
 }
 
@@ -100,8 +100,8 @@ bool Register(const QString& app) {
   if (!QDir().mkpath(folder)) return false;
   // The desktop and its menus read the entry.
   const QByteArray text = EntryText(CommandFor(ExecutableOf(app))).toUtf8();
-  if (!brindle::WriteFileAtomically(QFile::encodeName(folder + "/" + EntryName()).toStdString(), text.toStdString(),
-                                    brindle::FileReaders::everyone))
+  if (!brindle::WriteReadableFileAtomically(QFile::encodeName(folder + "/" + EntryName()).toStdString(),
+                                            text.toStdString()))
     return false;
   if (Executable(kUpdateDatabase)) Installer::run(kUpdateDatabase, {folder});
   if (Executable(kXdgMime)) Installer::run(kXdgMime, {"default", EntryName(), kScheme});

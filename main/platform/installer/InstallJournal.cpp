@@ -49,7 +49,7 @@ namespace installjournal {
 void Write(const QString& backup, const Entry& entry) {
   QDir().mkpath(QFileInfo(backup).path());
   const QByteArray text = (entry.installed + QLatin1Char('\n') + entry.version + QLatin1Char('\n')).toUtf8();
-  brindle::WriteFileAtomically(PathOf(backup).toStdString(), text.toStdString(), brindle::FileReaders::ownerOnly);
+  brindle::WritePrivateFileAtomically(PathOf(backup).toStdString(), text.toStdString());
 }
 
 std::optional<Entry> Take(const QString& backup) {

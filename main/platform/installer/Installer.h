@@ -119,9 +119,10 @@ class Installer {
   // dismissed prompt). Never throws.
   std::optional<InstallError> removeManagerAsAdministrator(const QString& place);
   // Whether the running copy is a first-run setup copy: it runs from outside the manager's
-  // place's folder ("/opt/tarnwick-manager/") and the home folder's "Applications/".
+  // place's folder ("/opt/tarnwick-manager/") and the home folder's "Applications/", the places
+  // these paths name compared.
   static bool runsAsSetup();
-  static bool runsAsSetup(const QString& bundle, const QString& home);
+  static bool runsAsSetup(const QString& bundle, const QString& place, const QString& home);
   // The ".app" bundle that holds the running program; empty outside a bundle, and then there is
   // no manager copy to place.
   static QString runningBundle();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 
+#include "main/platform/files/Place.h"
 #include "main/platform/installer/AdminScripts.h"
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
@@ -43,8 +44,6 @@ Found LookedFor(const IllustratorApp::Places& places) {
   if (places && places->processes) found.running = places->processes->running();
   return found;
 }
-
-QString Standardized(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
 
 // Written for the record; the text runs whether or not the file could be written.
 AdminScript WrittenOrNot(const QString& folder, const QString& name, const std::string& text) {
@@ -111,8 +110,7 @@ Installer::ManyResult Installer::placeMany(std::vector<Prepared> builds, const s
     folders.append(QString::fromStdString(batched.plan.target));
     plans.push_back(std::move(batched));
   }
-  const bool placeManager =
-      manager && !managerBundle.isEmpty() && Standardized(*manager) != Standardized(managerBundle);
+  const bool placeManager = manager && !managerBundle.isEmpty() && PlaceOf(*manager) != PlaceOf(managerBundle);
   if (placeManager) folders.append(QFileInfo(*manager).path());
 
   try {
@@ -137,7 +135,7 @@ void Installer::runPlain(const std::vector<Batched>& plans, const std::optional<
   const std::string owner = userName();
   for (const Batched& batched : plans) {
     noteInstall(batched.plan, batched.build.bundle);
-    const TWInstallRun run = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
+    const TWInstallRun run = core.runInstallOf(batched.build.bundle.toStdString(), batched.plan.target,
                                                batched.plan.copies, batched.plan.backup, false, owner);
     const QString id = batched.build.illustrator.id();
     if (!run.ok) {
@@ -169,7 +167,7 @@ void Installer::runElevated(const std::vector<Batched>& plans, const std::option
     noteInstall(batched.plan, batched.build.bundle);
     // A bundle whose signature no longer holds gets a digest no copy matches: its copy is refused.
     const std::string digest = placedDigest(batched.build.bundle).value_or("unsigned");
-    const TWInstallRun run = core.runInstallOf(QDir::cleanPath(batched.build.bundle).toStdString(), batched.plan.target,
+    const TWInstallRun run = core.runInstallOf(batched.build.bundle.toStdString(), batched.plan.target,
                                                batched.plan.copies, batched.plan.backup, true, userName(), digest);
     scripts.push_back(WrittenOrNot(folder.path(), QString("install-%1.sh").arg(n), run.script));
     announced.append(QString::fromStdString(run.installedPath));

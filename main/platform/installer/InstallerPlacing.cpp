@@ -18,7 +18,8 @@
 
 std::vector<std::string> Installer::pathTexts(const QStringList& paths) {
   std::vector<std::string> texts;
-  for (const QString& path : paths) texts.push_back(QDir::cleanPath(path).toStdString());
+  // The install bridge turns every path it takes into the place of the item it names.
+  for (const QString& path : paths) texts.push_back(path.toStdString());
   return texts;
 }
 
@@ -30,8 +31,7 @@ std::string Installer::userName() {
 Installer::Plan Installer::planFor(const IllustratorApp& illustrator, const std::vector<IllustratorApp>& all) const {
   Plan plan;
   plan.copies = pathTexts(illustrator.ownCopies());
-  plan.target =
-      TWManagerCore::targetFolderForCopies(plan.copies, QDir::cleanPath(illustrator.pluginsFolder()).toStdString());
+  plan.target = TWManagerCore::targetFolderForCopies(plan.copies, illustrator.pluginsFolder().toStdString());
   plan.backup = backupFolder(illustrator, all).toStdString();
   for (const std::string& copy : plan.copies) plan.folders.append(QFileInfo(QString::fromStdString(copy)).path());
   return plan;
@@ -39,8 +39,7 @@ Installer::Plan Installer::planFor(const IllustratorApp& illustrator, const std:
 
 void Installer::noteInstall(const Plan& plan, const QString& bundle) {
   const QString installed = QString::fromStdString(brindle::InstallJoin(plan.target, brindle::kInstallBundleName));
-  installjournal::Write(QString::fromStdString(plan.backup),
-                        {QDir::cleanPath(installed), IllustratorApp::bundleVersion(bundle)});
+  installjournal::Write(QString::fromStdString(plan.backup), {installed, IllustratorApp::bundleVersion(bundle)});
 }
 
 void Installer::makeBackupRoot() const {
@@ -75,7 +74,7 @@ QString Installer::place(const std::optional<QString>& bundle, const Illustrator
   const bool elevated = !allWritable(plan.folders);
   if (bundle) noteInstall(plan, *bundle);
   const std::optional<std::string> bundlePath =
-      bundle ? std::optional<std::string>(QDir::cleanPath(*bundle).toStdString()) : std::nullopt;
+      bundle ? std::optional<std::string>(bundle->toStdString()) : std::nullopt;
   // The administrator's copy is checked against the bundle's signed list, so that what lands is
   // what was checked, whatever happens to the user's copy meanwhile.
   std::string digest;

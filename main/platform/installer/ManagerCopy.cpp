@@ -15,6 +15,7 @@
 #include "core/install/InstallScript.h"
 #include "facade/PosixInstallFileSystem.h"
 #include "main/platform/discovery/PropertyList.h"
+#include "main/platform/files/Place.h"
 #include "main/platform/files/SomethingAt.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/Installer.h"
@@ -79,19 +80,25 @@ QString Installer::managerPlace() { return QStringLiteral(TW_SETTING_MANAGER_PLA
 QString Installer::runningBundle() {
   const QString folder = ProgramFolder();
   if (!folder.endsWith(".app/Contents/MacOS")) return {};
-  return QDir::cleanPath(folder + "/../..");
+  return PlaceOf(folder + "/../..");
 }
 
 // A program outside a bundle is judged by its own folder.
 bool Installer::runsAsSetup() {
   const QString bundle = runningBundle();
-  return runsAsSetup(bundle.isEmpty() ? ProgramFolder() : bundle, QDir::homePath());
+  return runsAsSetup(bundle.isEmpty() ? ProgramFolder() : bundle, managerPlace(), QDir::homePath());
 }
 
-bool Installer::runsAsSetup(const QString& bundle, const QString& home) {
-  const QString path = QDir::cleanPath(bundle);
-  if (path.startsWith(QFileInfo(managerPlace()).path() + "/")) return false;
-  return !path.startsWith(QDir::cleanPath(home) + "/Applications/");
+// The running copy's path comes with every link resolved; the place and the home may be reached
+// through links (a linked /opt): all three are compared as the places they name.
+bool Installer::runsAsSetup(const QString& bundle, const QString& place, const QString& home) {
+  const auto within = [](const QString& folder) {
+    const QString where = PlaceOf(folder);
+    return where.endsWith('/') ? where : where + "/";
+  };
+  const QString path = PlaceOf(bundle);
+  if (path.startsWith(within(place + "/.."))) return false;
+  return !path.startsWith(within(home + "/Applications"));
 }
 
 std::optional<QString> Installer::unpackedManager(const QString& archive) const {
@@ -164,9 +171,7 @@ bool Installer::restoreManager(const QString& place, const QString& bundleId) {
 
 std::optional<InstallError> Installer::placeManager(const QString& place) {
   if (managerBundle.isEmpty()) return InstallError::failed(true);
-  if (QDir::cleanPath(QDir::current().absoluteFilePath(place)) ==
-      QDir::cleanPath(QDir::current().absoluteFilePath(managerBundle)))
-    return std::nullopt;
+  if (PlaceOf(place) == PlaceOf(managerBundle)) return std::nullopt;
   const ManyResult result = placeMany({}, place, {});
   if (result.managerPlaced) return std::nullopt;
   return result.managerError.value_or(InstallError::failed(true));

@@ -2,8 +2,7 @@
 // writability test that decides between the user's own rights and administrator rights.
 #include <sys/stat.h>
 
-#include <QDir>
-
+#include "main/platform/files/Place.h"
 #include "main/platform/files/SomethingAt.h"
 #include "main/platform/installer/FileAccess.h"
 #include "main/platform/installer/InstallJournal.h"
@@ -11,10 +10,10 @@
 
 namespace {
 
-QStringList cleaned(const QStringList& paths) {
-  QStringList clean;
-  for (const QString& path : paths) clean.append(QDir::cleanPath(path));
-  return clean;
+QStringList PlacesOf(const QStringList& paths) {
+  QStringList places;
+  for (const QString& path : paths) places.append(PlaceOf(path));
+  return places;
 }
 
 }  // namespace
@@ -43,20 +42,19 @@ void Installer::recover(const IllustratorApp& illustrator, bool running, const s
     mayWrite = writable(folder, *fileAccess);
   }
   const QString backup = backupFolder(illustrator, all);
-  const QStringList before = cleaned(illustrator.ownCopies());
+  const QStringList before = PlacesOf(illustrator.ownCopies());
   core.recoverInstallWithCopies(pathTexts(illustrator.copies()), pathTexts(scan),
-                                QDir::cleanPath(illustrator.pluginsFolder()).toStdString(), backup.toStdString(),
-                                mayWrite);
+                                illustrator.pluginsFolder().toStdString(), backup.toStdString(), mayWrite);
   // A change cut off after its copies were placed or set aside, but before its record was written
   // or dropped, leaves the record behind the folders: it follows the copy in use now, when this
   // manager put that copy there (the journal names it, or the recovery just put it back). A copy
   // placed by hand gets no record.
   const QStringList own = illustrator.ownCopies();
-  const QString inPlace = own.isEmpty() ? QString() : QDir::cleanPath(own.first());
+  const QString inPlace = own.isEmpty() ? QString() : own.first();
   const QString version = inPlace.isEmpty() ? QString() : IllustratorApp::bundleVersion(inPlace);
   const std::optional<installjournal::Entry> journaled = installjournal::Take(backup);
-  const bool ours = inPlace.isEmpty() || !before.contains(inPlace) ||
-                    (journaled && journaled->installed == inPlace && journaled->version == version);
+  const bool ours = inPlace.isEmpty() || !before.contains(PlaceOf(inPlace)) ||
+                    (journaled && PlaceOf(journaled->installed) == PlaceOf(inPlace) && journaled->version == version);
   if (!ours) return;
   core.alignInstallOf(illustrator.name.toStdString(), illustrator.appURL.toStdString(), inPlace.toStdString(),
                       version.toStdString());
@@ -66,8 +64,8 @@ bool Installer::writable(const QString& path) { return writable(path, *FileAcces
 
 bool Installer::writable(const QString& path, const FileAccess& access) {
   if (path.isEmpty()) return false;
-  // A relative path counts from the current folder; cleaning it makes the walk end at "/".
-  QString current = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+  // A relative path counts from the current folder; its place is whole, so the walk ends at "/".
+  QString current = PlaceOf(path);
   while (!SomethingAt(current) && current != "/") {
     const qsizetype slash = current.lastIndexOf('/');
     current = slash <= 0 ? QStringLiteral("/") : current.left(slash);

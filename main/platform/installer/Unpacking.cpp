@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "main/platform/files/Place.h"
 #include "main/platform/installer/LinkCheck.h"
 #include "main/platform/installer/PrivateTemp.h"
 
@@ -80,9 +81,7 @@ class Unpacker {
     const QByteArray folder = QFile::encodeName(destination);
     if (mkdir(folder.constData(), 0700) != 0) return fail("cannot make " + destination);
     // Entries are written below the folder's real path, links in it resolved once, first.
-    const QString resolved = QFileInfo(destination).canonicalFilePath();
-    if (resolved.isEmpty()) return fail("cannot resolve " + destination);
-    const QByteArray root = QFile::encodeName(resolved);
+    const QByteArray root = QFile::encodeName(PlaceOf(destination));
     links_.emplace(static_cast<std::size_t>(root.size()));
 
     const Utf8Names names;

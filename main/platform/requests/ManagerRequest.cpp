@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "main/platform/discovery/ProcessTable.h"
+#include "main/platform/files/Place.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ std::optional<ManagerRequest> ManagerRequest::from(const QUrl& url) {
 
 std::optional<IllustratorApp> ManagerRequest::illustratorApp(const std::vector<IllustratorApp>& among) const {
   if (illustrator.isEmpty()) return std::nullopt;
-  const QString wanted = ProcessTable::resolved(illustrator);
+  const QString wanted = PlaceOf(illustrator);
   for (const IllustratorApp& app : among) {
-    if (ProcessTable::resolved(app.appURL) == wanted) return app;
+    if (PlaceOf(app.appURL) == wanted) return app;
   }
   return std::nullopt;
 }

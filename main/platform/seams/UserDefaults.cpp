@@ -45,9 +45,8 @@ bool JsonFileDefaults::write(const QJsonObject& values) {
     return false;
   }
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  const bool written = brindle::WriteFileAtomically(QFile::encodeName(path_).toStdString(),
-                                                    QJsonDocument(values).toJson(QJsonDocument::Indented).toStdString(),
-                                                    brindle::FileReaders::ownerOnly);
+  const bool written = brindle::WritePrivateFileAtomically(
+      QFile::encodeName(path_).toStdString(), QJsonDocument(values).toJson(QJsonDocument::Indented).toStdString());
   if (!written) qWarning("The settings could not be saved to %s.", qUtf8Printable(path_));
   return written;
 }

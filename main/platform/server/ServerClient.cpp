@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include "main/platform/language/L.h"
+#include "main/platform/server/CloseOnExecSockets.h"
 #include "main/platform/server/NetworkStart.h"
 
 namespace {
@@ -107,6 +108,7 @@ PostResult send(const std::string& address, const std::string& body, const std::
   curl_easy_setopt(h, CURLOPT_URL, address.c_str());
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  OpenSocketsCloseOnExec(h);
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(h, CURLOPT_POST, 1L);
   curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "BuildSettings.h"
+#include "facade/PlacePath.h"
 #include "facade/Platform.h"
 
 namespace {
@@ -12,12 +13,12 @@ namespace {
 std::string userConfigFolder() {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (base.isEmpty() || !QDir::isAbsolutePath(base)) return {};
-  return TWPlainFolderPath(base.toStdString() + "/Tarnwick");
+  return TWEntryPlaceOf(base.toStdString() + "/Tarnwick");
 }
 
 std::string systemTempBase() {
   const QString base = QDir::tempPath();
-  return TWPlainFolderPath(QDir::isAbsolutePath(base) ? base.toStdString() : std::string("/tmp"));
+  return TWEntryPlaceOf(QDir::isAbsolutePath(base) ? base.toStdString() : std::string("/tmp"));
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <QFile>
 
 #include "main/platform/instance/PeerUser.h"
 
@@ -61,12 +60,11 @@ bool peerIsThisUser(int client) {
       ::getsockname(client, reinterpret_cast<sockaddr*>(&self), &selfLength) != 0 || peer.sin_family != AF_INET) {
     return false;
   }
-  std::ifstream file("/proc/net/tcp");
-  if (!file) return true;
-  std::ostringstream table;
-  table << file.rdbuf();
-  const std::optional<unsigned> uid = uidInTcpTable(table.str(), peer.sin_addr.s_addr, ntohs(peer.sin_port),
-                                                    self.sin_addr.s_addr, ntohs(self.sin_port));
+  // QFile opens close-on-exec, as every descriptor of this program.
+  QFile file(QStringLiteral("/proc/net/tcp"));
+  if (!file.open(QIODevice::ReadOnly)) return true;
+  const std::optional<unsigned> uid = uidInTcpTable(file.readAll().toStdString(), peer.sin_addr.s_addr,
+                                                    ntohs(peer.sin_port), self.sin_addr.s_addr, ntohs(self.sin_port));
   return uid && IsThisUser(*uid);
 }
 

@@ -127,7 +127,7 @@ TEST_F(PrivateFilesTest, RefusesAnEmptyPathOrAPlainFileInTheWayAndKeepsTheFilesM
 
 TEST_F(PrivateFilesTest, RefusesAPathWithAZeroByte) {
   EXPECT_FALSE(MakePrivateFolder(Path("cut") + std::string("\0/more", 6)));
-  EXPECT_FALSE(WriteFileAtomically(Path("cut") + std::string("\0.json", 6), "x", FileReaders::ownerOnly));
+  EXPECT_FALSE(WritePrivateFileAtomically(Path("cut") + std::string("\0.json", 6), "x"));
   EXPECT_TRUE(Names(root_).empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(PrivateFilesTest, WritesAnOwnerOnlyFileAndLeavesNoTemporaryFile) {
   const ScopedUmask umask(0);
   for (const std::string& contents : cases) {
     SCOPED_TRACE(contents.size());
-    ASSERT_TRUE(WriteFileAtomically(target, contents, FileReaders::ownerOnly));
+    ASSERT_TRUE(WritePrivateFileAtomically(target, contents));
     EXPECT_EQ(Read(target), contents);
     EXPECT_EQ(ModeOf(target), 0600u);
     EXPECT_EQ(Names(root_), std::vector<std::string>{"license.json"});
@@ -149,7 +149,7 @@ TEST_F(PrivateFilesTest, WritesAnOwnerOnlyFileAndLeavesNoTemporaryFile) {
 TEST_F(PrivateFilesTest, AFileOthersReadIsWrittenReadableWhateverTheUmask) {
   const std::string target = Path("app.desktop");
   const ScopedUmask umask(077);
-  ASSERT_TRUE(WriteFileAtomically(target, "[Desktop Entry]\n", FileReaders::everyone));
+  ASSERT_TRUE(WriteReadableFileAtomically(target, "[Desktop Entry]\n"));
   EXPECT_EQ(ModeOf(target), 0644u);
   EXPECT_EQ(Read(target), "[Desktop Entry]\n");
 }
@@ -160,7 +160,7 @@ TEST_F(PrivateFilesTest, ALinkAtTheTargetIsReplacedNeverFollowed) {
   WritePlain(pointed, "keep", 0644);
   const std::string target = Path("backup.journal");
   ASSERT_EQ(::symlink(pointed.c_str(), target.c_str()), 0);
-  ASSERT_TRUE(WriteFileAtomically(target, "new", FileReaders::ownerOnly));
+  ASSERT_TRUE(WritePrivateFileAtomically(target, "new"));
   struct stat info {};
   ASSERT_EQ(::lstat(target.c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
@@ -204,7 +204,7 @@ TEST_F(PrivateFilesTest, ReplacesAnExistingFileByRenameNotInPlace) {
   WritePlain(target, "old contents", 0644);
   struct stat before {};
   ASSERT_EQ(::stat(target.c_str(), &before), 0);
-  ASSERT_TRUE(WriteFileAtomically(target, "new", FileReaders::ownerOnly));
+  ASSERT_TRUE(WritePrivateFileAtomically(target, "new"));
   struct stat after {};
   ASSERT_EQ(::stat(target.c_str(), &after), 0);
   EXPECT_NE(before.st_ino, after.st_ino);
@@ -213,7 +213,7 @@ TEST_F(PrivateFilesTest, ReplacesAnExistingFileByRenameNotInPlace) {
 }
 
 TEST_F(PrivateFilesTest, FailsIntoAMissingFolderAndCreatesNothing) {
-  EXPECT_FALSE(WriteFileAtomically(Path("missing/license.json"), "x", FileReaders::ownerOnly));
+  EXPECT_FALSE(WritePrivateFileAtomically(Path("missing/license.json"), "x"));
   EXPECT_TRUE(Names(root_).empty());
 }
 
@@ -222,7 +222,7 @@ TEST_F(PrivateFilesTest, LeavesTheTargetUntouchedWhenTheRenameFails) {
   const std::string target = Path("support");
   ASSERT_EQ(::mkdir(target.c_str(), 0755), 0);
   WritePlain(target + "/inside", "inner", 0644);
-  EXPECT_FALSE(WriteFileAtomically(target, "replacement", FileReaders::ownerOnly));
+  EXPECT_FALSE(WritePrivateFileAtomically(target, "replacement"));
   EXPECT_EQ(Names(root_), std::vector<std::string>{"support"});
   EXPECT_EQ(Names(target), std::vector<std::string>{"inside"});
   EXPECT_EQ(Read(target + "/inside"), "inner");

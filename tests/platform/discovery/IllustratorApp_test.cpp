@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/platform/discovery/ProcessTable.h"
+#include "main/platform/files/Place.h"
 #include "main/platform/seams/testing/MemoryDefaults.h"
 #include "support/trees/FakeIllustrator.h"
 #include "support/trees/IllustratorTrees.h"
@@ -253,7 +254,7 @@ TEST(ProcessTableSystem, SeesARunningIllustratorByItsBundle) {
     const auto it = std::find_if(processes.begin(), processes.end(),
                                  [&](const ProcessTable::Running& p) { return p.pid == running.pid(); });
     ASSERT_NE(it, processes.end());
-    EXPECT_EQ(it->bundle, QFileInfo(real).canonicalFilePath());
+    EXPECT_EQ(it->bundle, PlaceOf(real));
     EXPECT_EQ(it->bundleId, trees::kIllustratorId);
 
     EXPECT_TRUE(places->processes->terminate(running.pid()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/encoding/PrivateFiles.h"
+#include "main/platform/files/Place.h"
 #include "support/OtherUser.h"
 #include "support/ScopedEnvironment.h"
 #include "support/trees/QtPrinting.h"
@@ -168,7 +169,7 @@ TEST(PrivateTemp, ReplacementsInTheTemporaryFolderAreFoundAgainByOwnerAndModeNev
   const QString sameTemp = temp.path() + "/same";
   ASSERT_TRUE(QFile::link(temp.path(), sameTemp));
   const QString again = PrivateTempBase(sameTemp);
-  EXPECT_EQ(QFileInfo(again).canonicalFilePath(), QFileInfo(base).canonicalFilePath());
+  EXPECT_EQ(PlaceOf(again), PlaceOf(base));
   EXPECT_TRUE(RemoveFolderUnlessInUse(again + "/Tarnwick-install-STALE"));
   EXPECT_FALSE(QFileInfo::exists(stale));
   const QStringList replacements =

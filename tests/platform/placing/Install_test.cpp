@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "main/platform/files/Place.h"
 #include "main/platform/installer/testing/ListedFileAccess.h"
 #include "main/platform/installer/testing/ShellElevator.h"
 #include "tests/platform/installer/PrepareWorld.h"
@@ -177,7 +178,7 @@ class WatchedProcesses final : public ProcessTable {
   std::vector<Running> running() const override {
     const std::lock_guard<std::mutex> lock(mutex_);
     looks_.push_back({std::this_thread::get_id(), downloads_()});
-    if (looks_.size() == startsAt) return {{1, ProcessTable::resolved(starting), ""}};
+    if (looks_.size() == startsAt) return {{1, PlaceOf(starting), ""}};
     return {};
   }
   bool terminate(long long) const override { return false; }

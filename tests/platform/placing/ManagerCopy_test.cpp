@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <QTemporaryDir>
+
+#include "main/platform/files/Place.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "support/OtherUser.h"
 #include "support/trees/BuildZips.h"
@@ -240,7 +243,37 @@ TEST(ManagerPlace, OnlyCopiesAtThePlaceOrInTheHomeApplicationsAreNotSetupCopies)
       {"/tmp/tarnwick-1000/Tarnwick-manager-X/Tarnwick Manager.app", true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Installer::runsAsSetup(c.bundle, "/home/ada"), c.setup) << c.bundle.toStdString();
+    EXPECT_EQ(Installer::runsAsSetup(c.bundle, Installer::managerPlace(), "/home/ada"), c.setup)
+        << c.bundle.toStdString();
+}
+
+// The running copy's path comes with every link resolved (from /proc/self/exe), while the place
+// and the home may be named through links: a linked /opt (image-based systems link it to
+// /var/opt), a linked home. The placed copy is no setup copy however its folders are reached.
+TEST(ManagerPlace, ACopyAtThePlaceReachedThroughALinkIsNoSetupCopy) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const QString root = PlaceOf(temp.path());
+  for (const char* folder : {"var/opt/tarnwick-manager", "real-home/Applications", "elsewhere"}) {
+    ASSERT_TRUE(QDir().mkpath(root + "/" + folder));
+  }
+  ASSERT_TRUE(QFile::link(root + "/var/opt", root + "/opt"));
+  ASSERT_TRUE(QFile::link(root + "/real-home", root + "/home"));
+  const QString place = root + "/opt/tarnwick-manager/Tarnwick Manager.app";
+  const QString home = root + "/home";
+  const struct {
+    QString bundle;
+    bool setup;
+  } cases[] = {
+      {root + "/var/opt/tarnwick-manager/Tarnwick Manager.app", false},
+      {root + "/opt/tarnwick-manager/Tarnwick Manager.app", false},
+      {root + "/real-home/Applications/Tarnwick Manager.app", false},
+      // ".." is taken before links: this names <root>/elsewhere, not a folder beside var/opt.
+      {root + "/opt/../elsewhere/Tarnwick Manager.app", true},
+      {root + "/var/opt/Tarnwick Manager.app", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Installer::runsAsSetup(c.bundle, place, home), c.setup) << c.bundle.toStdString();
 }
 
 }  // namespace

@@ -42,8 +42,7 @@ bool WritePlist(const QString& path, const PlistEntries& entries, PlistForm form
   if (form == PlistForm::xmlWithByteOrderMark) contents.prepend("\xEF\xBB\xBF");
 
   if (!QDir().mkpath(QFileInfo(path).path())) return false;
-  return brindle::WriteFileAtomically(QFile::encodeName(path).toStdString(), contents.toStdString(),
-                                      brindle::FileReaders::everyone);
+  return brindle::WriteReadableFileAtomically(QFile::encodeName(path).toStdString(), contents.toStdString());
 }
 
 }  // namespace trees
