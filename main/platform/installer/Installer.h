@@ -107,6 +107,8 @@ class Installer {
   struct ManagerSiblings {
     QString part;  // where the new copy is made whole
     QString old;   // where the old copy waits until the new one is in place
+    // The administrator's folder, only root's, in which the new copy is made and checked.
+    QString staging;
   };
   static ManagerSiblings managerSiblings(const QString& place);
   // Puts the running manager application at `place` (plainly, or behind at most one
@@ -204,7 +206,10 @@ class Installer {
   static std::vector<std::string> pathTexts(const QStringList& paths);
   static std::string userName();
   bool copyManager(const QString& from, const QString& place) const;
-  static std::string managerScript(const QString& from, const QString& place);
+  // What the administrator's copy of the manager bundle must be (PlacedBundleDigest of its listing
+  // now); none when the bundle cannot be listed (not a folder, a link out of it, a special file).
+  static std::optional<std::string> managerDigest(const QString& bundle);
+  static std::string managerScript(const QString& from, const QString& place, const std::string& digest);
   static std::string managerRemovalScript(const QString& place);
   static void registerManager(const QString& place);
 };

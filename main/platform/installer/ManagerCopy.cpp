@@ -16,6 +16,7 @@
 #include "facade/PosixInstallFileSystem.h"
 #include "main/platform/discovery/PropertyList.h"
 #include "main/platform/files/SomethingAt.h"
+#include "main/platform/installer/BundleSignature.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/Installer.h"
 #include "main/platform/installer/PrivateTemp.h"
@@ -111,7 +112,7 @@ std::optional<QString> Installer::unpackedManager(const QString& archive) const 
 Installer::ManagerSiblings Installer::managerSiblings(const QString& place) {
   const QFileInfo info(place);
   const QString stem = info.path() + "/." + info.fileName();
-  return {stem + ".part", stem + ".old"};
+  return {stem + ".part", stem + ".old", stem + ".staging"};
 }
 
 bool Installer::copyManager(const QString& from, const QString& place) const {
@@ -172,28 +173,51 @@ std::optional<InstallError> Installer::placeManager(const QString& place) {
   return result.managerError.value_or(InstallError::failed(true));
 }
 
-std::string Installer::managerScript(const QString& from, const QString& place) {
+std::optional<std::string> Installer::managerDigest(const QString& bundle) {
+  const std::optional<QByteArray> list = BundleSignature::listing(bundle);
+  if (!list) return std::nullopt;
+  return brindle::PlacedBundleDigest(list->toStdString());
+}
+
+std::string Installer::managerScript(const QString& from, const QString& place, const std::string& digest) {
   using Tools = brindle::InstallTools;
   const ManagerSiblings siblings = managerSiblings(place);
-  const std::string remove = std::string(Tools::kRemove) + " -rf ";
-  const std::string move = std::string(Tools::kMove) + " -T ";
-  std::string copy = Tools::kCopy;
-  for (const char* option : Tools::kCopyNewOptions) copy += std::string(" ") + option;
-  const std::string parent = QuotedPath(QFileInfo(place).path());
-  const std::string target = QuotedPath(place), part = QuotedPath(siblings.part), old = QuotedPath(siblings.old);
+  const QString parent = QFileInfo(place).path(), name = QFileInfo(place).fileName();
+  const auto here = [](const QString& path) { return QuotedPath("./" + QFileInfo(path).fileName()); };
+  const std::string remove = std::string(Tools::kRemove) + " -rf -- ";
+  const std::string move = std::string(Tools::kMove) + " -T -- ";
+  const std::string target = here(place), old = here(siblings.old), staging = here(siblings.staging);
+  const std::string staged = QuotedPath("./" + QFileInfo(siblings.staging).fileName() + "/" + name);
+  const std::string undo = "{ " + remove + staging + "; exit 1; }";
   // Every user starts the copy at the system's place, so the user who asked for it must not be
-  // able to change it afterwards without a password. The administrator makes it anew (never
-  // keeping the user's ownership, so no moment leaves it theirs), nobody but its owner may write
-  // anywhere in it, and it then takes the owner of the folder it is placed in: root's at the
-  // system's place, the user's own in a folder of the user's.
-  const std::string made = "umask 022 && " + std::string(Tools::kMakeFolders) + " -p " + parent + " && " + remove +
-                           part + " && " + copy + " " + QuotedPath(from) + " " + part + " && " + Tools::kChown +
-                           " -R -h --reference=" + parent + " " + part;
-  // Then the same steps as copyManager: the old copy set aside, the new one renamed in (the old
-  // one back when that fails), then the old one removed.
-  return made + " && " + remove + old + " && { [ ! -e " + target + " ] && [ ! -L " + target + " ] || " + move + target +
-         " " + old + "; } && { " + move + part + " " + target + " || { [ -e " + old + " ] && " + move + old + " " +
-         target + "; false; }; } && " + remove + old + "\n";
+  // able to change it afterwards without a password, nor choose what lands there. The folder is
+  // entered once and named relative to itself from then on. The administrator makes the copy
+  // anew in a folder of its own beside the place that nobody else may enter (place_new: no link
+  // followed, every item root's from the moment it exists, nobody but its owner may write
+  // anywhere in it, no link out of it), and it goes in only when it is the bundle the manager
+  // listed before the prompt: a source that is a link, a link out of the bundle, or a folder of
+  // the source swapped while the copy runs is refused, and what was read meanwhile stays
+  // root's alone until it goes. The copy then takes the owner of the folder it is placed in:
+  // root's at the system's place.
+  const std::vector<std::string> lines = {
+      "umask 022",
+      brindle::PlaceNewFunctionLine(),
+      std::string(Tools::kMakeFolders) + " -p -- " + QuotedPath(parent) + " && cd -P -- " + QuotedPath(parent) +
+          " || exit 1",
+      remove + staging + " && " + Tools::kMakeFolders + " -m 0700 -- " + staging + " || exit 1",
+      std::string(brindle::kPlaceNewFunction) + " " + QuotedPath(from) + " " + staging + " " + QuotedPath(name) + " " +
+          brindle::ShellQuote(digest) + " && " + Tools::kChown + " -R -h --reference=. -- " + staged + " || " + undo,
+      // Then the same steps as copyManager: the old copy set aside, the new one renamed in (the
+      // old one back when that fails), then the old one removed.
+      remove + old + " || " + undo,
+      "if [ -e " + target + " ] || [ -L " + target + " ]; then " + move + target + " " + old + " || " + undo + "; fi",
+      move + staged + " " + target + " || { [ -e " + old + " ] && " + move + old + " " + target + "; " + remove +
+          staging + "; exit 1; }",
+      remove + staging + "; " + remove + old,
+  };
+  std::string script;
+  for (const std::string& line : lines) script += line + "\n";
+  return script;
 }
 
 std::optional<InstallError> Installer::removeManagerAsAdministrator(const QString& place) {
