@@ -84,6 +84,11 @@ class Installer {
   // Tests put in one that answers the errors of file systems without the exchange.
   std::function<int(const std::string& one, const std::string& other)> exchangeNames = ExchangeNames;
   static int ExchangeNames(const std::string& one, const std::string& other);
+  // Renames one name to another that is free (renameat2 with RENAME_NOREPLACE): 0, or the error
+  // number. Tests put in one that answers EXDEV for the manager's place, as an overlay does for a
+  // folder its lower layer holds.
+  std::function<int(const std::string& from, const std::string& to)> renameNames = RenameNames;
+  static int RenameNames(const std::string& from, const std::string& to);
 
   // Prepares the build and places it; the installed bundle's path. Throws InstallError or the
   // file system's error; the preparation's folder is gone afterwards.
@@ -100,8 +105,8 @@ class Installer {
   std::optional<QString> unpackedManager(const QString& archive) const;
   static QString managerPlace();  // "/opt/tarnwick-manager/Tarnwick Manager.app"
   // Puts the old copy of the manager back when a placement was cut off after setting it aside:
-  // the place is empty and the old copy beside it is whole (its identifier `bundleId`). True
-  // when it went back.
+  // the place is empty and the old copy beside it is whole (its identifier `bundleId`); or
+  // completes a replacement inside the place that was cut off. True when the place was mended.
   static bool restoreManager(const QString& place, const QString& bundleId);
   // The two names beside the place a replacement of the manager's copy uses.
   struct ManagerSiblings {
@@ -109,6 +114,9 @@ class Installer {
     QString old;   // where the old copy waits until the new one is in place
     // The administrator's folder, only root's, in which the new copy is made and checked.
     QString staging;
+    // The journal of a replacement inside the place's folder (ManagerContents.h).
+    QString fresh;
+    QString entering;
   };
   static ManagerSiblings managerSiblings(const QString& place);
   // Puts the running manager application at `place` (plainly, or behind at most one

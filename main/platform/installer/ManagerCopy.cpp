@@ -19,6 +19,7 @@
 #include "main/platform/installer/BundleSignature.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/Installer.h"
+#include "main/platform/installer/ManagerContents.h"
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/installer/Unpacking.h"
 
@@ -112,7 +113,7 @@ std::optional<QString> Installer::unpackedManager(const QString& archive) const 
 Installer::ManagerSiblings Installer::managerSiblings(const QString& place) {
   const QFileInfo info(place);
   const QString stem = info.path() + "/." + info.fileName();
-  return {stem + ".part", stem + ".old", stem + ".staging"};
+  return {stem + ".part", stem + ".old", stem + ".staging", stem + ".new", stem + ".in"};
 }
 
 bool Installer::copyManager(const QString& from, const QString& place) const {
@@ -147,18 +148,43 @@ bool Installer::copyManager(const QString& from, const QString& place) const {
   // A file system that cannot exchange: the old copy is set aside first; should this be cut off
   // before the new one is in, the next start puts the old one back (restoreManager).
   if (!files.Remove(old)) return false;
-  if (!files.Move(target, old)) return false;
-  if (!files.Move(part, target)) {
-    files.Move(old, target);
+  const int setAside = renameNames(target, old);
+  if (setAside == EXDEV) {
+    // The place's folder cannot move at all (an overlay's lower layer holds it): the new copy
+    // replaces what it holds, inside it, under the journal of ManagerContents.h.
+    if (managercontents::Replace(siblings.part, place, renameNames)) return true;
+    files.Remove(part);
+    return false;
+  }
+  if (setAside != 0) {
+    files.Remove(part);
+    return false;
+  }
+  if (renameNames(part, target) != 0) {
+    renameNames(old, target);
+    files.Remove(part);
     return false;
   }
   files.Remove(old);
   return true;
 }
 
+int Installer::RenameNames(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without the no-replace flag: test, then rename.
+  if (SomethingAt(QFile::decodeName(to.c_str()))) return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 bool Installer::restoreManager(const QString& place, const QString& bundleId) {
-  if (place.isEmpty() || bundleId.isEmpty() || SomethingAt(place)) return false;
-  const QString old = managerSiblings(place).old;
+  if (place.isEmpty() || bundleId.isEmpty()) return false;
+  const ManagerSiblings siblings = managerSiblings(place);
+  if ((CompleteManager(siblings.fresh, bundleId) || SomethingAt(siblings.entering)) &&
+      managercontents::Finish(place, RenameNames))
+    return true;
+  if (SomethingAt(place)) return false;
+  const QString old = siblings.old;
   if (!CompleteManager(old, bundleId)) return false;
   return ::rename(QFile::encodeName(old).constData(), QFile::encodeName(place).constData()) == 0;
 }
