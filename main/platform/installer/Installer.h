@@ -162,8 +162,8 @@ class Installer {
   static QString quoted(const QString& text);
   // The script's exit status (1 when the output gives none); several scripts behind one prompt
   // give their statuses in order. Throw InstallError::cancelled or failed(restored: true).
-  std::int32_t runAsAdministrator(const AdminScript& script, bool removing);
-  std::vector<std::int32_t> runAsAdministrator(const std::vector<AdminScript>& scripts);
+  std::int32_t runAsAdministrator(const AdminScript& script, AdminAction action);
+  std::vector<std::int32_t> runAsAdministrator(const std::vector<AdminScript>& scripts, AdminAction action);
 
   // ---- Recovery and the backup folders (Recovery.cpp, BackupFolder.cpp) ----------------------
   QString backupRoot() const;  // the support folder's "Backup"
@@ -210,7 +210,7 @@ class Installer {
   bool allWritable(const QStringList& folders) const;
   void runPlain(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result);
   void runElevated(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result);
-  std::string administrator(const std::string& command, bool removing);
+  std::string administrator(const std::string& command, AdminAction action);
   static std::vector<std::string> pathTexts(const QStringList& paths);
   static std::string userName();
   bool copyManager(const QString& from, const QString& place) const;

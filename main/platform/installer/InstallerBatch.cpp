@@ -187,7 +187,8 @@ void Installer::runElevated(const std::vector<Batched>& plans, const std::option
 
   std::vector<std::int32_t> statuses;
   try {
-    statuses = runAsAdministrator(scripts);
+    // Where the manager's copy is placed, the prompt says so: every user of the computer starts it.
+    statuses = runAsAdministrator(scripts, managerScripted ? AdminAction::placeManager : AdminAction::install);
   } catch (const InstallError& error) {
     for (const Batched& batched : plans) result.results.insert_or_assign(batched.build.illustrator.id(), error);
     if (managerScripted) result.managerError = error;

@@ -256,7 +256,8 @@ std::optional<InstallError> Installer::removeManagerAsAdministrator(const QStrin
   try {
     const TempFolder folder(settings.tempBase, "Tarnwick-remove-");
     const AdminScript script = adminscripts::Write(folder.path(), "remove-manager.sh", managerRemovalScript(place));
-    if (runAsAdministrator(script, true) != 0 || SomethingAt(place)) return InstallError::failed(true);
+    if (runAsAdministrator(script, AdminAction::removeManager) != 0 || SomethingAt(place))
+      return InstallError::failed(true);
     return std::nullopt;
   } catch (const InstallError& error) {
     return error;

@@ -143,6 +143,20 @@ TEST_F(ManagerPlacementTest, PlacedThroughTheAdministratorItIsTheFoldersOwnersAn
   EXPECT_EQ(QFileInfo(place + "/Contents/Resources/program").symLinkTarget(), program);
 }
 
+// A self-update's one prompt says what it is for: the program every user starts, not Illustrator.
+TEST_F(ManagerPlacementTest, TheAdministratorIsAskedForTheSharedProgramItself) {
+  const QString folder = Q(world.root / "opt/tarnwick-manager");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  world.access->lock(folder);
+  ASSERT_FALSE(world.installer.placeManager(folder + "/Tarnwick Manager.app").has_value());
+  const auto requests = world.elevator->requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].action, AdminAction::placeManager);
+  EXPECT_EQ(requests[0].prompt,
+            "Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in "
+            "/opt/tarnwick-manager, which every user of this computer starts.");
+}
+
 TEST_F(ManagerPlacementTest, PlacedPlainlyIntoTheUsersOwnFolderItStaysTheUsers) {
   const QString folder = Q(shared / "home/Applications");
   const QString place = folder + "/Tarnwick Manager.app";
@@ -166,9 +180,9 @@ QString ManagerApp(const QString& path) {
 // the bundle and the prompt is up, and what ends when the script is done.
 class HookedElevator final : public Elevator {
  public:
-  ElevatedRun run(const std::string& command, const QString& prompt, bool removing) override {
+  ElevatedRun run(const std::string& command, const QString& prompt, AdminAction action) override {
     if (before) before();
-    const ElevatedRun ran = shell.run(command, prompt, removing);
+    const ElevatedRun ran = shell.run(command, prompt, action);
     if (after) after();
     return ran;
   }
@@ -311,7 +325,10 @@ TEST(ManagerRemoval, TheAdministratorRemovesTheApplicationButNothingItsLinksLead
 
   EXPECT_EQ(world.installer.removeManagerAsAdministrator(place), std::nullopt);
   ASSERT_EQ(world.elevator->requests().size(), 1u);
-  EXPECT_TRUE(world.elevator->requests()[0].removing);
+  EXPECT_EQ(world.elevator->requests()[0].action, AdminAction::removeManager);
+  EXPECT_EQ(world.elevator->requests()[0].prompt,
+            "Tarnwick Manager wants to remove the shared Tarnwick Manager program from /opt/tarnwick-manager, which "
+            "every user of this computer starts.");
   EXPECT_FALSE(Exists(place));
   EXPECT_TRUE(Exists(folder + "/Other.app"));
   EXPECT_EQ(realtrees::TakeSnapshot(outside), before);
