@@ -72,6 +72,8 @@ constexpr const char* kManagerTextKeys[] = {
     "The download did not finish (it may have expired). Try again.",
     "The download did not finish. Check the internet connection and try again.",
     "Tarnwick Manager wants to put Tarnwick into Illustrator.",
+    "Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.",
+    "Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.",
     "Check for updates",
     "Checking...",
     "An update is ready.",

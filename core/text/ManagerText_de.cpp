@@ -70,6 +70,8 @@ constexpr const char* kDeTexts[] = {
     "Der Download wurde nicht abgeschlossen (der Link ist eventuell abgelaufen). Versuche es erneut.",  // The download did not finish (it may have expired). Try again.
     "Der Download wurde nicht abgeschlossen. Prüfe die Internetverbindung und versuche es erneut.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager möchte Tarnwick in Illustrator installieren.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager möchte das gemeinsame Programm Tarnwick Manager in {folder} installieren oder ersetzen, das jeder Benutzer dieses Computers startet.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager möchte das gemeinsame Programm Tarnwick Manager aus {folder} entfernen, das jeder Benutzer dieses Computers startet.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Nach Updates suchen",  // Check for updates
     "Wird geprüft …",  // Checking...
     "Ein Update steht bereit.",  // An update is ready.

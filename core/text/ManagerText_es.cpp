@@ -70,6 +70,8 @@ constexpr const char* kEsTexts[] = {
     "La descarga no se completó (puede que el enlace haya caducado). Vuelve a intentarlo.",  // The download did not finish (it may have expired). Try again.
     "La descarga no se completó. Comprueba la conexión a internet y vuelve a intentarlo.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager quiere instalar Tarnwick en Illustrator.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager quiere instalar o reemplazar el programa compartido Tarnwick Manager en {folder}, que inician todos los usuarios de este ordenador.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager quiere eliminar el programa compartido Tarnwick Manager de {folder}, que inician todos los usuarios de este ordenador.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Buscar actualizaciones",  // Check for updates
     "Comprobando…",  // Checking...
     "Hay una actualización disponible.",  // An update is ready.

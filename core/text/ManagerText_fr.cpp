@@ -70,6 +70,8 @@ constexpr const char* kFrTexts[] = {
     "Le téléchargement n’a pas abouti (le lien a peut-être expiré). Réessayez.",  // The download did not finish (it may have expired). Try again.
     "Le téléchargement n’a pas abouti. Vérifiez la connexion Internet et réessayez.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager veut installer Tarnwick dans Illustrator.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager veut installer ou remplacer le programme partagé Tarnwick Manager dans {folder}, que lance chaque utilisateur de cet ordinateur.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager veut supprimer le programme partagé Tarnwick Manager de {folder}, que lance chaque utilisateur de cet ordinateur.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Rechercher les mises à jour",  // Check for updates
     "Vérification…",  // Checking...
     "Une mise à jour est disponible.",  // An update is ready.

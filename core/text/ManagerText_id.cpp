@@ -69,6 +69,8 @@ constexpr const char* kIdTexts[] = {
     "Unduhan tidak selesai (mungkin sudah kedaluwarsa). Coba lagi.",  // The download did not finish (it may have expired). Try again.
     "Unduhan tidak selesai. Periksa koneksi internet, lalu coba lagi.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager ingin menginstal Tarnwick ke Illustrator.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager ingin menginstal atau mengganti program bersama Tarnwick Manager di {folder}, yang dijalankan oleh setiap pengguna komputer ini.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager ingin menghapus program bersama Tarnwick Manager dari {folder}, yang dijalankan oleh setiap pengguna komputer ini.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Periksa pembaruan",  // Check for updates
     "Memeriksa…",  // Checking...
     "Pembaruan sudah siap.",  // An update is ready.

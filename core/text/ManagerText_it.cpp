@@ -70,6 +70,8 @@ constexpr const char* kItTexts[] = {
     "Il download non è stato completato (il link potrebbe essere scaduto). Riprova.",  // The download did not finish (it may have expired). Try again.
     "Il download non è stato completato. Controlla la connessione a Internet e riprova.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager vuole installare Tarnwick in Illustrator.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager vuole installare o sostituire il programma condiviso Tarnwick Manager in {folder}, che ogni utente di questo computer avvia.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager vuole rimuovere il programma condiviso Tarnwick Manager da {folder}, che ogni utente di questo computer avvia.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Verifica aggiornamenti",  // Check for updates
     "Verifica in corso…",  // Checking...
     "È disponibile un aggiornamento.",  // An update is ready.

@@ -71,6 +71,8 @@ constexpr const char* kJaTexts[] = {
     "ダウンロードが完了しませんでした（有効期限が切れた可能性があります）。もう一度お試しください。",  // The download did not finish (it may have expired). Try again.
     "ダウンロードが完了しませんでした。インターネット接続を確認して、もう一度お試しください。",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager が Illustrator に Tarnwick をインストールしようとしています。",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager が、このコンピュータのすべてのユーザーが起動する共有プログラム Tarnwick Manager を {folder} にインストールまたは置き換えようとしています。",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager が、このコンピュータのすべてのユーザーが起動する共有プログラム Tarnwick Manager を {folder} から削除しようとしています。",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "アップデートを確認",  // Check for updates
     "確認中…",  // Checking...
     "アップデートの準備ができました。",  // An update is ready.

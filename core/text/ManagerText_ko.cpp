@@ -71,6 +71,8 @@ constexpr const char* kKoTexts[] = {
     "다운로드가 완료되지 않았습니다(링크가 만료되었을 수 있음). 다시 시도하세요.",  // The download did not finish (it may have expired). Try again.
     "다운로드가 완료되지 않았습니다. 인터넷 연결을 확인한 후 다시 시도하세요.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager가 Illustrator에 Tarnwick를 설치하려고 합니다.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager가 이 컴퓨터의 모든 사용자가 실행하는 공유 프로그램 Tarnwick Manager를 {folder}에 설치하거나 교체하려고 합니다.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager가 이 컴퓨터의 모든 사용자가 실행하는 공유 프로그램 Tarnwick Manager를 {folder}에서 제거하려고 합니다.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "업데이트 확인",  // Check for updates
     "확인 중…",  // Checking...
     "업데이트가 준비되었습니다.",  // An update is ready.

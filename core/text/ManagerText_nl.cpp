@@ -69,6 +69,8 @@ constexpr const char* kNlTexts[] = {
     "De download is niet voltooid (mogelijk verlopen). Probeer het opnieuw.",  // The download did not finish (it may have expired). Try again.
     "De download is niet voltooid. Controleer de internetverbinding en probeer het opnieuw.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager wil Tarnwick in Illustrator installeren.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager wil het gedeelde programma Tarnwick Manager in {folder} installeren of vervangen, dat elke gebruiker van deze computer start.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager wil het gedeelde programma Tarnwick Manager uit {folder} verwijderen, dat elke gebruiker van deze computer start.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Zoeken naar updates",  // Check for updates
     "Controleren…",  // Checking...
     "Er staat een update klaar.",  // An update is ready.

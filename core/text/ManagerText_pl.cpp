@@ -70,6 +70,8 @@ constexpr const char* kPlTexts[] = {
     "Pobieranie nie zostało ukończone (łącze mogło wygasnąć). Spróbuj ponownie.",  // The download did not finish (it may have expired). Try again.
     "Pobieranie nie zostało ukończone. Sprawdź połączenie z internetem i spróbuj ponownie.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager chce dodać Tarnwick do programu Illustrator.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager chce zainstalować lub zastąpić wspólny program Tarnwick Manager w {folder}, który uruchamia każdy użytkownik tego komputera.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager chce usunąć wspólny program Tarnwick Manager z {folder}, który uruchamia każdy użytkownik tego komputera.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Sprawdź aktualizacje",  // Check for updates
     "Sprawdzanie…",  // Checking...
     "Dostępna jest aktualizacja.",  // An update is ready.

@@ -69,6 +69,8 @@ constexpr const char* kPtTexts[] = {
     "O download não foi concluído (o link pode ter expirado). Tente novamente.",  // The download did not finish (it may have expired). Try again.
     "O download não foi concluído. Verifique a conexão com a internet e tente novamente.",  // The download did not finish. Check the internet connection and try again.
     "O Tarnwick Manager quer instalar o Tarnwick no Illustrator.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "O Tarnwick Manager quer instalar ou substituir o programa compartilhado Tarnwick Manager em {folder}, que todos os usuários deste computador iniciam.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "O Tarnwick Manager quer remover o programa compartilhado Tarnwick Manager de {folder}, que todos os usuários deste computador iniciam.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Verificar atualizações",  // Check for updates
     "Verificando…",  // Checking...
     "Há uma atualização pronta.",  // An update is ready.

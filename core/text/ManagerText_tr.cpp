@@ -70,6 +70,8 @@ constexpr const char* kTrTexts[] = {
     "İndirme tamamlanmadı (bağlantının süresi dolmuş olabilir). Yeniden deneyin.",  // The download did not finish (it may have expired). Try again.
     "İndirme tamamlanmadı. İnternet bağlantısını denetleyip yeniden deneyin.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager, Tarnwick’i Illustrator’a eklemek istiyor.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager, bu bilgisayarın her kullanıcısının başlattığı ortak Tarnwick Manager programını {folder} içinde kurmak veya değiştirmek istiyor.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager, bu bilgisayarın her kullanıcısının başlattığı ortak Tarnwick Manager programını {folder} içinden kaldırmak istiyor.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Güncellemeleri denetle",  // Check for updates
     "Denetleniyor…",  // Checking...
     "Bir güncelleme hazır.",  // An update is ready.

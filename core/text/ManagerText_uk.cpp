@@ -70,6 +70,8 @@ constexpr const char* kUkTexts[] = {
     "Завантаження не завершилося (можливо, посилання застаріло). Спробуйте ще раз.",  // The download did not finish (it may have expired). Try again.
     "Завантаження не завершилося. Перевірте з’єднання з інтернетом і спробуйте ще раз.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager хоче додати Tarnwick до Illustrator.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager хоче встановити або замінити спільну програму Tarnwick Manager у {folder}, яку запускає кожен користувач цього комп’ютера.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager хоче видалити спільну програму Tarnwick Manager з {folder}, яку запускає кожен користувач цього комп’ютера.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Перевірити оновлення",  // Check for updates
     "Перевірка…",  // Checking...
     "Доступне оновлення.",  // An update is ready.

@@ -69,6 +69,8 @@ constexpr const char* kViTexts[] = {
     "Chưa tải về xong (có thể liên kết đã hết hạn). Hãy thử lại.",  // The download did not finish (it may have expired). Try again.
     "Chưa tải về xong. Hãy kiểm tra kết nối internet rồi thử lại.",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager muốn cài đặt Tarnwick vào Illustrator.",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager muốn cài đặt hoặc thay thế chương trình dùng chung Tarnwick Manager trong {folder}, chương trình mà mọi người dùng trên máy tính này khởi chạy.",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager muốn gỡ bỏ chương trình dùng chung Tarnwick Manager khỏi {folder}, chương trình mà mọi người dùng trên máy tính này khởi chạy.",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "Kiểm tra cập nhật",  // Check for updates
     "Đang kiểm tra…",  // Checking...
     "Đã có bản cập nhật.",  // An update is ready.

@@ -71,6 +71,8 @@ constexpr const char* kZhHansTexts[] = {
     "下载未完成（链接可能已过期）。请重试。",  // The download did not finish (it may have expired). Try again.
     "下载未完成。请检查网络连接，然后重试。",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager 想要将 Tarnwick 安装到 Illustrator 中。",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager 想要在 {folder} 中安装或替换此电脑所有用户都会启动的共享程序 Tarnwick Manager。",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager 想要从 {folder} 中移除此电脑所有用户都会启动的共享程序 Tarnwick Manager。",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "检查更新",  // Check for updates
     "正在检查…",  // Checking...
     "更新已就绪。",  // An update is ready.

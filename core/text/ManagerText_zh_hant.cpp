@@ -71,6 +71,8 @@ constexpr const char* kZhHantTexts[] = {
     "下載未完成（連結可能已過期）。請再試一次。",  // The download did not finish (it may have expired). Try again.
     "下載未完成。請檢查網際網路連線，然後再試一次。",  // The download did not finish. Check the internet connection and try again.
     "Tarnwick Manager 想要將 Tarnwick 安裝到 Illustrator。",  // Tarnwick Manager wants to put Tarnwick into Illustrator.
+    "Tarnwick Manager 想要在 {folder} 中安裝或取代這台電腦所有使用者都會啟動的共用程式 Tarnwick Manager。",  // Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in {folder}, which every user of this computer starts.
+    "Tarnwick Manager 想要從 {folder} 中移除這台電腦所有使用者都會啟動的共用程式 Tarnwick Manager。",  // Tarnwick Manager wants to remove the shared Tarnwick Manager program from {folder}, which every user of this computer starts.
     "檢查更新",  // Check for updates
     "正在檢查…",  // Checking...
     "有可用的更新。",  // An update is ready.

@@ -63,7 +63,8 @@ void ManagerState::startAmong(const std::vector<ProcessTable::Running>& running)
   // A job started before the look came back (from a request, say) owns its temporary folder and
   // recovers its Illustrator before it places: neither is touched under it.
   if (!jobRuns(kAnyJob)) {
-    // A replacement of the manager's copy cut off after the old copy was set aside: it goes back.
+    // A replacement of the manager's copy cut off part way: the old copy goes back, or the new one
+    // goes in whole.
     restoreManagerCopy();
     // The Illustrators are looked for once: each recovery takes its backup folder from the same list.
     const std::vector<IllustratorApp> illustrators = IllustratorApp::findAll(places_);
@@ -76,8 +77,7 @@ void ManagerState::startAmong(const std::vector<ProcessTable::Running>& running)
 void ManagerState::restoreManagerCopy() {
   const QString place = managerPlace();
   if (Installer::restoreManager(place, fromUtf8(setup_.settings.bundleId))) {
-    qInfo("The manager's copy at %s was put back from where a replacement cut off had set it aside.",
-          qUtf8Printable(place));
+    qInfo("The manager's copy at %s was made whole again after a replacement was cut off.", qUtf8Printable(place));
     return;
   }
   const QString old = Installer::managerSiblings(place).old;

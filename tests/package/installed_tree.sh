@@ -25,7 +25,9 @@ lrwxrwxrwx usr/bin/tarnwick-manager
 -rw-r--r-- usr/share/man/man1/tarnwick-manager.1.gz
 -rw-r--r-- usr/share/polkit-1/actions/app.tarnwick.manager.policy
 -rwxr-xr-x usr/libexec/tarnwick-manager/install-as-administrator
--rwxr-xr-x usr/libexec/tarnwick-manager/remove-as-administrator"
+-rwxr-xr-x usr/libexec/tarnwick-manager/remove-as-administrator
+-rwxr-xr-x usr/libexec/tarnwick-manager/place-manager-as-administrator
+-rwxr-xr-x usr/libexec/tarnwick-manager/remove-manager-as-administrator"
 for side in 16 22 24 32 48 64 128 256 512; do
   expected="$expected
 -rw-r--r-- $icons/${side}x$side/apps/app.tarnwick.manager.png"

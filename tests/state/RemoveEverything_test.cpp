@@ -161,7 +161,7 @@ TEST(RemoveEverything, TheManagersCopyInAFolderOfTheSystemsGoesThroughTheRemoval
   w.state->removalChoiceConfirm();
   ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
   ASSERT_EQ(w.elevator->requests().size(), 1u);
-  EXPECT_TRUE(w.elevator->requests()[0].removing);
+  EXPECT_EQ(w.elevator->requests()[0].action, AdminAction::removeManager);
   EXPECT_EQ(w.state->removal()->phase, 3);
   EXPECT_EQ(w.state->removal()->line, QString::fromStdString(TWManagerCore::removePasswordCancelledLine()));
   EXPECT_EQ(w.state->removal()->primary, QString::fromStdString(L("Try again")));

@@ -12,13 +12,12 @@
 
 #include "core/encoding/PrivateFiles.h"
 #include "core/install/InstallScript.h"
+#include "main/platform/installer/AdminPrompts.h"
 #include "main/platform/installer/Elevator.h"
 #include "main/platform/installer/Installer.h"
 
 namespace adminscripts {
 namespace {
-
-constexpr char kInstallPromptKey[] = "Tarnwick Manager wants to put Tarnwick into Illustrator.";
 
 std::string Quoted(const std::string& text) { return brindle::ShellQuote(text); }
 
@@ -124,19 +123,18 @@ QString Installer::quoted(const QString& text) {
   return QString::fromStdString(brindle::ShellQuote(text.toStdString()));
 }
 
-std::int32_t Installer::runAsAdministrator(const AdminScript& script, bool removing) {
-  return adminscripts::LastStatus(administrator(adminscripts::OneScriptCommand(script), removing));
+std::int32_t Installer::runAsAdministrator(const AdminScript& script, AdminAction action) {
+  return adminscripts::LastStatus(administrator(adminscripts::OneScriptCommand(script), action));
 }
 
-std::vector<std::int32_t> Installer::runAsAdministrator(const std::vector<AdminScript>& scripts) {
+std::vector<std::int32_t> Installer::runAsAdministrator(const std::vector<AdminScript>& scripts, AdminAction action) {
   if (scripts.empty()) return {};
-  return adminscripts::MarkedStatuses(administrator(adminscripts::BatchCommand(scripts), false));
+  return adminscripts::MarkedStatuses(administrator(adminscripts::BatchCommand(scripts), action));
 }
 
-std::string Installer::administrator(const std::string& command, bool removing) {
-  const QString prompt = QString::fromStdString(removing ? TWManagerCore::removePasswordPromptReason()
-                                                         : TWManagerCore::text(adminscripts::kInstallPromptKey));
-  const ElevatedRun run = elevator->run(command, prompt, removing);
+std::string Installer::administrator(const std::string& command, AdminAction action) {
+  const QString prompt = adminprompts::Question(action);
+  const ElevatedRun run = elevator->run(command, prompt, action);
   if (run.outcome == ElevatedRun::Outcome::ran) return run.output;
   // The prompt's own words tell "no password agent" from "not authorised"; the outcome alone
   // decides what the user is told.

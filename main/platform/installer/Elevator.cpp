@@ -24,14 +24,24 @@ brindle::ChildResult RunFed(const std::vector<std::string>& arguments, const std
 
 std::shared_ptr<Elevator> Elevator::system() { return std::make_shared<PkexecElevator>(); }
 
-std::vector<std::string> PkexecElevator::commandLine(bool removing) {
-  const char* starter = removing ? kRemoveStarter : kInstallStarter;
+const char* PkexecElevator::starterOf(AdminAction action) {
+  switch (action) {
+    case AdminAction::install: return kInstallStarter;
+    case AdminAction::remove: return kRemoveStarter;
+    case AdminAction::placeManager: return kPlaceManagerStarter;
+    case AdminAction::removeManager: return kRemoveManagerStarter;
+  }
+  return kInstallStarter;
+}
+
+std::vector<std::string> PkexecElevator::commandLine(AdminAction action) {
+  const char* starter = starterOf(action);
   if (TrustedStarter(starter)) return {kPkexec, kShell, starter};
   return {kPkexec, kShell, "-s"};
 }
 
-ElevatedRun PkexecElevator::run(const std::string& command, const QString&, bool removing) {
-  const brindle::ChildResult fed = RunFed(commandLine(removing), command);
+ElevatedRun PkexecElevator::run(const std::string& command, const QString&, AdminAction action) {
+  const brindle::ChildResult fed = RunFed(commandLine(action), command);
   if (fed.status == kDismissed) return {ElevatedRun::Outcome::cancelled, {}, fed.errors};
   if (fed.status == kNotAuthorised || fed.status < 0) return {ElevatedRun::Outcome::failed, {}, fed.errors};
   return {ElevatedRun::Outcome::ran, fed.output, fed.errors};

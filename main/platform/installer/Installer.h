@@ -84,6 +84,11 @@ class Installer {
   // Tests put in one that answers the errors of file systems without the exchange.
   std::function<int(const std::string& one, const std::string& other)> exchangeNames = ExchangeNames;
   static int ExchangeNames(const std::string& one, const std::string& other);
+  // Renames one name to another that is free (renameat2 with RENAME_NOREPLACE): 0, or the error
+  // number. Tests put in one that answers EXDEV for the manager's place, as an overlay does for a
+  // folder its lower layer holds.
+  std::function<int(const std::string& from, const std::string& to)> renameNames = RenameNames;
+  static int RenameNames(const std::string& from, const std::string& to);
 
   // Prepares the build and places it; the installed bundle's path. Throws InstallError or the
   // file system's error; the preparation's folder is gone afterwards.
@@ -100,13 +105,18 @@ class Installer {
   std::optional<QString> unpackedManager(const QString& archive) const;
   static QString managerPlace();  // "/opt/tarnwick-manager/Tarnwick Manager.app"
   // Puts the old copy of the manager back when a placement was cut off after setting it aside:
-  // the place is empty and the old copy beside it is whole (its identifier `bundleId`). True
-  // when it went back.
+  // the place is empty and the old copy beside it is whole (its identifier `bundleId`); or
+  // completes a replacement inside the place that was cut off. True when the place was mended.
   static bool restoreManager(const QString& place, const QString& bundleId);
   // The two names beside the place a replacement of the manager's copy uses.
   struct ManagerSiblings {
     QString part;  // where the new copy is made whole
     QString old;   // where the old copy waits until the new one is in place
+    // The administrator's folder, only root's, in which the new copy is made and checked.
+    QString staging;
+    // The journal of a replacement inside the place's folder (ManagerContents.h).
+    QString fresh;
+    QString entering;
   };
   static ManagerSiblings managerSiblings(const QString& place);
   // Puts the running manager application at `place` (plainly, or behind at most one
@@ -153,8 +163,8 @@ class Installer {
   static QString quoted(const QString& text);
   // The script's exit status (1 when the output gives none); several scripts behind one prompt
   // give their statuses in order. Throw InstallError::cancelled or failed(restored: true).
-  std::int32_t runAsAdministrator(const AdminScript& script, bool removing);
-  std::vector<std::int32_t> runAsAdministrator(const std::vector<AdminScript>& scripts);
+  std::int32_t runAsAdministrator(const AdminScript& script, AdminAction action);
+  std::vector<std::int32_t> runAsAdministrator(const std::vector<AdminScript>& scripts, AdminAction action);
 
   // ---- Recovery and the backup folders (Recovery.cpp, BackupFolder.cpp) ----------------------
   QString backupRoot() const;  // the support folder's "Backup"
@@ -201,11 +211,14 @@ class Installer {
   bool allWritable(const QStringList& folders) const;
   void runPlain(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result);
   void runElevated(const std::vector<Batched>& plans, const std::optional<QString>& manager, ManyResult& result);
-  std::string administrator(const std::string& command, bool removing);
+  std::string administrator(const std::string& command, AdminAction action);
   static std::vector<std::string> pathTexts(const QStringList& paths);
   static std::string userName();
   bool copyManager(const QString& from, const QString& place) const;
-  static std::string managerScript(const QString& from, const QString& place);
+  // What the administrator's copy of the manager bundle must be (PlacedBundleDigest of its listing
+  // now); none when the bundle cannot be listed (not a folder, a link out of it, a special file).
+  static std::optional<std::string> managerDigest(const QString& bundle);
+  static std::string managerScript(const QString& from, const QString& place, const std::string& digest);
   static std::string managerRemovalScript(const QString& place);
   static void registerManager(const QString& place);
 };

@@ -172,14 +172,24 @@ void Installer::runElevated(const std::vector<Batched>& plans, const std::option
     scripts.push_back(WrittenOrNot(folder.path(), QString("install-%1.sh").arg(n), run.script));
     announced.append(QString::fromStdString(run.installedPath));
   }
-  if (manager) scripts.push_back(WrittenOrNot(folder.path(), "manager.sh", managerScript(managerBundle, *manager)));
+  // The manager goes in as the bundle listed now, or not at all: one that cannot be listed (a link,
+  // a link out of it) is refused before the prompt.
+  const std::optional<std::string> managerDigested = manager ? managerDigest(managerBundle) : std::nullopt;
+  if (manager && !managerDigested) result.managerError = InstallError::failed(true);
+  const bool managerScripted = manager && managerDigested;
+  if (managerScripted) {
+    scripts.push_back(
+        WrittenOrNot(folder.path(), "manager.sh", managerScript(managerBundle, *manager, *managerDigested)));
+  }
+  if (scripts.empty()) return;
 
   std::vector<std::int32_t> statuses;
   try {
-    statuses = runAsAdministrator(scripts);
+    // Where the manager's copy is placed, the prompt says so: every user of the computer starts it.
+    statuses = runAsAdministrator(scripts, managerScripted ? AdminAction::placeManager : AdminAction::install);
   } catch (const InstallError& error) {
     for (const Batched& batched : plans) result.results.insert_or_assign(batched.build.illustrator.id(), error);
-    if (manager) result.managerError = error;
+    if (managerScripted) result.managerError = error;
     return;
   } catch (...) {
     for (const Batched& batched : plans) {
@@ -197,7 +207,7 @@ void Installer::runElevated(const std::vector<Batched>& plans, const std::option
     record(batched.build, announced[static_cast<qsizetype>(n)]);
     result.results.insert_or_assign(batched.build.illustrator.id(), announced[static_cast<qsizetype>(n)]);
   }
-  if (manager && !statuses.empty() && statuses.size() == scripts.size() && statuses.back() == 0) {
+  if (managerScripted && statuses.size() == scripts.size() && statuses.back() == 0) {
     registerManager(*manager);
     result.managerPlaced = true;
   }

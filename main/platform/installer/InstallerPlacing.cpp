@@ -91,7 +91,7 @@ QString Installer::place(const std::optional<QString>& bundle, const Illustrator
     throw InstallError::failed(run.restored, QString::fromStdString(plan.backup));
   }
   const AdminScript script = adminscripts::Write(folder, "install.sh", run.script);
-  const std::int32_t status = runAsAdministrator(script, !bundle);
+  const std::int32_t status = runAsAdministrator(script, bundle ? AdminAction::install : AdminAction::remove);
   if (status == 0 || status == 2) return installed;
   throw InstallError::failed(true);
 }

@@ -17,8 +17,10 @@
 #include "main/platform/discovery/PropertyList.h"
 #include "main/platform/files/Place.h"
 #include "main/platform/files/SomethingAt.h"
+#include "main/platform/installer/BundleSignature.h"
 #include "main/platform/installer/DesktopEntry.h"
 #include "main/platform/installer/Installer.h"
+#include "main/platform/installer/ManagerContents.h"
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/installer/Unpacking.h"
 
@@ -118,7 +120,7 @@ std::optional<QString> Installer::unpackedManager(const QString& archive) const 
 Installer::ManagerSiblings Installer::managerSiblings(const QString& place) {
   const QFileInfo info(place);
   const QString stem = info.path() + "/." + info.fileName();
-  return {stem + ".part", stem + ".old"};
+  return {stem + ".part", stem + ".old", stem + ".staging", stem + ".new", stem + ".in"};
 }
 
 bool Installer::copyManager(const QString& from, const QString& place) const {
@@ -153,18 +155,43 @@ bool Installer::copyManager(const QString& from, const QString& place) const {
   // A file system that cannot exchange: the old copy is set aside first; should this be cut off
   // before the new one is in, the next start puts the old one back (restoreManager).
   if (!files.Remove(old)) return false;
-  if (!files.Move(target, old)) return false;
-  if (!files.Move(part, target)) {
-    files.Move(old, target);
+  const int setAside = renameNames(target, old);
+  if (setAside == EXDEV) {
+    // The place's folder cannot move at all (an overlay's lower layer holds it): the new copy
+    // replaces what it holds, inside it, under the journal of ManagerContents.h.
+    if (managercontents::Replace(siblings.part, place, renameNames)) return true;
+    files.Remove(part);
+    return false;
+  }
+  if (setAside != 0) {
+    files.Remove(part);
+    return false;
+  }
+  if (renameNames(part, target) != 0) {
+    renameNames(old, target);
+    files.Remove(part);
     return false;
   }
   files.Remove(old);
   return true;
 }
 
+int Installer::RenameNames(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without the no-replace flag: test, then rename.
+  if (SomethingAt(QFile::decodeName(to.c_str()))) return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 bool Installer::restoreManager(const QString& place, const QString& bundleId) {
-  if (place.isEmpty() || bundleId.isEmpty() || SomethingAt(place)) return false;
-  const QString old = managerSiblings(place).old;
+  if (place.isEmpty() || bundleId.isEmpty()) return false;
+  const ManagerSiblings siblings = managerSiblings(place);
+  if ((CompleteManager(siblings.fresh, bundleId) || SomethingAt(siblings.entering)) &&
+      managercontents::Finish(place, RenameNames))
+    return true;
+  if (SomethingAt(place)) return false;
+  const QString old = siblings.old;
   if (!CompleteManager(old, bundleId)) return false;
   return ::rename(QFile::encodeName(old).constData(), QFile::encodeName(place).constData()) == 0;
 }
@@ -177,28 +204,51 @@ std::optional<InstallError> Installer::placeManager(const QString& place) {
   return result.managerError.value_or(InstallError::failed(true));
 }
 
-std::string Installer::managerScript(const QString& from, const QString& place) {
+std::optional<std::string> Installer::managerDigest(const QString& bundle) {
+  const std::optional<QByteArray> list = BundleSignature::listing(bundle);
+  if (!list) return std::nullopt;
+  return brindle::PlacedBundleDigest(list->toStdString());
+}
+
+std::string Installer::managerScript(const QString& from, const QString& place, const std::string& digest) {
   using Tools = brindle::InstallTools;
   const ManagerSiblings siblings = managerSiblings(place);
-  const std::string remove = std::string(Tools::kRemove) + " -rf ";
-  const std::string move = std::string(Tools::kMove) + " -T ";
-  std::string copy = Tools::kCopy;
-  for (const char* option : Tools::kCopyNewOptions) copy += std::string(" ") + option;
-  const std::string parent = QuotedPath(QFileInfo(place).path());
-  const std::string target = QuotedPath(place), part = QuotedPath(siblings.part), old = QuotedPath(siblings.old);
+  const QString parent = QFileInfo(place).path(), name = QFileInfo(place).fileName();
+  const auto here = [](const QString& path) { return QuotedPath("./" + QFileInfo(path).fileName()); };
+  const std::string remove = std::string(Tools::kRemove) + " -rf -- ";
+  const std::string move = std::string(Tools::kMove) + " -T -- ";
+  const std::string target = here(place), old = here(siblings.old), staging = here(siblings.staging);
+  const std::string staged = QuotedPath("./" + QFileInfo(siblings.staging).fileName() + "/" + name);
+  const std::string undo = "{ " + remove + staging + "; exit 1; }";
   // Every user starts the copy at the system's place, so the user who asked for it must not be
-  // able to change it afterwards without a password. The administrator makes it anew (never
-  // keeping the user's ownership, so no moment leaves it theirs), nobody but its owner may write
-  // anywhere in it, and it then takes the owner of the folder it is placed in: root's at the
-  // system's place, the user's own in a folder of the user's.
-  const std::string made = "umask 022 && " + std::string(Tools::kMakeFolders) + " -p " + parent + " && " + remove +
-                           part + " && " + copy + " " + QuotedPath(from) + " " + part + " && " + Tools::kChown +
-                           " -R -h --reference=" + parent + " " + part;
-  // Then the same steps as copyManager: the old copy set aside, the new one renamed in (the old
-  // one back when that fails), then the old one removed.
-  return made + " && " + remove + old + " && { [ ! -e " + target + " ] && [ ! -L " + target + " ] || " + move + target +
-         " " + old + "; } && { " + move + part + " " + target + " || { [ -e " + old + " ] && " + move + old + " " +
-         target + "; false; }; } && " + remove + old + "\n";
+  // able to change it afterwards without a password, nor choose what lands there. The folder is
+  // entered once and named relative to itself from then on. The administrator makes the copy
+  // anew in a folder of its own beside the place that nobody else may enter (place_new: no link
+  // followed, every item root's from the moment it exists, nobody but its owner may write
+  // anywhere in it, no link out of it), and it goes in only when it is the bundle the manager
+  // listed before the prompt: a source that is a link, a link out of the bundle, or a folder of
+  // the source swapped while the copy runs is refused, and what was read meanwhile stays
+  // root's alone until it goes. The copy then takes the owner of the folder it is placed in:
+  // root's at the system's place.
+  const std::vector<std::string> lines = {
+      "umask 022",
+      brindle::PlaceNewFunctionLine(),
+      std::string(Tools::kMakeFolders) + " -p -- " + QuotedPath(parent) + " && cd -P -- " + QuotedPath(parent) +
+          " || exit 1",
+      remove + staging + " && " + Tools::kMakeFolders + " -m 0700 -- " + staging + " || exit 1",
+      std::string(brindle::kPlaceNewFunction) + " " + QuotedPath(from) + " " + staging + " " + QuotedPath(name) + " " +
+          brindle::ShellQuote(digest) + " && " + Tools::kChown + " -R -h --reference=. -- " + staged + " || " + undo,
+      // Then the same steps as copyManager: the old copy set aside, the new one renamed in (the
+      // old one back when that fails), then the old one removed.
+      remove + old + " || " + undo,
+      "if [ -e " + target + " ] || [ -L " + target + " ]; then " + move + target + " " + old + " || " + undo + "; fi",
+      move + staged + " " + target + " || { [ -e " + old + " ] && " + move + old + " " + target + "; " + remove +
+          staging + "; exit 1; }",
+      remove + staging + "; " + remove + old,
+  };
+  std::string script;
+  for (const std::string& line : lines) script += line + "\n";
+  return script;
 }
 
 std::optional<InstallError> Installer::removeManagerAsAdministrator(const QString& place) {
@@ -211,7 +261,8 @@ std::optional<InstallError> Installer::removeManagerAsAdministrator(const QStrin
   try {
     const TempFolder folder(settings.tempBase, "Tarnwick-remove-");
     const AdminScript script = adminscripts::Write(folder.path(), "remove-manager.sh", managerRemovalScript(place));
-    if (runAsAdministrator(script, true) != 0 || SomethingAt(place)) return InstallError::failed(true);
+    if (runAsAdministrator(script, AdminAction::removeManager) != 0 || SomethingAt(place))
+      return InstallError::failed(true);
     return std::nullopt;
   } catch (const InstallError& error) {
     return error;

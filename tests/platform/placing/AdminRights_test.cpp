@@ -1,6 +1,9 @@
 // Scripts run with administrator rights: the shell text they travel in, one prompt for several,
 // and the statuses read back from the output.
+#include "BuildSettings.h"
+#include "main/platform/installer/AdminPrompts.h"
 #include "main/platform/installer/AdminScripts.h"
+#include "main/platform/installer/PolkitPolicy.h"
 #include "tests/platform/placing/PlacingWorld.h"
 
 namespace placing {
@@ -68,7 +71,7 @@ TEST_F(AdminRunTest, OneScriptRunsFromItsTextWithItsPathAsItsName) {
   file.write("exit 0\n");
   file.close();
 
-  EXPECT_EQ(world.installer.runAsAdministrator(written, false), 2);
+  EXPECT_EQ(world.installer.runAsAdministrator(written, AdminAction::install), 2);
   QFile made(target);
   ASSERT_TRUE(made.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(made.readAll()), written.path);
@@ -78,15 +81,15 @@ TEST_F(AdminRunTest, EveryScriptRunsWhateverTheOneBeforeReturned) {
   const std::vector<AdminScript> scripts = {script("exit 1\n", "install-0.sh"),
                                             script("echo noise\nexit 2\n", "install-1.sh"),
                                             script("exit 0\n", "manager.sh")};
-  EXPECT_EQ(world.installer.runAsAdministrator(scripts), (std::vector<std::int32_t>{1, 2, 0}));
+  EXPECT_EQ(world.installer.runAsAdministrator(scripts, AdminAction::install), (std::vector<std::int32_t>{1, 2, 0}));
   const auto requests = world.elevator->requests();
   ASSERT_EQ(requests.size(), 1u) << "one prompt for all";
-  EXPECT_FALSE(requests[0].removing);
+  EXPECT_EQ(requests[0].action, AdminAction::install);
   EXPECT_EQ(requests[0].prompt, "Tarnwick Manager wants to put Tarnwick into Illustrator.");
 }
 
 TEST_F(AdminRunTest, NoScriptsAskNothing) {
-  EXPECT_TRUE(world.installer.runAsAdministrator(std::vector<AdminScript>{}).empty());
+  EXPECT_TRUE(world.installer.runAsAdministrator(std::vector<AdminScript>{}, AdminAction::install).empty());
   EXPECT_TRUE(world.elevator->requests().empty());
 }
 
@@ -102,9 +105,9 @@ TEST_F(AdminRunTest, APromptThatDidNotRunGivesCancelledOrFailed) {
     for (const bool several : {false, true}) {
       try {
         if (several) {
-          world.installer.runAsAdministrator(std::vector<AdminScript>{touching});
+          world.installer.runAsAdministrator(std::vector<AdminScript>{touching}, AdminAction::install);
         } else {
-          world.installer.runAsAdministrator(touching, true);
+          world.installer.runAsAdministrator(touching, AdminAction::remove);
         }
         ADD_FAILURE() << "no error";
       } catch (const InstallError& error) {
@@ -159,7 +162,7 @@ TEST_F(AdminRunTest, APromptsOwnMessageReachesTheLogAndTheErrorWhateverTheOutcom
     world.elevator->answer = c.answer;
     world.elevator->refusal = c.errors;
     try {
-      world.installer.runAsAdministrator(nothing, false);
+      world.installer.runAsAdministrator(nothing, AdminAction::install);
       ADD_FAILURE() << "no error";
     } catch (const InstallError& error) {
       EXPECT_EQ(error, c.error);
@@ -173,14 +176,45 @@ TEST_F(AdminRunTest, APromptsOwnMessageReachesTheLogAndTheErrorWhateverTheOutcom
 
 TEST(PkexecElevator, RunsTheShellFromItsInputUnlessAStarterIsInstalled) {
   const SystemPolkitLock starters;
-  for (const bool removing : {false, true}) {
-    const std::vector<std::string> line = PkexecElevator::commandLine(removing);
+  const struct {
+    AdminAction action;
+    const char* starter;
+  } cases[] = {{AdminAction::install, PkexecElevator::kInstallStarter},
+               {AdminAction::remove, PkexecElevator::kRemoveStarter},
+               {AdminAction::placeManager, PkexecElevator::kPlaceManagerStarter},
+               {AdminAction::removeManager, PkexecElevator::kRemoveManagerStarter}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> line = PkexecElevator::commandLine(c.action);
     ASSERT_EQ(line.size(), 3u);
     EXPECT_EQ(line[0], "/usr/bin/pkexec");
     EXPECT_EQ(line[1], "/bin/sh");
-    const char* starter = removing ? PkexecElevator::kRemoveStarter : PkexecElevator::kInstallStarter;
-    EXPECT_EQ(line[2], QFileInfo::exists(starter) ? starter : "-s");
+    EXPECT_EQ(line[2], QFileInfo::exists(c.starter) ? c.starter : "-s");
   }
+}
+
+// The policy the build writes: each action runs the starter the manager starts pkexec with and
+// asks, in English, what the manager asks; the manager's own copy is asked for as the shared
+// program at the build's place.
+TEST(PolkitPolicy, EachActionRunsItsStarterAndAsksWhatTheManagerAsks) {
+  const std::string policy = polkitpolicy::PolicyText();
+  const std::string folder = QFileInfo(QStringLiteral(TW_SETTING_MANAGER_PLACE)).path().toStdString();
+  for (const AdminAction action :
+       {AdminAction::install, AdminAction::remove, AdminAction::placeManager, AdminAction::removeManager}) {
+    const std::string id = polkitpolicy::ActionId(action);
+    SCOPED_TRACE(id);
+    const std::size_t begin = policy.find("<action id=\"" + id + "\">");
+    ASSERT_NE(begin, std::string::npos) << policy;
+    const std::string block = policy.substr(begin, policy.find("</action>", begin) - begin);
+    const std::string starter = PkexecElevator::starterOf(action);
+    EXPECT_EQ(starter.rfind(std::string(TW_SETTING_STARTERS) + "/", 0), 0u) << starter;
+    EXPECT_NE(block.find("<annotate key=\"org.freedesktop.policykit.exec.argv1\">" + starter + "</annotate>"),
+              std::string::npos)
+        << block;
+    EXPECT_NE(block.find("<message>" + adminprompts::English(action) + "</message>"), std::string::npos) << block;
+    EXPECT_EQ(adminprompts::English(action), adminprompts::Question(action).toStdString());
+  }
+  EXPECT_NE(adminprompts::English(AdminAction::placeManager).find(folder + ", which every user"), std::string::npos);
+  EXPECT_NE(adminprompts::English(AdminAction::removeManager).find(folder + ", which every user"), std::string::npos);
 }
 
 }  // namespace

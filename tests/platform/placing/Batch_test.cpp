@@ -1,5 +1,8 @@
 // Installing into several Illustrators at once, with the manager copy: all plainly, or all
 // behind one prompt, each Illustrator with its own answer.
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "main/platform/installer/DesktopEntry.h"
@@ -197,6 +200,73 @@ TEST_F(BatchTest, AFileSystemWithoutTheExchangeReplacesTheManagerInTwoRenames) {
   EXPECT_FALSE(world.installer.placeMany({}, managerPlace(), {}).managerPlaced);
   EXPECT_EQ(ManagerFile(managerPlace()), "old");
   EXPECT_EQ(siblings(), QStringList{"Tarnwick Manager.app"});
+}
+
+// An overlay whose lower layer holds the place: neither the exchange nor a rename can move its
+// folder. The new copy replaces what the folder holds, inside it, and nothing stays beside it.
+TEST_F(BatchTest, APlaceWhoseFolderCannotMoveTakesTheNewCopyInsideIt) {
+  const std::string place = managerPlace().toStdString();
+  realtrees::WriteFile(place + "/Contents/MacOS/Tarnwick Manager", "old", 0755);
+  realtrees::WriteFile(place + "/Contents/Resources/only-old.txt", "old");
+  struct stat before {};
+  ASSERT_EQ(::stat(place.c_str(), &before), 0);
+  world.installer.exchangeNames = [](const std::string&, const std::string&) { return EXDEV; };
+  world.installer.renameNames = [place](const std::string& from, const std::string& to) {
+    return from == place || to == place ? EXDEV : Installer::RenameNames(from, to);
+  };
+
+  EXPECT_TRUE(world.installer.placeMany({}, managerPlace(), {}).managerPlaced);
+  EXPECT_EQ(ManagerFile(managerPlace()), "new");
+  EXPECT_FALSE(QFileInfo::exists(managerPlace() + "/Contents/Resources/only-old.txt"));
+  EXPECT_EQ(QDir(managerFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"Tarnwick Manager.app"});
+  struct stat after {};
+  ASSERT_EQ(::stat(place.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the same folder";
+}
+
+// The same on a real overlay whose lower layer holds the place, with the user's rights and behind
+// the prompt.
+class Overlay {
+ public:
+  explicit Overlay(const realtrees::TempRoot& root) : merged_(root / "merged") {
+    for (const char* folder : {"lower", "upper", "work", "merged"}) ::mkdir((root / folder).c_str(), 0755);
+    lower_ = root / "lower";
+    const std::string options = "lowerdir=" + lower_ + ",upperdir=" + (root / "upper") + ",workdir=" + (root / "work");
+    mounted_ = ::mount("overlay", merged_.c_str(), "overlay", 0, options.c_str()) == 0;
+  }
+  ~Overlay() {
+    if (mounted_) ::umount2(merged_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  const std::string& lower() const { return lower_; }
+  const std::string& merged() const { return merged_; }
+
+ private:
+  std::string lower_, merged_;
+  bool mounted_ = false;
+};
+
+TEST_F(BatchTest, OnAnOverlayWhoseLowerLayerHoldsThePlaceTheUpdateLands) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount an overlay";
+  for (const bool elevated : {false, true}) {
+    SCOPED_TRACE(elevated ? "behind the prompt" : "with the user's rights");
+    realtrees::TempRoot root;
+    ::mkdir((root / "lower").c_str(), 0755);
+    realtrees::WriteFile(root / "lower/Tarnwick Manager.app/Contents/MacOS/Tarnwick Manager", "old", 0755);
+    trees::MakeIllustratorApp(Q(root / "lower/Tarnwick Manager.app"), {{"CFBundleIdentifier", "app.tarnwick.manager"},
+                                                                       {"CFBundleExecutable", "Tarnwick Manager"}});
+    const Overlay overlay(root);
+    if (!overlay.mounted()) GTEST_SKIP() << "no overlay can be mounted here";
+    const QString place = Q(overlay.merged() + "/Tarnwick Manager.app");
+    ASSERT_EQ(ManagerFile(place), "old");
+    if (elevated) world.access->lock(Q(overlay.merged()));
+
+    EXPECT_TRUE(world.installer.placeMany({}, place, {}).managerPlaced);
+    EXPECT_EQ(ManagerFile(place), "new");
+    EXPECT_EQ(QDir(Q(overlay.merged())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Tarnwick Manager.app"});
+  }
 }
 
 TEST_F(BatchTest, NothingToDoAsksNothing) {

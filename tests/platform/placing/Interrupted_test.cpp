@@ -185,8 +185,12 @@ QString MakeManagerCopy(const QString& app, const QString& version) {
 // The manager's copy replaced, cut off at each step in turn, then the start's look at its place:
 // a whole manager, old or new, is always in the place afterwards.
 TEST_F(InterruptedTest, AManagerCopyCutOffAtAnyStepLeavesAWholeManagerInItsPlace) {
-  for (const bool elevated : {false, true}) {
-    SCOPED_TRACE(elevated ? "behind the prompt" : "with the user's rights");
+  enum class Way { plain, elevated, immovable };
+  for (const Way way : {Way::plain, Way::elevated, Way::immovable}) {
+    const bool elevated = way == Way::elevated;
+    SCOPED_TRACE(elevated                ? "behind the prompt"
+                 : way == Way::immovable ? "in a folder neither exchange nor rename can move"
+                                         : "with the user's rights");
     int step = 1;
     for (; step < 2000; ++step) {
       SCOPED_TRACE("killed at step " + std::to_string(step));
@@ -195,6 +199,12 @@ TEST_F(InterruptedTest, AManagerCopyCutOffAtAnyStepLeavesAWholeManagerInItsPlace
       MakeManagerCopy(place, "1.0.0");
       world.installer.managerBundle = MakeManagerCopy(Q(world.root / "new/Tarnwick Manager.app"), "2.0.0");
       if (elevated) world.access->lock(Q(world.root / "opt"));
+      if (way == Way::immovable) {
+        world.installer.exchangeNames = [](const std::string&, const std::string&) { return EXDEV; };
+        world.installer.renameNames = [place = place.toStdString()](const std::string& from, const std::string& to) {
+          return from == place || to == place ? EXDEV : Installer::RenameNames(from, to);
+        };
+      }
 
       const TracedRun run = RunKilledAt(step, [&] { return !world.installer.placeManager(place); });
       Installer::restoreManager(place, "app.tarnwick.manager");

@@ -3,8 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <grp.h>
+#include <signal.h>
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include <QTemporaryDir>
 
@@ -139,6 +146,20 @@ TEST_F(ManagerPlacementTest, PlacedThroughTheAdministratorItIsTheFoldersOwnersAn
   EXPECT_EQ(QFileInfo(place + "/Contents/Resources/program").symLinkTarget(), program);
 }
 
+// A self-update's one prompt says what it is for: the program every user starts, not Illustrator.
+TEST_F(ManagerPlacementTest, TheAdministratorIsAskedForTheSharedProgramItself) {
+  const QString folder = Q(world.root / "opt/tarnwick-manager");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  world.access->lock(folder);
+  ASSERT_FALSE(world.installer.placeManager(folder + "/Tarnwick Manager.app").has_value());
+  const auto requests = world.elevator->requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].action, AdminAction::placeManager);
+  EXPECT_EQ(requests[0].prompt,
+            "Tarnwick Manager wants to install or replace the shared Tarnwick Manager program in "
+            "/opt/tarnwick-manager, which every user of this computer starts.");
+}
+
 TEST_F(ManagerPlacementTest, PlacedPlainlyIntoTheUsersOwnFolderItStaysTheUsers) {
   const QString folder = Q(shared / "home/Applications");
   const QString place = folder + "/Tarnwick Manager.app";
@@ -158,6 +179,139 @@ QString ManagerApp(const QString& path) {
       path, {{"CFBundleIdentifier", "app.tarnwick.manager"}, {"CFBundleExecutable", "Tarnwick Manager"}});
 }
 
+// The administrator's shell run between two hooks: what the user does once the manager has listed
+// the bundle and the prompt is up, and what ends when the script is done.
+class HookedElevator final : public Elevator {
+ public:
+  ElevatedRun run(const std::string& command, const QString& prompt, AdminAction action) override {
+    if (before) before();
+    const ElevatedRun ran = shell.run(command, prompt, action);
+    if (after) after();
+    return ran;
+  }
+  std::function<void()> before, after;
+  ShellElevator shell;
+};
+
+// Names in the folder of the place, hidden ones included, joined by "|".
+std::string Entries(const QString& folder) {
+  return QDir(folder)
+      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+      .join('|')
+      .toStdString();
+}
+
+// A manager for a user to hand to the administrator's placement, and an old copy at a place in a
+// folder the user may not write. What the user changes is done before the manager lists the
+// bundle, or between the listing and the script.
+class ManagerChangedTest : public ManagerPlacementTest {
+ protected:
+  ManagerChangedTest() {
+    realtrees::WriteFile(outside.toStdString(), "the user's own");
+    ManagerApp(place);
+    realtrees::WriteFile((place + "/Contents/MacOS/Tarnwick Manager").toStdString(), "old", 0755);
+    world.access->lock(folder);
+    world.installer.elevator = hooked;
+  }
+
+  const QString folder = Q(world.root / "opt/tarnwick-manager");
+  const QString place = folder + "/Tarnwick Manager.app";
+  const QString outside = Q(shared / "outside.txt");
+  std::shared_ptr<HookedElevator> hooked = std::make_shared<HookedElevator>();
+};
+
+TEST_F(ManagerChangedTest, ASourceThatIsALinkOrLeadsOutOfTheBundleIsRefusedAndThePlaceKeepsItsCopy) {
+  const QString real = Q(shared / "real/Tarnwick Manager.app");
+  ASSERT_TRUE(QDir().mkpath(Q(shared / "real")));
+  const std::function<void()> changes[] = {
+      [&] {
+        ASSERT_EQ(::rename(QFile::encodeName(source).constData(), QFile::encodeName(real).constData()), 0);
+        ASSERT_TRUE(QFile::link(real, source));
+      },
+      [&] { ASSERT_TRUE(QFile::link(outside, source + "/Contents/Resources/outside.txt")); },
+      [&] { ASSERT_TRUE(QFile::link("../../..", source + "/Contents/Resources/up")); },
+      [&] { realtrees::WriteFile((source + "/Contents/MacOS/Tarnwick Manager").toStdString(), "changed", 0755); },
+  };
+  const realtrees::Snapshot before = realtrees::TakeSnapshot(folder.toStdString());
+  for (const bool afterListing : {false, true}) {
+    for (std::size_t n = 0; n < std::size(changes); ++n) {
+      // The text only changes what the bundle lists; before the listing it is simply the bundle.
+      if (!afterListing && n == 3) continue;
+      SCOPED_TRACE((afterListing ? "after the listing, change " : "before the listing, change ") + std::to_string(n));
+      const std::size_t prompts = hooked->shell.requests().size();
+      hooked->before = afterListing ? changes[n] : std::function<void()>();
+      if (!afterListing) changes[n]();
+      const std::optional<InstallError> error = world.installer.placeManager(place);
+      ASSERT_TRUE(error);
+      EXPECT_EQ(error->kind(), InstallError::Kind::failed);
+      EXPECT_EQ(hooked->shell.requests().size(), prompts + (afterListing ? 1 : 0));
+      EXPECT_EQ(realtrees::TakeSnapshot(folder.toStdString()), before);
+      EXPECT_EQ(Entries(folder), "Tarnwick Manager.app");
+      // The bundle as it was, for the next change.
+      QFile::remove(source);
+      if (QFileInfo(real).isDir()) ::rename(QFile::encodeName(real).constData(), QFile::encodeName(source).constData());
+      QFile::remove(source + "/Contents/Resources/outside.txt");
+      QFile::remove(source + "/Contents/Resources/up");
+      realtrees::WriteFile((source + "/Contents/MacOS/Tarnwick Manager").toStdString(), "new", 04777);
+    }
+  }
+  hooked->before = nullptr;
+  ASSERT_FALSE(world.installer.placeManager(place).has_value()) << "the bundle as it was goes in";
+  EXPECT_EQ(Entries(folder), "Tarnwick Manager.app");
+  std::ifstream program((place + "/Contents/MacOS/Tarnwick Manager").toStdString());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(program), {}), "new");
+}
+
+// While the administrator copies, the user swaps a folder of the bundle for a link to a folder
+// only root may read, again and again. Each placement is refused or places the bundle as it was
+// listed, and nothing of root's folder reaches the place.
+TEST_F(ManagerChangedTest, AFolderSwappedForALinkDuringTheCopyNeverBringsAnythingElseToThePlace) {
+  if (!asRoot) GTEST_SKIP() << "needs root to copy for another user";
+  const std::string secret = shared / "root-only";
+  realtrees::WriteFile(secret + "/note.txt", "root's secret", 0644);
+  realtrees::WriteFile(secret + "/secret.txt", "root's secret", 0644);
+  ASSERT_EQ(::chmod(secret.c_str(), 0700), 0);
+  for (int n = 0; n < 40; ++n)
+    realtrees::WriteFile((source + "/Contents/Resources/item" + QString::number(n)).toStdString(), "item");
+  realtrees::GiveTree(source.toStdString(), testsupport::kOtherUser, testsupport::kOtherGroup);
+
+  ASSERT_FALSE(world.installer.placeManager(place).has_value());
+  const realtrees::Snapshot listed = realtrees::TakeSnapshot(place.toStdString());
+
+  const std::string resources = (source + "/Contents/Resources").toStdString(), aside = resources + ".real";
+  pid_t racer = -1;
+  hooked->before = [&] {
+    racer = ::fork();
+    if (racer != 0) return;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(testsupport::kOtherGroup) != 0 ||
+        ::setuid(testsupport::kOtherUser) != 0)
+      ::_exit(90);
+    for (;;) {
+      ::rename(resources.c_str(), aside.c_str());
+      ::symlink(secret.c_str(), resources.c_str());
+      ::usleep(50);
+      ::unlink(resources.c_str());
+      ::rename(aside.c_str(), resources.c_str());
+    }
+  };
+  hooked->after = [&] {
+    ::kill(racer, SIGKILL);
+    ::waitpid(racer, nullptr, 0);
+    struct stat info {};
+    if (::lstat(resources.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) ::unlink(resources.c_str());
+    ::rename(aside.c_str(), resources.c_str());
+  };
+  int placed = 0;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    const bool ok = !world.installer.placeManager(place).has_value();
+    placed += ok ? 1 : 0;
+    EXPECT_EQ(realtrees::TakeSnapshot(place.toStdString()), listed) << "placed: " << ok;
+    EXPECT_EQ(Entries(folder), "Tarnwick Manager.app");
+  }
+  std::printf("%d of 8 placements went in while the user raced them\n", placed);
+}
+
 // The manager's copy in a folder the user may not write goes through the administrator's script:
 // the application at the place and nothing else, whatever the folder is called.
 TEST(ManagerRemoval, TheAdministratorRemovesTheApplicationButNothingItsLinksLeadTo) {
@@ -174,7 +328,10 @@ TEST(ManagerRemoval, TheAdministratorRemovesTheApplicationButNothingItsLinksLead
 
   EXPECT_EQ(world.installer.removeManagerAsAdministrator(place), std::nullopt);
   ASSERT_EQ(world.elevator->requests().size(), 1u);
-  EXPECT_TRUE(world.elevator->requests()[0].removing);
+  EXPECT_EQ(world.elevator->requests()[0].action, AdminAction::removeManager);
+  EXPECT_EQ(world.elevator->requests()[0].prompt,
+            "Tarnwick Manager wants to remove the shared Tarnwick Manager program from /opt/tarnwick-manager, which "
+            "every user of this computer starts.");
   EXPECT_FALSE(Exists(place));
   EXPECT_TRUE(Exists(folder + "/Other.app"));
   EXPECT_EQ(realtrees::TakeSnapshot(outside), before);

@@ -59,7 +59,7 @@ TEST_F(PlacingTest, AnUnwritableFolderRunsTheFacadeScriptBehindTheInstallPrompt)
   EXPECT_EQ(LabelOf(world.backup(app.name) + "/1/Tarnwick.aip"), "old");
   const auto requests = world.elevator->requests();
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_FALSE(requests[0].removing);
+  EXPECT_EQ(requests[0].action, AdminAction::install);
   EXPECT_EQ(requests[0].prompt, "Tarnwick Manager wants to put Tarnwick into Illustrator.");
   // The script's text travels in the command; the file beside it is only its name.
   EXPECT_TRUE(QFileInfo::exists(build.folder + "/install.sh"));
@@ -161,9 +161,9 @@ TEST_F(PlacingTest, ABuildChangedWhileThePromptIsUpNeverLands) {
   struct ChangingFirst final : Elevator {
     std::function<void()> change;
     std::shared_ptr<Elevator> then;
-    ElevatedRun run(const std::string& command, const QString& prompt, bool removing) override {
+    ElevatedRun run(const std::string& command, const QString& prompt, AdminAction action) override {
       change();
-      return then->run(command, prompt, removing);
+      return then->run(command, prompt, action);
     }
   };
   const IllustratorApp app = world.illustrator("2026");
@@ -218,7 +218,7 @@ TEST_F(PlacingTest, RemovalMovesEveryOwnCopyIntoTheBackupAndForgetsTheRecord) {
   EXPECT_EQ(LabelOf(world.backup(app.name) + "/1/Tarnwick.aip"), "third");
   const auto requests = world.elevator->requests();
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_TRUE(requests[0].removing);
+  EXPECT_EQ(requests[0].action, AdminAction::remove);
   EXPECT_EQ(requests[0].prompt, Q(TWManagerCore::removePasswordPromptReason()));
   EXPECT_TRUE(QDir(Q(world.root / "tmp") + QString("/tarnwick-%1").arg(::getuid()))
                   .entryList({"Tarnwick-remove-*"}, QDir::Dirs)

@@ -257,8 +257,8 @@ class PolkitWorld {
 
 // One elevated run as the unprivileged user, in a child process. With an agent, the agent is
 // registered for that child before it asks.
-ElevatedRun RunAsUser(const passwd& user, const std::string& command, bool removing, PolkitWorld* agentWorld = nullptr,
-                      DismissingAgent* agent = nullptr) {
+ElevatedRun RunAsUser(const passwd& user, const std::string& command, AdminAction action,
+                      PolkitWorld* agentWorld = nullptr, DismissingAgent* agent = nullptr) {
   int result[2], go[2];
   if (::pipe(result) != 0 || ::pipe(go) != 0) return {};
   const pid_t child = ::fork();
@@ -268,7 +268,7 @@ ElevatedRun RunAsUser(const passwd& user, const std::string& command, bool remov
     char byte = 0;
     const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 && ::setuid(user.pw_uid) == 0;
     if (!dropped || ::read(go[0], &byte, 1) != 1 || ::chdir("/") != 0) ::_exit(1);
-    const ElevatedRun run = PkexecElevator().run(command, QString(), removing);
+    const ElevatedRun run = PkexecElevator().run(command, QString(), action);
     const std::string text = std::to_string(static_cast<int>(run.outcome)) + "\n" + std::to_string(run.output.size()) +
                              "\n" + run.output + run.errors;
     for (std::size_t done = 0; done < text.size();) {
@@ -345,8 +345,9 @@ TEST(RealPolkit, GrantedPlacesAndRemovesRefusedAndDismissedChangeNothing) {
   PolkitWorld world;
   ASSERT_TRUE(world.ready()) << world.why();
   // pkexec runs the starters the action names, so the prompt shows the action's own texts.
-  EXPECT_EQ(PkexecElevator::commandLine(false).back(), PkexecElevator::kInstallStarter);
-  EXPECT_EQ(PkexecElevator::commandLine(true).back(), PkexecElevator::kRemoveStarter);
+  for (const AdminAction action :
+       {AdminAction::install, AdminAction::remove, AdminAction::placeManager, AdminAction::removeManager})
+    EXPECT_EQ(PkexecElevator::commandLine(action).back(), PkexecElevator::starterOf(action));
 
   // A root-owned plug-ins folder; the build and the support folder are the user's.
   realtrees::TempRoot root;
@@ -370,7 +371,7 @@ TEST(RealPolkit, GrantedPlacesAndRemovesRefusedAndDismissedChangeNothing) {
   {
     SCOPED_TRACE("refused");
     world.answer("no");
-    const ElevatedRun run = RunAsUser(user, installCommand, false);
+    const ElevatedRun run = RunAsUser(user, installCommand, AdminAction::install);
     EXPECT_EQ(run.outcome, Outcome::failed);
     EXPECT_NE(run.errors.find("Not authorized"), std::string::npos) << run.errors;
     EXPECT_EQ(realtrees::TakeSnapshot(root.path()), before);
@@ -379,7 +380,7 @@ TEST(RealPolkit, GrantedPlacesAndRemovesRefusedAndDismissedChangeNothing) {
     SCOPED_TRACE("dismissed");
     world.answer("ask");
     DismissingAgent agent;
-    const ElevatedRun run = RunAsUser(user, installCommand, false, &world, &agent);
+    const ElevatedRun run = RunAsUser(user, installCommand, AdminAction::install, &world, &agent);
     EXPECT_EQ(run.outcome, Outcome::cancelled) << run.errors;
     EXPECT_EQ(agent.asked, 1);
     EXPECT_EQ(realtrees::TakeSnapshot(root.path()), before);
@@ -387,7 +388,7 @@ TEST(RealPolkit, GrantedPlacesAndRemovesRefusedAndDismissedChangeNothing) {
   world.answer("yes");
   {
     SCOPED_TRACE("granted install");
-    const ElevatedRun run = RunAsUser(user, installCommand, false);
+    const ElevatedRun run = RunAsUser(user, installCommand, AdminAction::install);
     ASSERT_EQ(run.outcome, Outcome::ran) << run.errors;
     EXPECT_EQ(adminscripts::LastStatus(run.output), 0) << run.output << run.errors;
     EXPECT_EQ(realtrees::Below(realtrees::TakeSnapshot(root.path()), "Plug-ins/Tarnwick.aip"),
@@ -399,7 +400,7 @@ TEST(RealPolkit, GrantedPlacesAndRemovesRefusedAndDismissedChangeNothing) {
     brindle::InstallPlan remove = brindle::PlanRemove({installed}, backup);
     remove.owner = kUser;
     remove.ownerFolder = home + "/Backup";
-    const ElevatedRun run = RunAsUser(user, CommandFor(remove, scripts), true);
+    const ElevatedRun run = RunAsUser(user, CommandFor(remove, scripts), AdminAction::remove);
     ASSERT_EQ(run.outcome, Outcome::ran) << run.errors;
     EXPECT_EQ(adminscripts::LastStatus(run.output), 0) << run.output << run.errors;
     EXPECT_FALSE(fs::exists(fs::symlink_status(installed)));

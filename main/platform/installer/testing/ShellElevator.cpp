@@ -1,12 +1,12 @@
 #include "main/platform/installer/testing/ShellElevator.h"
 
-ElevatedRun ShellElevator::run(const std::string& command, const QString& prompt, bool removing) {
+ElevatedRun ShellElevator::run(const std::string& command, const QString& prompt, AdminAction action) {
   ElevatedRun::Outcome outcome;
   std::optional<std::size_t> lines;
   std::string errors;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    requests_.push_back({command, prompt, removing});
+    requests_.push_back({command, prompt, action});
     outcome = answer;
     lines = keptLines;
     errors = refusal;

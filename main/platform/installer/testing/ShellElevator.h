@@ -13,10 +13,10 @@ class ShellElevator final : public Elevator {
   struct Request {
     std::string command;
     QString prompt;
-    bool removing = false;
+    AdminAction action = AdminAction::install;
   };
 
-  ElevatedRun run(const std::string& command, const QString& prompt, bool removing) override;
+  ElevatedRun run(const std::string& command, const QString& prompt, AdminAction action) override;
   std::vector<Request> requests() const;
 
   // What the next prompts answer: ran runs the command.
