@@ -207,7 +207,7 @@ TEST(RemoveEverything, TheManagersCopyBehindALinkedFolderGoesThroughTheRemovalPr
   w.state->removalChoiceConfirm();
   ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
   ASSERT_EQ(w.elevator->requests().size(), 1u);
-  EXPECT_TRUE(w.elevator->requests()[0].removing);
+  EXPECT_EQ(w.elevator->requests()[0].action, AdminAction::removeManager);
   for (const std::string& trashed : w.world.desktop->trashed()) {
     EXPECT_NE(PlaceOf(QString::fromStdString(trashed)), manager) << trashed;
   }
