@@ -1,8 +1,9 @@
 // Background work of the manager state: the work runs off the main thread, touching only what it
-// was given, and its result comes back on the context object's thread. When the context is gone by
-// then, the result is dropped.
+// was given, and its result comes back on the main thread, where the context object lives. When
+// the context is gone by then, the result is dropped.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
@@ -12,9 +13,12 @@
 
 #include "main/platform/threads/HandOff.h"
 
-// The work on one of the pool's threads, then done with its result on the context's thread. The
-// pool's thread posts the result to the context itself, so nothing but our own callables crosses
-// threads. The work catches what it expects: an exception leaving it ends the program.
+// The work on one of the pool's threads, then done with its result on the main thread while the
+// context (a main-thread object) still exists. The pool's thread posts the result to the
+// application object, and the context is looked at on the main thread only: the main thread may
+// delete the context at any moment, and a pool thread that looked at it or posted to it meanwhile
+// would reach an object half torn down. Nothing but our own callables crosses threads. The work
+// catches what it expects: an exception leaving it ends the program.
 template <class Work, class Done>
 void inPool(QThreadPool* pool, QObject* context, Work&& work, Done&& done) {
   using Result = std::invoke_result_t<std::decay_t<Work>&>;
@@ -24,12 +28,19 @@ void inPool(QThreadPool* pool, QObject* context, Work&& work, Done&& done) {
       handOff, [handOff, target, work = std::forward<Work>(work), done = std::forward<Done>(done)]() mutable {
         if constexpr (std::is_void_v<Result>) {
           work();
-          QMetaObject::invokeMethod(target, handedOver(handOff, std::move(done)), Qt::QueuedConnection);
+          QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                    handedOver(handOff,
+                                               [target, done = std::move(done)]() mutable {
+                                                 if (target) done();
+                                               }),
+                                    Qt::QueuedConnection);
         } else {
-          QMetaObject::invokeMethod(
-              target,
-              handedOver(handOff, [done = std::move(done), result = work()]() mutable { done(std::as_const(result)); }),
-              Qt::QueuedConnection);
+          QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                    handedOver(handOff,
+                                               [target, done = std::move(done), result = work()]() mutable {
+                                                 if (target) done(std::as_const(result));
+                                               }),
+                                    Qt::QueuedConnection);
         }
       }));
 }
