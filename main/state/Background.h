@@ -3,15 +3,23 @@
 // the context is gone by then, the result is dropped.
 #pragma once
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
+
+#include <functional>
 
 #include <type_traits>
 #include <utility>
 
 #include "main/platform/threads/HandOff.h"
+
+// The application object, on the main thread, takes the results. Work may end after the
+// application has gone (a wait on the long-wait pool, which nothing waits for at the end): `post`
+// runs with the application object while it takes results, under a lock its end waits for, and
+// not at all once it has gone.
+void openMainThreadMailbox();
+void handToMainThread(const std::function<void(QObject* mailbox)>& post);
 
 // The work on one of the pool's threads, then done with its result on the main thread while the
 // context (a main-thread object) still exists. The pool's thread posts the result to the
@@ -22,27 +30,33 @@
 template <class Work, class Done>
 void inPool(QThreadPool* pool, QObject* context, Work&& work, Done&& done) {
   using Result = std::invoke_result_t<std::decay_t<Work>&>;
+  openMainThreadMailbox();
   const HandOff handOff;
   QPointer<QObject> target(context);
-  pool->start(handedOver(
-      handOff, [handOff, target, work = std::forward<Work>(work), done = std::forward<Done>(done)]() mutable {
-        if constexpr (std::is_void_v<Result>) {
-          work();
-          QMetaObject::invokeMethod(QCoreApplication::instance(),
-                                    handedOver(handOff,
-                                               [target, done = std::move(done)]() mutable {
-                                                 if (target) done();
-                                               }),
-                                    Qt::QueuedConnection);
-        } else {
-          QMetaObject::invokeMethod(QCoreApplication::instance(),
-                                    handedOver(handOff,
-                                               [target, done = std::move(done), result = work()]() mutable {
-                                                 if (target) done(std::as_const(result));
-                                               }),
-                                    Qt::QueuedConnection);
-        }
-      }));
+  pool->start(handedOver(handOff, [handOff, target, work = std::forward<Work>(work),
+                                   done = std::forward<Done>(done)]() mutable {
+    if constexpr (std::is_void_v<Result>) {
+      work();
+      handToMainThread([&](QObject* mailbox) {
+        QMetaObject::invokeMethod(mailbox,
+                                  handedOver(handOff,
+                                             [target, done = std::move(done)]() mutable {
+                                               if (target) done();
+                                             }),
+                                  Qt::QueuedConnection);
+      });
+    } else {
+      auto answer = work();
+      handToMainThread([&](QObject* mailbox) {
+        QMetaObject::invokeMethod(mailbox,
+                                  handedOver(handOff,
+                                             [target, done = std::move(done), result = std::move(answer)]() mutable {
+                                               if (target) done(std::as_const(result));
+                                             }),
+                                  Qt::QueuedConnection);
+      });
+    }
+  }));
 }
 
 // Work that ends soon and waits for no other background work (a service request, a download):
