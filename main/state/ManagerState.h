@@ -104,6 +104,9 @@ class ManagerState : public QObject {
   // The launch's look at the running programs is out: the rows are read once it is back, and
   // until then nothing is said about them (not even that there are none).
   TW_PUBLISHED(bool, rowsPending, setRowsPending, false);
+  // The launch's refresh and release fetch are out: their answer (or their failure, offline) is
+  // not in yet.
+  TW_PUBLISHED(bool, launchAnswerPending, setLaunchAnswerPending, false);
   // An answer of the service has come back and waits for its turn on the main thread.
   bool answerInHand() const { return answersInHand_->load() > 0; }
   TW_PUBLISHED(std::optional<TWNoIllustratorView>, noIllustrator, setNoIllustrator);

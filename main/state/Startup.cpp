@@ -37,7 +37,14 @@ void ManagerState::started() {
   // back by the time the window shows (no connection, say) is in its first frame. The window shown
   // in this turn reads nothing again and sends no second refresh.
   startingThisTurn_ = true;
-  refreshIfDue(true);
+  setLaunchAnswerPending(true);
+  lastRefresh_ = now();
+  refresh([self](const QString&) {
+    if (!self) return;
+    self->fetchRelease([self] {
+      if (self) self->setLaunchAnswerPending(false);
+    });
+  });
   QTimer::singleShot(0, this, [this] {
     startingThisTurn_ = false;
     finishSwitch();

@@ -27,6 +27,7 @@
 #include "main/platform/seams/testing/FakeNotifier.h"
 #include "main/platform/seams/testing/MemoryDefaults.h"
 #include "main/platform/seams/testing/ScaledClock.h"
+#include "main/state/Background.h"
 #include "main/state/ManagerState.h"
 #include "support/FacadeFolder.h"
 #include "support/service/TestService.h"
@@ -100,6 +101,9 @@ class StateWorld {
     QFile::setPermissions(qpath("Tarnwick"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(service.start()) << service.error();
   }
+  // The state's waits on the long-wait pool (a browser's callback, once its listener closed with
+  // the state) end before the world they use goes, and before the program can end under them.
+  ~StateWorld() { longWaitPool().waitForDone(20000); }
 
   std::string path(const std::string& name) const { return root.path().toStdString() + "/" + name; }
   QString qpath(const std::string& name) const { return QString::fromStdString(path(name)); }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -165,7 +166,13 @@ Confirmation chosen(const QMessageBox& box) {
   return clicked && clicked->property(kConfirmsProperty).toBool() ? Confirmation::confirm : Confirmation::cancel;
 }
 
-Confirmation ask(QMessageBox& box) {
-  box.exec();
-  return chosen(box);
+Confirmation ask(std::unique_ptr<QMessageBox> box) {
+  // While it is open a box with a parent is that parent's alone.
+  std::unique_ptr<QMessageBox> own = box->parent() ? nullptr : std::move(box);
+  const QPointer<QMessageBox> open = own ? own.get() : box.release();
+  open->exec();
+  if (!open) return Confirmation::cancel;
+  const Confirmation answer = chosen(*open);
+  if (!own) delete open.data();
+  return answer;
 }

@@ -19,8 +19,12 @@ struct DestructiveQuestion {
   QString confirm;   // the destructive choice's label
 };
 
+// The box is the caller's until it is asked.
 std::unique_ptr<QMessageBox> destructiveAlert(const DestructiveQuestion& asked, QWidget* parent = nullptr);
 // The choice made in an alert that has closed: confirm only through the destructive button.
 Confirmation chosen(const QMessageBox& box);
-// Shows the alert until it is answered.
-Confirmation ask(QMessageBox& box);
+// Shows the alert until it is answered, then deletes it. While it is open a box with a parent
+// belongs to that parent alone: when the parent goes meanwhile (its screen replaced), the box goes
+// with it and the answer is cancel. Whoever asked checks that it and what it asked about are still
+// there before acting on a confirm.
+Confirmation ask(std::unique_ptr<QMessageBox> box);

@@ -1,9 +1,12 @@
 #include "main/design/row/IllustratorRowView.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 #include "facade/TWManagerCore.h"
 #include "main/design/alerts/Alert.h"
@@ -86,7 +89,7 @@ std::unique_ptr<QMessageBox> removeAlert(const ManagerState& state, const RowSta
 IllustratorRowView::IllustratorRowView(ManagerState& state, RowState row, bool highlighted, bool signedOut,
                                        QWidget* parent)
     : QWidget(parent), state_(state), row_(std::move(row)), highlighted_(highlighted), signedOut_(signedOut) {
-  askRemove = [this](const RowState& asked) { return ask(*removeAlert(state_, asked, this)) == Confirmation::confirm; };
+  askRemove = [this](const RowState& asked) { return ask(removeAlert(state_, asked, this)) == Confirmation::confirm; };
   readAs(this, ReadAs::group);
   column_ = new QVBoxLayout(this);
   column_->setContentsMargins(0, 0, 0, 0);
@@ -127,7 +130,7 @@ IllustratorRowView::IllustratorRowView(ManagerState& state, RowState row, bool h
   column_->addWidget(main);
   connect(reinstall_, &QAbstractButton::clicked, this, [this] { state_.reinstall(row_); });
   connect(remove_, &QAbstractButton::clicked, this, [this] {
-    if (askRemove(row_)) state_.remove(row_);
+    if (removeConfirmed()) state_.remove(row_);
   });
   connect(primary_, &QAbstractButton::clicked, this, &IllustratorRowView::runAction);
   new StateWatch(state_, this, [this] { refresh(); });
@@ -146,8 +149,22 @@ void IllustratorRowView::runAction() {
 }
 
 void IllustratorRowView::tryAgain() {
-  if (state_.rowJob(row_.id()) == ManagerState::RowJob::remove && !askRemove(row_)) return;
+  if (state_.rowJob(row_.id()) == ManagerState::RowJob::remove && !removeConfirmed()) return;
   state_.retryRow(row_);
+}
+
+bool IllustratorRowView::removeConfirmed() {
+  const QPointer<IllustratorRowView> self = this;
+  const ManagerState& state = state_;
+  const Screen screen = state.screen();
+  // Copies: the view may go while the question is open.
+  const RowState asked = row_;
+  const QString id = asked.id();
+  const std::function<bool(const RowState&)> question = askRemove;
+  if (!question(asked) || !self) return false;
+  const QList<RowState>& rows = state.rows();
+  return state.screen() == screen &&
+         std::any_of(rows.begin(), rows.end(), [&id](const RowState& row) { return row.id() == id; });
 }
 
 void IllustratorRowView::refresh() {

@@ -51,6 +51,9 @@ class IllustratorRowView : public QWidget {
   void rebuildExtraCopy();
   void runAction();
   void tryAgain();
+  // Asks before removing; true only when the removal was chosen and this view, its screen and its
+  // row are all still there. Nothing of the view is touched once it is gone.
+  bool removeConfirmed();
   void describe(const QString& status);
   void parkFocus();
   void restoreFocus();

@@ -1,6 +1,7 @@
 #include "main/design/signout/SignOut.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "facade/TWManagerCore.h"
@@ -17,7 +18,12 @@ std::unique_ptr<QMessageBox> signOutAlert(const ManagerState& state, QWidget* pa
 }
 
 void confirmSignOut(ManagerState& state, QWidget* parent) {
-  if (ask(*signOutAlert(state, parent)) == Confirmation::confirm) state.signOut(false);
+  const QPointer<QWidget> asker = parent;
+  const Screen screen = state.screen();
+  if (ask(signOutAlert(state, parent)) != Confirmation::confirm) return;
+  // A confirm counts only on the screen it was asked on, from a view still there, while signed in.
+  if ((parent != nullptr && !asker) || state.screen() != screen || !state.signedIn()) return;
+  state.signOut(false);
 }
 
 SignOutChoiceCard::SignOutChoiceCard(ManagerState& state, QWidget* parent) : QWidget(parent), state_(state) {

@@ -10,7 +10,7 @@ class QMessageBox;
 
 // The question: the sign-out button first, destructive and never on Return; Cancel on Return.
 std::unique_ptr<QMessageBox> signOutAlert(const ManagerState& state, QWidget* parent = nullptr);
-// Asks, then signs out when the sign-out was chosen.
+// Asks, then signs out when the sign-out was chosen on the screen it was asked on.
 void confirmSignOut(ManagerState& state, QWidget* parent = nullptr);
 
 class StateCard;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "facade/TWManagerCore.h"
 #include "main/design/palette/Appearance.h"
@@ -215,14 +216,22 @@ void AppDelegate::showWindow() {
       for (QMenu* menu : menu_->findChildren<QMenu*>()) window_->addActions(menu->actions());
   }
   if (showsWithRows_) return;
-  if (!window_->isVisible() && state_->rowsPending()) {
-    // The window is made meanwhile; it shows in the turn after the rows came, once they are all in.
+  if (!window_->isVisible() && waitsForLaunch()) {
+    // The window is made meanwhile; it shows in the turn after the rows and the launch's answer
+    // came, whichever came last, once they are all in. It is queued to show once only.
     showsWithRows_ = true;
     auto waiting = std::make_shared<QMetaObject::Connection>();
-    *waiting = connect(state_.get(), &ManagerState::changed, this, [this, waiting] {
-      if (state_->rowsPending()) return;
+    auto queued = std::make_shared<bool>(false);
+    const auto ready = [this, waiting, queued] {
+      if (*queued || waitsForLaunch()) return;
+      *queued = true;
       disconnect(*waiting);
       QTimer::singleShot(0, this, [this] { showWithRows(0); });
+    };
+    *waiting = connect(state_.get(), &ManagerState::changed, this, ready);
+    after(launchAnswerWait, [this, ready] {
+      answerWaitOver_ = true;
+      ready();
     });
     return;
   }
@@ -234,13 +243,18 @@ void AppDelegate::showWithRows(int turns) {
   // A window closed meanwhile stays closed.
   if (!showsWithRows_) return;
   // An answer of the service already back applies first, so that the first frame shows what it
-  // changes instead of changing after it; the window never waits for the network itself.
+  // changes instead of changing after it; of the requests still out, only the launch's own is
+  // waited for, and that for a bounded time.
   if (state_->answerInHand() && turns < kAnswerTurns) {
     QTimer::singleShot(0, this, [this, turns] { showWithRows(turns + 1); });
     return;
   }
   showsWithRows_ = false;
   if (window_) showMadeWindow();
+}
+
+bool AppDelegate::waitsForLaunch() const {
+  return state_->rowsPending() || (state_->launchAnswerPending() && !answerWaitOver_);
 }
 
 void AppDelegate::showMadeWindow() {
@@ -250,6 +264,7 @@ void AppDelegate::showMadeWindow() {
     window_->fit();
     if (!placed_) {
       placed_ = true;
+      firstShowFresh_ = QGuiApplication::applicationState() != Qt::ApplicationActive;
       if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
@@ -265,6 +280,7 @@ void AppDelegate::showMadeWindow() {
 }
 
 void AppDelegate::cameActive() {
+  if (std::exchange(firstShowFresh_, false)) return;
   if (windowVisible()) state_->cameToFront();
 }
 

@@ -77,6 +77,9 @@ class AppDelegate : public QObject {
   static constexpr std::chrono::milliseconds behindLimit{120000};
   // How many turns the first show lets answers already back apply before it.
   static constexpr int kAnswerTurns = 8;
+  // How long, in the state's clock time, the first show waits for the launch's answer from the
+  // service (no connection is known at once); a slower service is not waited for.
+  static constexpr std::chrono::milliseconds launchAnswerWait{1000};
 
  protected:
   // Guards the application's quit event with shouldTerminate().
@@ -92,6 +95,9 @@ class AppDelegate : public QObject {
   // empty list nor grows once shown.
   void showWithRows(int turns);
   void showMadeWindow();
+  // The window first shows once the launch has read the rows and its answer from the service is
+  // in (or was waited for long enough).
+  bool waitsForLaunch() const;
 
   std::shared_ptr<const Clock> clock_;
   std::unique_ptr<ManagerState> state_;
@@ -99,7 +105,11 @@ class AppDelegate : public QObject {
   QPointer<MainWindow> window_;
   // The window was asked for while the launch still reads the rows: it shows once they are read.
   bool showsWithRows_ = false;
+  bool answerWaitOver_ = false;
   bool placed_ = false;
+  // The window has just shown for the first time: the activation that follows finds everything
+  // read a moment ago, and reads nothing again.
+  bool firstShowFresh_ = false;
   bool launched_ = false;
   std::optional<ManagerRequest> pending_;
   bool endWhenIdle_ = false;

@@ -1,6 +1,7 @@
 #include "main/screens/kit/Pieces.h"
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QUrl>
 
 #include "main/design/account/AccountMenu.h"
@@ -70,8 +71,16 @@ QWidget* makeIllustratorRow(ManagerState& state, const RowState& row, bool highl
 QWidget* makeMenuPathChips(ManagerState&) { return new MenuPathChips; }
 
 void chooseIllustratorFolder(ManagerState& state, QWidget* parent) {
-  const QUrl chosen =
-      QFileDialog::getExistingDirectoryUrl(parent, QString(), QUrl::fromLocalFile(QStringLiteral("/Applications")));
-  if (chosen.isEmpty()) return;
+  // The panel is its parent's alone while it is open: when the screen is replaced meanwhile it
+  // goes with it, and nothing is chosen.
+  const Screen screen = state.screen();
+  const QPointer<QFileDialog> panel = new QFileDialog(parent, QString(), QStringLiteral("/Applications"));
+  panel->setFileMode(QFileDialog::Directory);
+  panel->setOption(QFileDialog::ShowDirsOnly);
+  const bool accepted = panel->exec() == QDialog::Accepted;
+  if (!panel) return;
+  const QUrl chosen = accepted ? panel->selectedUrls().value(0) : QUrl();
+  delete panel.data();
+  if (chosen.isEmpty() || state.screen() != screen) return;
   state.adoptChosenFolder(chosen);
 }

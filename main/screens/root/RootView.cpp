@@ -1,6 +1,7 @@
 #include "main/screens/root/RootView.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLayout>
 #include <QPainter>
 #include <QTimer>
@@ -107,10 +108,12 @@ void RootView::refreshNow() {
     overlay_->setGeometry(rect());
   }
   orderTabStops(content_);
-  if (placed)
+  if (placed) {
+    closeQuestions();
     focusFirstControl();
-  else
+  } else {
     keepFocus();
+  }
   // Children made, shown, hidden or given other words in this pass have not told the layouts
   // above them yet (a visible window hears it over the next turns, a hidden one never): every
   // measure kept is dropped, so that the window fits itself to the content as it is now.
@@ -118,6 +121,11 @@ void RootView::refreshNow() {
   for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
   layout()->invalidate();
   emit laidOut();
+}
+
+void RootView::closeQuestions() {
+  for (QDialog* open : findChildren<QDialog*>())
+    if (open->isVisible()) open->reject();
 }
 
 void RootView::focusFirstControl() {

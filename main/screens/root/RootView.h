@@ -57,6 +57,9 @@ class RootView : public QWidget {
   // screen starts; and a main action that comes after the screen (the rows come after the
   // first frame) takes it from where the screen started, unless the user moved it meanwhile.
   void keepFocus();
+  // A question still open from the screen before (one asked from the title bar, say) closes,
+  // answered as cancelled: it was about a screen no longer shown.
+  void closeQuestions();
 
   ManagerState& state_;
   bool dark_;

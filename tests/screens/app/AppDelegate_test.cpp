@@ -7,11 +7,13 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -159,6 +161,8 @@ struct Frames : QObject {
       const NoIllustrator* none = window.findChild<NoIllustrator*>();
       rows.append(none != nullptr && none->isVisibleTo(&window) ? -1 : shown);
       sizes.append(window.size());
+    } else if (event->type() == QEvent::Show) {
+      ++shows;
     } else if (event->type() == QEvent::Resize && !sizes.isEmpty()) {
       sizes.append(window.size());
     }
@@ -167,6 +171,7 @@ struct Frames : QObject {
   MainWindow& window;
   QList<int> rows;  // per frame: the rows drawn, -1 for the no-Illustrator note
   QList<QSize> sizes;
+  int shows = 0;
 };
 
 void ExpectTheSizeKept(const Frames& frames) {
@@ -175,9 +180,13 @@ void ExpectTheSizeKept(const Frames& frames) {
   EXPECT_EQ(frames.window.height(), frames.window.root()->contentHeight());
 }
 
+// The state's clock for launches whose first frame is watched: slow, so that neither the bounded
+// wait for the launch's answer nor a request's deadline runs out on a loaded machine.
+constexpr double kSlowClock = 0.01;
+
 // A signed-in user's launch whose look at the running programs waits until the test opens it.
 struct GatedLaunch {
-  GatedLaunch() : world(1000), configHome(world) { world.storeSignIn(); }
+  GatedLaunch() : world(kSlowClock), configHome(world) { world.storeSignIn(); }
   void launch() {
     ManagerSetup setup = world.setup();
     setup.processes = processes;
@@ -248,6 +257,87 @@ TEST(AppDelegate, AnAnswerBackBeforeTheWindowShowsIsInItsFirstFrame) {
   spin(300);
   EXPECT_TRUE(delegate.state().releaseOffline());
   ExpectTheSizeKept(frames);
+}
+
+TEST(AppDelegate, TheWindowShowsOnceWithTheLaunchsAnswerWhicheverComesFirst) {
+  // The launch's answer from the service: online (the refresh is held, then fails, and the release
+  // comes), or offline (the release fetch is held, then let go unanswered: the "No connection"
+  // card). It comes before or after the rows are read; either way the window shows once, with
+  // it, at the size it keeps.
+  for (const bool offline : {false, true}) {
+    for (const bool rowsFirst : {false, true}) {
+      SCOPED_TRACE(std::string(offline ? "offline" : "online") + (rowsFirst ? ", rows first" : ", answer first"));
+      GatedLaunch launched;
+      trees::MakeIllustrator(launched.world.qpath("Applications"), "2025", trees::kIllustratorId, "29.0");
+      ServiceRelease release;
+      release.version = "2.1.0";
+      release.releasedAt = 1760000000;
+      launched.world.service.publishRelease(release);
+      const std::string held = offline ? "/v1/release" : "/v1/refresh";
+      ServiceFault hold;
+      hold.silent = true;
+      launched.world.service.setFault(held, hold);
+      launched.launch();
+      AppDelegate& delegate = *launched.delegate;
+      ASSERT_TRUE(waitUntil([&] { return !launched.world.service.requests(held).empty(); }, 5000));
+      MainWindow* window = delegate.window();
+      ASSERT_NE(window, nullptr);
+      Frames frames(*window);
+      if (rowsFirst) {
+        launched.processes->open();
+        ASSERT_TRUE(waitUntil([&] { return !delegate.state().rowsPending(); }, 5000));
+        spin(300);
+        EXPECT_FALSE(window->isVisible()) << "shown before the launch's answer";
+        launched.world.service.clearFault(held);
+      } else {
+        launched.world.service.clearFault(held);
+        ASSERT_TRUE(waitUntil([&] { return !delegate.state().launchAnswerPending(); }, 5000));
+        EXPECT_FALSE(window->isVisible()) << "shown before the rows";
+        launched.processes->open();
+      }
+      ASSERT_TRUE(waitUntil([&] { return !frames.rows.isEmpty(); }, 5000));
+      spin(300);
+      EXPECT_EQ(frames.shows, 1);
+      EXPECT_EQ(frames.rows.first(), 1);
+      EXPECT_EQ(delegate.state().releaseOffline(), offline);
+      EXPECT_EQ(delegate.state().release().has_value(), !offline);
+      ExpectTheSizeKept(frames);
+    }
+  }
+}
+
+// A process table that counts the looks taken on the main thread.
+class CountedProcesses final : public ProcessTable {
+ public:
+  std::vector<Running> running() const override {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++onMainThread;
+    return {};
+  }
+  bool terminate(long long) const override { return false; }
+  mutable std::atomic<int> onMainThread{0};
+};
+
+TEST(AppDelegate, TheFirstActivationAfterALaunchReadsNothingTheLaunchRead) {
+  StateWorld world(kSlowClock);
+  ConfigHome configHome(world);
+  world.storeSignIn();
+  trees::MakeIllustrator(world.qpath("Applications"), "2025", trees::kIllustratorId, "29.0");
+  auto processes = std::make_shared<CountedProcesses>();
+  ManagerSetup setup = world.setup();
+  setup.processes = processes;
+  AppDelegate delegate(std::move(setup), false);
+  delegate.setTerminator([] {});
+  delegate.applicationDidFinishLaunching({}, true);
+  // The window shows once the launch's answers are in (each read the rows again as it came).
+  ASSERT_TRUE(waitUntil([&] { return delegate.window() != nullptr && delegate.window()->isVisible(); }, 5000));
+  const int read = processes->onMainThread;
+  ASSERT_TRUE(waitUntil([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000));
+  spin(300);
+  EXPECT_EQ(processes->onMainThread, read) << "the rows were read again as the window became active";
+  EXPECT_EQ(delegate.state().rows().size(), 1);
+  // A later show reads them again.
+  delegate.serveLaunch({});
+  EXPECT_GT(processes->onMainThread, read);
 }
 
 TEST(AppDelegate, EveryLaunchWithdrawsTheLoginItem) {
