@@ -8,7 +8,7 @@
 
 namespace brindle::text {
 
-inline constexpr std::size_t kManagerTextCount = 217;
+inline constexpr std::size_t kManagerTextCount = 218;
 
 // The English keys in table order.
 extern const char* const kManagerTextKeys[];

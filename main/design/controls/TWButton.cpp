@@ -126,14 +126,19 @@ void TWButton::paintEvent(QPaintEvent*) {
   if (words_.symbol && words_.symbolAfter)
     Symbols::paint(painter, *words_.symbol, words_.symbolSize(), colour, symbolBox(x));
   if (!hasFocus()) return;
-  // Inside the fill's edge: on a filled look in its words colour, else in the accent.
-  const bool filled = style_.look == ButtonLook::primary || style_.look == ButtonLook::dark;
+  // Inside the fill's edge: on a filled look in its words colour, else (and on the flat fill of a
+  // button switched off while it kept the focus) in the accent.
+  const bool filled = isEnabled() && (style_.look == ButtonLook::primary || style_.look == ButtonLook::dark);
   paintFocusRing(painter, bounds.adjusted(2, 2, -2, -2), shape.insetBy(2).corner(bounds),
                  filled ? style_.wordsColour(p, true) : focusRingColour(p));
 }
 
 void TWButton::keyPressEvent(QKeyEvent* event) {
   if (!pressOnReturn(this, event)) QAbstractButton::keyPressEvent(event);
+}
+
+bool TWButton::focusNextPrevChild(bool next) {
+  return holdsFocusWhileOff(*this) || QAbstractButton::focusNextPrevChild(next);
 }
 
 void TWButton::enterEvent(QEnterEvent* event) {
