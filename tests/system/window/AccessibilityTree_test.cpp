@@ -546,6 +546,21 @@ TEST(AccessibilityTree, AScreenStartsOnItsFirstRowsMainActionAndAJobLeavesTheFoc
       << "after the job: " << nameOf(shown.window.focusWidget()).toStdString();
 }
 
+TEST(AccessibilityTree, ScreensWithTickBoxesOrLinksAboveTheirButtonsStartOnTheirMainButton) {
+  for (const char* language : {"en", "de", "ja"}) {
+    TWManagerCore::setLanguageFromPreferred({language});
+    for (const char* name :
+         {"removechoice-some", "removechoice-everything", "signin-strip", "signin-server", "removal-failed-card"}) {
+      SCOPED_TRACE(std::string(name) + " " + language);
+      SceneWindow shown(sceneNamed(QString::fromUtf8(name)));
+      QWidget* start = shown.window.focusWidget();
+      EXPECT_TRUE(qobject_cast<TWButton*>(start) && isMainAction(start) && !isDestructive(start))
+          << nameOf(start).toStdString();
+    }
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
+}
+
 // Presses Tab on the focused control, as a keyboard does.
 void pressTab(QWidget& window) {
   QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
