@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -74,10 +75,21 @@ QList<QRect> besideBoxes(const QWidget& control, const QWidget& window, const QR
     const bool marks = qobject_cast<const OneLine*>(other) || qobject_cast<const Wrapped*>(other) ||
                        qobject_cast<const QLabel*>(other) || qobject_cast<const LinkWords*>(other) ||
                        qobject_cast<const Glyph*>(other) || qobject_cast<const TickBox*>(other);
-    const QRect place = placeIn(*other, window);
-    if (marks && place.intersects(around)) boxes.append(place & around);
+    // Only what is drawn of it: a row scrolled under its list's edge is not.
+    const QRect shown = other->visibleRegion().boundingRect().translated(other->mapTo(&window, QPoint(0, 0)));
+    if (marks && shown.intersects(around)) boxes.append(shown & around);
   }
   return boxes;
+}
+
+// The inside of a button's rounded shape, in the window's coordinates, short of its smoothed edge: what
+// lies beyond it in the words' box (the card round a pill's ends) is no ink of its words.
+std::optional<QPainterPath> insideOf(const QWidget& control, const QWidget& window) {
+  const QRectF place = placeIn(control, window);
+  if (const auto* button = qobject_cast<const TWButton*>(&control))
+    return ButtonShape{button->buttonStyle().radius, 2.5}.path(place);
+  if (qobject_cast<const QPushButton*>(&control)) return ButtonShape{std::nullopt, 2.5}.path(place);
+  return std::nullopt;
 }
 
 // The most frequent colour in a box of the image: its ground.
@@ -115,15 +127,25 @@ Checked compare(QWidget& window, QWidget& control) {
   QImage ink(plain.size(), QImage::Format_Grayscale8);
   ink.fill(0);
   const int room = int(std::ceil(kRoom * scale));
-  for (const QRect& logical : markedBoxes(control, window) + besideBoxes(control, window, around)) {
+  const std::optional<QPainterPath> inside = insideOf(control, window);
+  const QList<QRect> own = markedBoxes(control, window);
+  for (const QRect& logical : own + besideBoxes(control, window, around)) {
     const QRect box = toImage(logical);
     if (box.isEmpty()) continue;
+    const bool ownBox = own.contains(logical);
+    const bool ownWords = inside && ownBox;
     const QRgb ground = groundOf(plain, box);
     for (int y = box.top(); y <= box.bottom(); ++y)
       for (int x = box.left(); x <= box.right(); ++x) {
         if (difference(plain.pixel(x, y), ground) <= kDrawn) continue;
-        for (int dy = -room; dy <= room; ++dy)
-          for (int dx = -room; dx <= room; ++dx)
+        const QPointF at = QPointF(around.topLeft()) + QPointF(x + 0.5, y + 0.5) / scale;
+        if (ownWords && !inside->contains(at)) continue;
+        // What lies beside the control counts outside it only (a label's box may reach under it).
+        if (!ownBox && QRectF(placeIn(control, window)).contains(at)) continue;
+        // Clear room from what it marks; words beside it it must not cross.
+        const int keep = ownBox ? room : 0;
+        for (int dy = -keep; dy <= keep; ++dy)
+          for (int dx = -keep; dx <= keep; ++dx)
             if (ink.rect().contains(x + dx, y + dy)) ink.setPixel(x + dx, y + dy, 255);
       }
   }

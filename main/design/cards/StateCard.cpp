@@ -294,7 +294,8 @@ void StateCard::buildBanner() {
     auto* lastLine = new QWidget;
     SideOrUnderRule rule;
     rule.spacing = 12;
-    rule.underSpacing = 4;
+    // Under the line, the toggle's focus ring (outside it) keeps clear of the line's descenders.
+    rule.underSpacing = OuterRing::kReach + 3;
     const double size = line ? 12 : 13;
     const bool bold = line == nullptr;
     rule.under = [text = last->text(), size, bold](double room, double full) {
