@@ -230,6 +230,8 @@ constexpr const char* kManagerTextKeys[] = {
     "Tarnwick Manager was installed as a system package. Remove it with the package manager:",
     "removing it with administrator rights failed",
     "they could not be deleted",
+    // The first-run setup's end, when the running copy could not be put in its place.
+    "Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.",
 };
 static_assert(std::size(kManagerTextKeys) == kManagerTextCount);
 

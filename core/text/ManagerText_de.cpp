@@ -228,6 +228,7 @@ constexpr const char* kDeTexts[] = {
     "Tarnwick Manager wurde als Systempaket installiert. Entferne es mit der Paketverwaltung:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "Entfernen mit Administratorrechten fehlgeschlagen",  // removing it with administrator rights failed
     "sie konnten nicht gelöscht werden",  // they could not be deleted
+    "Tarnwick ist in Illustrator installiert, aber Tarnwick Manager konnte nicht nach {folder} verschoben werden. Klicke auf „Fertig“, um es erneut zu versuchen.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kDeTexts) == kManagerTextCount);
 

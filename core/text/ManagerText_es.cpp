@@ -229,6 +229,7 @@ constexpr const char* kEsTexts[] = {
     "Tarnwick Manager se instaló como paquete del sistema. Quítalo con el gestor de paquetes:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "error al eliminar con permisos de administrador",  // removing it with administrator rights failed
     "no se pudieron eliminar",  // they could not be deleted
+    "Tarnwick está instalado en Illustrator, pero Tarnwick Manager no se pudo colocar en {folder}. Pulsa «Listo» para volver a intentarlo.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kEsTexts) == kManagerTextCount);
 

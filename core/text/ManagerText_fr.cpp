@@ -228,6 +228,7 @@ constexpr const char* kFrTexts[] = {
     "Tarnwick Manager a été installé en tant que paquet système. Supprimez-le avec le gestionnaire de paquets\u00A0:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "la suppression avec les droits d’administrateur a échoué",  // removing it with administrator rights failed
     "ils n’ont pas pu être supprimés",  // they could not be deleted
+    "Tarnwick est installé dans Illustrator, mais Tarnwick Manager n’a pas pu être placé dans {folder}. Cliquez sur «\u00A0Terminé\u00A0» pour réessayer.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kFrTexts) == kManagerTextCount);
 

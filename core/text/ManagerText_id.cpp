@@ -227,6 +227,7 @@ constexpr const char* kIdTexts[] = {
     "Tarnwick Manager dipasang sebagai paket sistem. Hapus dengan pengelola paket:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "tidak dapat dihapus dengan hak administrator",  // removing it with administrator rights failed
     "tidak dapat dihapus",  // they could not be deleted
+    "Tarnwick sudah terinstal di Illustrator, tetapi Tarnwick Manager tidak dapat ditempatkan di {folder}. Klik Selesai untuk mencoba lagi.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kIdTexts) == kManagerTextCount);
 

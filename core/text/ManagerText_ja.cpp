@@ -229,6 +229,7 @@ constexpr const char* kJaTexts[] = {
     "Tarnwick Manager はシステムのパッケージとしてインストールされています。パッケージマネージャで削除してください：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "管理者権限で削除できませんでした",  // removing it with administrator rights failed
     "削除できませんでした",  // they could not be deleted
+    "Tarnwick は Illustrator にインストールされましたが、Tarnwick Manager を {folder} に配置できませんでした。「完了」をクリックしてもう一度お試しください。",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kJaTexts) == kManagerTextCount);
 

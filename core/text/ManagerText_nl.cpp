@@ -227,6 +227,7 @@ constexpr const char* kNlTexts[] = {
     "Tarnwick Manager is als systeempakket geïnstalleerd. Verwijder het met de pakketbeheerder:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "het kon niet met beheerdersrechten worden verwijderd",  // removing it with administrator rights failed
     "ze konden niet worden verwijderd",  // they could not be deleted
+    "Tarnwick is geïnstalleerd in Illustrator, maar Tarnwick Manager kon niet in {folder} worden geplaatst. Klik op Gereed om het opnieuw te proberen.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kNlTexts) == kManagerTextCount);
 

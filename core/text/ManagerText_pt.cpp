@@ -227,6 +227,7 @@ constexpr const char* kPtTexts[] = {
     "O Tarnwick Manager foi instalado como pacote do sistema. Remova-o com o gerenciador de pacotes:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "não foi possível remover com privilégios de administrador",  // removing it with administrator rights failed
     "não foi possível apagá-las",  // they could not be deleted
+    "O Tarnwick está instalado no Illustrator, mas não foi possível colocar o Tarnwick Manager em {folder}. Clique em Concluído para tentar de novo.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kPtTexts) == kManagerTextCount);
 

@@ -228,6 +228,7 @@ constexpr const char* kTrTexts[] = {
     "Tarnwick Manager bir sistem paketi olarak kuruldu. Paket yöneticisiyle kaldırın:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "yönetici izinleriyle kaldırılamadı",  // removing it with administrator rights failed
     "silinemedi",  // they could not be deleted
+    "Tarnwick, Illustrator’a yüklendi ancak Tarnwick Manager şuraya taşınamadı: {folder}. Yeniden denemek için Bitti’ye tıklayın.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kTrTexts) == kManagerTextCount);
 

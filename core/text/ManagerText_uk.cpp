@@ -228,6 +228,7 @@ constexpr const char* kUkTexts[] = {
     "Tarnwick Manager встановлено як системний пакет. Видаліть його менеджером пакетів:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "не вдалося видалити з правами адміністратора",  // removing it with administrator rights failed
     "не вдалося видалити",  // they could not be deleted
+    "Tarnwick встановлено в Illustrator, але Tarnwick Manager не вдалося перемістити до {folder}. Натисніть «Готово», щоб спробувати ще раз.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kUkTexts) == kManagerTextCount);
 

@@ -227,6 +227,7 @@ constexpr const char* kViTexts[] = {
     "Tarnwick Manager được cài đặt dưới dạng gói hệ thống. Hãy gỡ bỏ bằng trình quản lý gói:",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "không thể xóa bằng quyền quản trị viên",  // removing it with administrator rights failed
     "không thể xóa",  // they could not be deleted
+    "Tarnwick đã được cài đặt vào Illustrator, nhưng không thể đặt Tarnwick Manager vào {folder}. Nhấn Xong để thử lại.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kViTexts) == kManagerTextCount);
 

@@ -229,6 +229,7 @@ constexpr const char* kZhHantTexts[] = {
     "Tarnwick Manager 是以系統套件安裝的。請用套件管理員移除它：",  // Tarnwick Manager was installed as a system package. Remove it with the package manager:
     "無法以管理員權限移除",  // removing it with administrator rights failed
     "無法刪除",  // they could not be deleted
+    "Tarnwick 已安裝到 Illustrator，但無法將 Tarnwick Manager 放到 {folder}。請按「完成」再試一次。",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
 };
 static_assert(std::size(kZhHantTexts) == kManagerTextCount);
 

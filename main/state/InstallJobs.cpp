@@ -258,9 +258,9 @@ void ManagerState::finishSetup() {
         next.placed = !error;
         setSelfUpdate(next);
         if (error) {
-          // A dismissed prompt changed nothing; every other failure put everything back.
-          setSetupLine(error->kind() == InstallError::Kind::cancelled ? error->line()
-                                                                      : InstallError::failed(true).line());
+          // A dismissed prompt changed nothing. Either way the plug-ins stay installed: the line
+          // says that only the manager's copy is missing from its place, and that Done tries again.
+          setSetupLine(error->kind() == InstallError::Kind::cancelled ? error->line() : managerNotPlacedLine());
           return;
         }
         endSetup();

@@ -138,6 +138,14 @@ QString ManagerState::managerPlace() const {
   return setup_.managerPlace.isEmpty() ? Installer::managerPlace() : setup_.managerPlace;
 }
 
+QString ManagerState::managerNotPlacedLine() const {
+  const QString folder = QDir::cleanPath(QFileInfo(managerPlace()).absolutePath());
+  return uiText(
+      "Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try "
+      "again.",
+      {{"folder", utf8(folder)}});
+}
+
 bool ManagerState::moveManagerToTrash(const QString& bundle) {
   if (!setup_.desktop || !setup_.desktop->moveToTrash(utf8(bundle))) return false;
   if (QFileInfo::exists(bundle)) return false;

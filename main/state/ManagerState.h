@@ -232,6 +232,9 @@ class ManagerState : public QObject {
   ShownError shownError(TWFailure failure, int status) const;
   // The line shown when an install finds no release to download.
   QString noDownloadLine() const;
+  // The setup's last line when the running copy could not be put in its place: the plug-ins are
+  // installed, and Done tries again.
+  QString managerNotPlacedLine() const;
 
   // ---- Start-up ----------------------------------------------------------------------------------
   void started();

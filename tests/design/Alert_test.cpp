@@ -55,11 +55,12 @@ TEST(DestructiveAlert, TheQuestionLeadsAndWordsAndHouseButtonsShareOneLeftEdge) 
     const QRect questionArea(QPoint(0, leftTop(question, box.get()).y()), QSize(box->width(), question->height()));
     const QRect buttonArea(QPoint(0, leftTop(buttons[0], box.get()).y()), QSize(box->width(), buttons[0]->height()));
     EXPECT_NEAR(drawnLeft(drawn, questionArea), drawnLeft(drawn, buttonArea), 2);
-    // Rounded: the corner shows the alert's ground, the middle the house's button fill.
+    // Rounded: the corner shows the alert's ground, the middle the house's button fill (inside
+    // the focused button's ring).
     for (QAbstractButton* button : buttons) {
       const QImage image = button->grab().toImage();
       EXPECT_NE(image.pixel(0, 0), image.pixel(image.width() / 2, 2));
-      EXPECT_EQ(image.pixelColor(4, image.height() / 2).rgb(), Palette::c(p.standard).rgb());
+      EXPECT_EQ(image.pixelColor(6, image.height() / 2).rgb(), Palette::c(p.standard).rgb());
     }
   }
 }

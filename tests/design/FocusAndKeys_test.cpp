@@ -16,6 +16,7 @@
 #include "main/design/cards/StateCard.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/Motion.h"
+#include "main/design/controls/OuterRing.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/menus/RoundMenuButton.h"
 #include "main/design/palette/Palette.h"
@@ -197,9 +198,12 @@ double contrast(QRgb a, QRgb b) {
   return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
-// The pixels around and on the control that the focus changes by at least 3:1.
+// The pixels around and on the control that the focus changes by at least 3:1 (a ring outside a
+// link or tick box lies within its reach of the control).
 int indicatorPixels(Host& host, QWidget* control) {
-  const QRect around = QRect(control->mapTo(&host, QPoint(0, 0)), control->size()).adjusted(-3, -3, 3, 3);
+  const int reach = OuterRing::kReach + 1;
+  const QRect around =
+      QRect(control->mapTo(&host, QPoint(0, 0)), control->size()).adjusted(-reach, -reach, reach, reach);
   control->clearFocus();
   QApplication::processEvents();
   const QImage before = host.grab(around).toImage().convertToFormat(QImage::Format_RGB32);

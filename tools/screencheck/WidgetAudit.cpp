@@ -249,6 +249,7 @@ QString AuditFault::kindName(Kind kind) {
     case Kind::split: return QStringLiteral("split");
     case Kind::faint: return QStringLiteral("faint");
     case Kind::scrolls: return QStringLiteral("scrolls");
+    case Kind::ring: return QStringLiteral("ring");
   }
   return {};
 }

@@ -5,7 +5,8 @@
 // the chosen fonts cannot draw (a fallback box), a window taller than its content, a line ended
 // after a one-letter word where the language holds it, a version or menu path split over two
 // lines, a disabled control fainter than 1.5:1 against its ground, a list that scrolls while
-// the window could still grow, and a row its scroll area can never show whole.
+// the window could still grow, and a row its scroll area can never show whole. A focus ring that
+// is not seen or crosses what it marks is found on the pixels (RingAudit.h).
 #pragma once
 
 #include <QList>
@@ -14,7 +15,7 @@
 class QWidget;
 
 struct AuditFault {
-  enum class Kind { cut, outside, overlap, glyph, tall, single, split, faint, scrolls };
+  enum class Kind { cut, outside, overlap, glyph, tall, single, split, faint, scrolls, ring };
   Kind kind;
   QString where;  // the widget's class path from the window, e.g. "RootView/Slot/OneLine"
   QString what;   // the text concerned and the measure that failed

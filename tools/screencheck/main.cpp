@@ -1,6 +1,7 @@
 // screencheck: draws every scene of every screen (the scenes of screenrender) in every interface
 // language, light and dark, in the real window at its fixed width, and checks the drawn widgets
-// for what a reader would see wrong (see WidgetAudit.h). Each window is drawn twice: fitted to its
+// for what a reader would see wrong (see WidgetAudit.h), and the focus ring of every control that
+// Tab reaches on the drawn pixels (RingAudit.h). Each window is drawn twice: fitted to its
 // content on the small screen, and shown as the application shows it, left to settle by itself,
 // on a screen of a desktop's height (1280x1000), where a list may scroll only once the window is
 // as high as that screen lets it be. Prints a table of scenes by languages with the faults found,
@@ -26,6 +27,7 @@
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/root/RootView.h"
 #include "main/state/ManagerState.h"
+#include "tools/screencheck/RingAudit.h"
 #include "tools/screencheck/WidgetAudit.h"
 #include "tools/screenrender/Scenes.h"
 
@@ -48,6 +50,7 @@ Checked check(const Scene& scene, bool dark) {
     // A menu or alert is as high as Qt makes it: only what it shows is checked.
     for (const AuditFault& fault : auditWindow(*popup))
       if (fault.kind != AuditFault::Kind::tall) checked.faults.append(fault);
+    checked.faults.append(auditFocusRings(*popup));
     checked.image = popup->grab().toImage();
     return checked;
   }
@@ -89,6 +92,7 @@ Checked checkAsShown(const Scene& scene, bool dark, QScreen* screen) {
   }
   Checked checked;
   checked.faults = auditWindow(window, window.root()->contentHeight(), window.heightLimit());
+  checked.faults.append(auditFocusRings(window));
   checked.image = window.grab().toImage();
   return checked;
 }

@@ -426,7 +426,7 @@ QList<Scene> allScenes() {
                    s.setRelease(release());
                    twoRows(s, "2.1.0", "2.1.0");
                    s.setScreen(Screen::setupDone);
-                   s.setSetupLine(InstallError::failed(true).line());
+                   s.setSetupLine(s.managerNotPlacedLine());
                  }});
   scenes.append({"setup-quiet", true, true, [](ManagerState& s) {
                    twoRows(s);

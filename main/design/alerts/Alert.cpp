@@ -12,6 +12,7 @@
 
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/ButtonStyle.h"
+#include "main/design/controls/FocusRing.h"
 #include "main/design/controls/LiftEffect.h"
 #include "main/design/controls/Motion.h"
 #include "main/design/palette/Appearance.h"
@@ -26,7 +27,7 @@ constexpr double kButtonHeight = 28;
 constexpr double kButtonPadding = 14;
 
 // A push button (so that the dialog's default and Return keep their meaning) drawn as the house's
-// secondary button: rounded, bordered, risen on hover or keyboard focus.
+// secondary button: rounded, bordered, risen on hover or keyboard focus, and ringed with the focus.
 class AlertButton : public QPushButton {
  public:
   AlertButton(const QString& text, bool danger)
@@ -59,6 +60,9 @@ class AlertButton : public QPushButton {
     painter.setFont(font());
     painter.setPen(style_.wordsColour(p, isEnabled()));
     painter.drawText(bounds, Qt::AlignCenter, text());
+    // The house buttons' ring, inside the edge.
+    if (hasFocus())
+      paintFocusRing(painter, bounds.adjusted(2, 2, -2, -2), shape.insetBy(2).corner(bounds), focusRingColour(p));
   }
 
   bool event(QEvent* event) override {

@@ -11,6 +11,7 @@
 #include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
+#include "main/design/controls/OuterRing.h"
 #include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/text/LineBreaker.h"
@@ -65,7 +66,11 @@ void DetailsToggle::paintEvent(QPaintEvent*) {
   const double side = Symbols::side(9);
   Symbols::paint(painter, open_ ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"), 9, colour,
                  QRectF(words + 3, (height() - side) / 2, side, side));
-  if (hasFocus()) paintFocusRing(painter, QRectF(rect()), 3, focusRingColour(paletteOf(this)));
+}
+
+void DetailsToggle::focusInEvent(QFocusEvent* event) {
+  QAbstractButton::focusInEvent(event);
+  showOuterRing(this);
 }
 
 void DetailsToggle::keyPressEvent(QKeyEvent* event) {

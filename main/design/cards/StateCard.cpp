@@ -22,6 +22,7 @@
 #include "main/design/controls/Announce.h"
 #include "main/design/controls/FocusRing.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/OuterRing.h"
 #include "main/design/controls/ReaderRoles.h"
 #include "main/design/layout/Layouts.h"
 #include "main/design/text/BreakCharacters.h"
@@ -52,9 +53,12 @@ QString span(const QString& text, std::uint32_t colour, bool bold) {
 // The row form's text in up to three arrangements: one line, title and rest on a line each, or
 // both wrapping. The whole text is one control, the "Details" button: one Tab stop that Return
 // and Space press, read as a button that says whether the details are open; a click on the
-// "Details" words presses it too. Its ring goes round those words.
+// "Details" words presses it too. Its ring goes round those words, outside them.
 class RowErrorText : public QAbstractButton {
  public:
+  // Between the title's line and the rest's: room for the ring round "Details" under the title.
+  static constexpr int kLineGap = 6;
+
   RowErrorText(const StateCardModel& model, std::function<void()> flip) : model_(model) {
     for (QLabel** label : {&whole_, &title_, &rest_}) {
       *label = new QLabel(this);
@@ -94,8 +98,8 @@ class RowErrorText : public QAbstractButton {
   int heightForWidth(int width) const override {
     switch (arrangementAt(width)) {
       case 1: return lineHeight();
-      case 2: return 2 * lineHeight() + 2;
-      default: return heightOf(html(true, false), width) + 2 + heightOf(html(false, true), width);
+      case 2: return 2 * lineHeight() + kLineGap;
+      default: return heightOf(html(true, false), width) + kLineGap + heightOf(html(false, true), width);
     }
   }
   QSize sizeHint() const override { return {static_cast<int>(widthOf(html(true, true))), lineHeight()}; }
@@ -104,15 +108,15 @@ class RowErrorText : public QAbstractButton {
  protected:
   void resizeEvent(QResizeEvent*) override { relayout(width()); }
   void showEvent(QShowEvent*) override { relayout(width()); }
-  void paintEvent(QPaintEvent*) override {
-    if (!hasFocus() || link_.isEmpty()) return;
-    QPainter painter(this);
-    paintFocusRing(painter, link_, 3, focusRingColour(paletteOf(this)));
+  void paintEvent(QPaintEvent*) override {}
+  void focusInEvent(QFocusEvent* event) override {
+    QAbstractButton::focusInEvent(event);
+    showOuterRing(this, link_.toAlignedRect());
   }
   void keyPressEvent(QKeyEvent* event) override {
     if (!pressOnReturn(this, event)) QAbstractButton::keyPressEvent(event);
   }
-  bool hitButton(const QPoint& position) const override { return link_.contains(position); }
+  bool hitButton(const QPoint& position) const override { return link_.adjusted(-4, -1, 4, 1).contains(position); }
 
  private:
   QString html(bool title, bool rest) const {
@@ -134,7 +138,7 @@ class RowErrorText : public QAbstractButton {
     document.setTextWidth(width);
     return static_cast<int>(std::ceil(document.size().height()));
   }
-  // Where the "Details" words lie in a label showing `html`, padded for the ring; empty without.
+  // Where the "Details" words and their chevron lie in a label showing `html`; empty without.
   static QRectF linkIn(const QLabel& label, const QString& html, bool wrap) {
     QTextDocument document;
     prepare(document, html);
@@ -148,11 +152,13 @@ class RowErrorText : public QAbstractButton {
         const int from = piece.position() - block.position();
         const QTextLine line = layout->lineForTextPosition(from);
         if (!line.isValid()) continue;
+        // The words and the chevron after them, where the chevron stays on their line.
+        const int end = block.length() - 1;
+        const bool chevronBeside = layout->lineForTextPosition(end).lineNumber() == line.lineNumber();
         const double left = line.cursorToX(from);
-        const double right = line.cursorToX(from + piece.length());
+        const double right = line.cursorToX(chevronBeside ? end : from + piece.length());
         const QPointF at = layout->position() + QPointF(left, line.y());
-        const double top = std::max(0.0, label.y() + at.y() - 1);
-        return QRectF(label.x() + at.x() - 4, top, right - left + 8, line.height() + 2);
+        return QRectF(label.x() + at.x(), label.y() + at.y(), right - left, line.height());
       }
     }
     return {};
@@ -173,7 +179,7 @@ class RowErrorText : public QAbstractButton {
       whole_->setText(html(true, true));
       whole_->setGeometry(0, 0, width, lineHeight());
       link_ = model_.hasDetails() ? linkIn(*whole_, whole_->text(), false) : QRectF();
-      update();
+      followLink();
       return;
     }
     const bool wrap = arrangement == 3;
@@ -183,9 +189,13 @@ class RowErrorText : public QAbstractButton {
     rest_->setText(html(false, true));
     const int titleHeight = wrap ? heightOf(html(true, false), width) : lineHeight();
     title_->setGeometry(0, 0, width, titleHeight);
-    rest_->setGeometry(0, titleHeight + 2, width, wrap ? heightOf(html(false, true), width) : lineHeight());
+    rest_->setGeometry(0, titleHeight + kLineGap, width, wrap ? heightOf(html(false, true), width) : lineHeight());
     link_ = model_.hasDetails() ? linkIn(*rest_, rest_->text(), wrap) : QRectF();
-    update();
+    followLink();
+  }
+  // The ring moves with the words when they move to another line.
+  void followLink() {
+    if (hasFocus()) showOuterRing(this, link_.toAlignedRect());
   }
 
   const StateCardModel& model_;
@@ -284,7 +294,8 @@ void StateCard::buildBanner() {
     auto* lastLine = new QWidget;
     SideOrUnderRule rule;
     rule.spacing = 12;
-    rule.underSpacing = 4;
+    // Under the line, the toggle's focus ring (outside it) keeps clear of the line's descenders.
+    rule.underSpacing = OuterRing::kReach + 3;
     const double size = line ? 12 : 13;
     const bool bold = line == nullptr;
     rule.under = [text = last->text(), size, bold](double room, double full) {

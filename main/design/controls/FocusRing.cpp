@@ -28,6 +28,8 @@ void paintFocusRing(QPainter& painter, const QRectF& outline, double radius, con
   painter.restore();
 }
 
+bool holdsFocusWhileOff(const QWidget& control) { return !control.isEnabled() && control.hasFocus(); }
+
 bool pressOnReturn(QAbstractButton* button, QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
   if (event->modifiers() & ~Qt::KeypadModifier) return false;

@@ -6,6 +6,7 @@
 #include "main/design/brand/Brand.h"
 #include "main/design/brand/Symbols.h"
 #include "main/design/controls/FocusRing.h"
+#include "main/design/controls/OuterRing.h"
 #include "main/design/text/LineBreaker.h"
 
 IconButton::IconButton(const QString& symbol, Look look, const QString& help, QWidget* parent)
@@ -53,6 +54,10 @@ void IconButton::keyPressEvent(QKeyEvent* event) {
   if (!pressOnReturn(this, event)) QAbstractButton::keyPressEvent(event);
 }
 
+bool IconButton::focusNextPrevChild(bool next) {
+  return holdsFocusWhileOff(*this) || QAbstractButton::focusNextPrevChild(next);
+}
+
 void IconButton::enterEvent(QEnterEvent* event) {
   hovering_ = true;
   update();
@@ -94,7 +99,15 @@ void LinkWords::paintEvent(QPaintEvent*) {
   // A link that cannot be followed takes the words colour of a disabled button.
   painter.setPen(Palette::c(isEnabled() ? p.link : p.disabledWords));
   painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
-  if (hasFocus()) paintFocusRing(painter, QRectF(rect()), 3, focusRingColour(p));
+}
+
+void LinkWords::focusInEvent(QFocusEvent* event) {
+  QAbstractButton::focusInEvent(event);
+  showOuterRing(this);
+}
+
+bool LinkWords::focusNextPrevChild(bool next) {
+  return holdsFocusWhileOff(*this) || QAbstractButton::focusNextPrevChild(next);
 }
 
 void LinkWords::keyPressEvent(QKeyEvent* event) {

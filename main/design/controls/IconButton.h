@@ -29,6 +29,7 @@ class IconButton : public QAbstractButton {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   QString symbol_;
@@ -37,7 +38,7 @@ class IconButton : public QAbstractButton {
 };
 
 // A text link: the link colour, underlined while the pointer is over it; the disabled words colour
-// while it cannot be followed. Its contents margins pad the words.
+// while it cannot be followed. Its contents margins pad the words; its focus ring lies outside it.
 class LinkWords : public QAbstractButton {
   Q_OBJECT
  public:
@@ -51,6 +52,8 @@ class LinkWords : public QAbstractButton {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   double size_;

@@ -12,6 +12,7 @@
 #include "main/design/controls/FocusRing.h"
 #include "main/design/controls/LiftEffect.h"
 #include "main/design/controls/Motion.h"
+#include "main/design/controls/OuterRing.h"
 #include "main/design/palette/Palette.h"
 
 namespace {
@@ -125,15 +126,21 @@ void TWButton::paintEvent(QPaintEvent*) {
   x += textWidth + gap;
   if (words_.symbol && words_.symbolAfter)
     Symbols::paint(painter, *words_.symbol, words_.symbolSize(), colour, symbolBox(x));
-  if (!hasFocus()) return;
-  // Inside the fill's edge: on a filled look in its words colour, else in the accent.
-  const bool filled = style_.look == ButtonLook::primary || style_.look == ButtonLook::dark;
+  // A ghost button shows no shape of its own: its ring goes round it, outside its words.
+  if (!hasFocus() || style_.look == ButtonLook::ghost) return;
+  // Inside the fill's edge: on a filled look in its words colour, else (and on the flat fill of a
+  // button switched off while it kept the focus) in the accent.
+  const bool filled = isEnabled() && (style_.look == ButtonLook::primary || style_.look == ButtonLook::dark);
   paintFocusRing(painter, bounds.adjusted(2, 2, -2, -2), shape.insetBy(2).corner(bounds),
                  filled ? style_.wordsColour(p, true) : focusRingColour(p));
 }
 
 void TWButton::keyPressEvent(QKeyEvent* event) {
   if (!pressOnReturn(this, event)) QAbstractButton::keyPressEvent(event);
+}
+
+bool TWButton::focusNextPrevChild(bool next) {
+  return holdsFocusWhileOff(*this) || QAbstractButton::focusNextPrevChild(next);
 }
 
 void TWButton::enterEvent(QEnterEvent* event) {
@@ -152,6 +159,7 @@ void TWButton::leaveEvent(QEvent* event) {
 
 void TWButton::focusInEvent(QFocusEvent* event) {
   QAbstractButton::focusInEvent(event);
+  if (style_.look == ButtonLook::ghost) showOuterRing(this);
   followLift(true);
   update();
 }

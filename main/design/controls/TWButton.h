@@ -65,6 +65,7 @@ class TWButton : public QAbstractButton {
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void followLift(bool animate);

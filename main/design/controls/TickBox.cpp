@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "main/design/controls/OuterRing.h"
 #include "main/design/palette/Palette.h"
 
 namespace {
@@ -16,6 +17,11 @@ TickBox::TickBox(QWidget* parent) : QCheckBox(parent) {
 }
 
 QSize TickBox::sizeHint() const { return {kSide, kSide}; }
+
+void TickBox::focusInEvent(QFocusEvent* event) {
+  QCheckBox::focusInEvent(event);
+  showOuterRing(this);
+}
 
 bool TickBox::hitButton(const QPoint& position) const { return rect().contains(position); }
 
@@ -42,11 +48,6 @@ void TickBox::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(edge, 1));
   painter.setBrush(fill);
   painter.drawRoundedRect(box, kRadius, kRadius);
-  if (hasFocus()) {
-    painter.setPen(QPen(Palette::c(p.accent), 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(box, kRadius, kRadius);
-  }
   if (!on) return;
   QPainterPath mark;
   mark.moveTo(4.5, 8.5);

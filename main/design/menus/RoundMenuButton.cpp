@@ -8,7 +8,7 @@
 #include <QPainterPath>
 
 #include "main/design/brand/Symbols.h"
-#include "main/design/controls/FocusRing.h"
+#include "main/design/controls/OuterRing.h"
 #include "main/design/palette/Palette.h"
 
 class RoundMenuButtonAccessible : public QAccessibleWidget {
@@ -78,9 +78,11 @@ void RoundMenuButton::paintEvent(QPaintEvent*) {
   }
   if (look_.symbol)
     Symbols::paint(painter, *look_.symbol, look_.pointSize, Palette::c(look_.color ? *look_.color : p.ink), bounds);
-  if (hasFocus())
-    paintFocusRing(painter, bounds, look_.radius ? *look_.radius : std::min(bounds.width(), bounds.height()) * 0.5,
-                   focusRingColour(p));
+}
+
+void RoundMenuButton::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  showOuterRing(this);
 }
 
 void RoundMenuButton::enterEvent(QEnterEvent* event) {

@@ -7,6 +7,7 @@
 #include "main/design/brand/Brand.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
+#include "main/design/controls/OuterRing.h"
 #include "main/design/notes/Feet.h"
 #include "main/design/text/LookedUp.h"
 #include "main/design/text/OneLine.h"
@@ -38,17 +39,19 @@ AgreementFoot::AgreementFoot(QWidget* parent)
   holder->setFixedHeight(39);
   auto* row = new QHBoxLayout(holder);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  // The link's focus ring lies outside it: the words around it keep its reach, in place of the
+  // spaces (or none, in Japanese and Chinese) the sentence had there.
+  row->setSpacing(OuterRing::kReach + 1);
   row->addStretch(1);
   const OneLine::Look look{line_.size, false, false, &Palette::secondary, 1};
-  if (!line_.lead.isEmpty()) row->addWidget(new OneLine(line_.lead, look));
+  if (!line_.lead.trimmed().isEmpty()) row->addWidget(new OneLine(line_.lead.trimmed(), look));
   auto* link = new LinkWords(line_.link, line_.size);
   connect(link, &QAbstractButton::clicked, this, [] {
     const QUrl address(QString::fromStdString(TWManagerCore::agreementUrl()), QUrl::StrictMode);
     if (address.isValid() && !address.scheme().isEmpty()) QDesktopServices::openUrl(address);
   });
   row->addWidget(link);
-  if (!line_.trail.isEmpty()) row->addWidget(new OneLine(line_.trail, look));
+  if (!line_.trail.trimmed().isEmpty()) row->addWidget(new OneLine(line_.trail.trimmed(), look));
   row->addStretch(1);
   column->addWidget(holder);
 }

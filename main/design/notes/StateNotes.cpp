@@ -6,6 +6,7 @@
 #include "facade/TWManagerCore.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
+#include "main/design/controls/OuterRing.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/notes/NotePlate.h"
 #include "main/design/text/LookedUp.h"
@@ -90,6 +91,8 @@ ErrorFoot::ErrorFoot(ManagerState& state, const ShownError& error, bool showActi
   links->addWidget(copy);
   links->addWidget(support);
   links->addStretch(1);
+  // The links' focus rings lie outside them: the code line above keeps their reach.
+  column->addSpacing(OuterRing::kReach - 2);
   column->addLayout(links);
   copied_ = new OneLine(error_.copied, {11, false, false, &Palette::secondary, 1});
   column->addWidget(copied_);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <utility>
 
 #include "facade/TWManagerCore.h"
 #include "main/design/alerts/Alert.h"
@@ -248,7 +249,6 @@ void IllustratorRowView::describe(const QString& status) {
 
 // The buttons go while the row's job runs: the focus waits on the row instead of moving on to
 // another row's or the foot's control.
-// A row given the focus for its job (after the close prompt) gets it back on its main action.
 void IllustratorRowView::parkFocus() {
   QWidget* focus = window()->focusWidget();
   if (focusBeforeJob_ || !focus || (focus != this && !isAncestorOf(focus))) return;
@@ -256,14 +256,23 @@ void IllustratorRowView::parkFocus() {
   if (focus != this) setFocus(Qt::OtherFocusReason);
 }
 
-// After the job the focus goes back to the button it left, unless the user moved it or the button
-// is gone.
+// The row itself holds the focus only while its job runs or waits for Illustrator to quit; it
+// draws nothing. After the job (a removal runs at once, with no install state) the focus goes
+// back to the button it left, else to the row's main action, unless the user moved it.
 void IllustratorRowView::restoreFocus() {
-  if (!focusBeforeJob_) return;
-  QWidget* before = focusBeforeJob_;
-  focusBeforeJob_ = nullptr;
-  if (window()->focusWidget() == this && before->isVisibleTo(this) && before->isEnabled())
-    before->setFocus(Qt::OtherFocusReason);
+  QPointer<QWidget> before = std::exchange(focusBeforeJob_, nullptr);
+  if (window()->focusWidget() != this) return;
+  if (state_.holderPrompt()) {
+    focusBeforeJob_ = before;
+    return;
+  }
+  const auto reachable = [this](const QWidget* button) {
+    return button != nullptr && button->isVisibleTo(this) && button->isEnabled();
+  };
+  QWidget* to = reachable(before) ? before.data() : nullptr;
+  if (!to && reachable(primary_)) to = primary_;
+  if (!to && reachable(reinstall_)) to = reinstall_;
+  if (to) to->setFocus(Qt::OtherFocusReason);
 }
 
 void IllustratorRowView::rebuildNote() {

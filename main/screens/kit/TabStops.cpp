@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -28,12 +29,29 @@ QList<QWidget*> childrenInOrder(const QWidget* parent) {
   return ordered;
 }
 
+// A widget under the root in layout order, and whether Tab can reach it now.
+struct Placed {
+  QWidget* widget;
+  bool reachable;
+};
+
+// Hidden on purpose: a widget just added to a shown parent is shown on the next turn of the
+// event loop.
+bool hiddenOnPurpose(const QWidget* widget) {
+  return widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+void placeAll(const QWidget* parent, bool hiddenAbove, QList<Placed>& placed) {
+  for (QWidget* widget : childrenInOrder(parent)) {
+    const bool hidden = hiddenAbove || hiddenOnPurpose(widget);
+    placed.append({widget, !hidden && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)});
+    placeAll(widget, hidden, placed);
+  }
+}
+
 void collect(const QWidget* parent, bool reachable, QList<QWidget*>& stops) {
   for (QWidget* widget : childrenInOrder(parent)) {
-    // A widget just added to a shown parent is shown on the next turn of the event loop: only one
-    // hidden on purpose is out of reach.
-    const bool hidden = widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    if (reachable && (hidden || !widget->isEnabled())) continue;
+    if (reachable && (hiddenOnPurpose(widget) || !widget->isEnabled())) continue;
     if (widget->focusPolicy() & Qt::TabFocus) stops.append(widget);
     collect(widget, reachable, stops);
   }
@@ -66,13 +84,22 @@ void orderTabStops(const QWidget* root) {
   for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
-void cycleFocus(const QWidget* root, bool next) {
-  const QList<QWidget*> stops = tabStops(root, true);
-  if (stops.isEmpty()) return;
-  const qsizetype at = stops.indexOf(root->window()->focusWidget());
-  const qsizetype count = stops.size();
-  const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
-  stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+bool cycleFocus(const QWidget* root, bool next) {
+  QList<Placed> placed;
+  placeAll(root, false, placed);
+  const QWidget* focus = root->window()->focusWidget();
+  const auto found =
+      std::find_if(placed.begin(), placed.end(), [focus](const Placed& one) { return one.widget == focus; });
+  const qsizetype count = placed.size();
+  // Without the focus under the root, the search starts just before the first widget.
+  const qsizetype at = found != placed.end() ? found - placed.begin() : (next ? count - 1 : 0);
+  for (qsizetype step = 1; step <= count; ++step) {
+    const Placed& candidate = placed[(at + (next ? step : count - step)) % count];
+    if (!candidate.reachable) continue;
+    candidate.widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return false;
 }
 
 QWidget* firstText(const QWidget* root) { return firstTextUnder(root); }

@@ -2,12 +2,12 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QPainter>
 
 #include "main/design/brand/Brand.h"
 #include "main/design/cards/CardParts.h"
-#include "main/design/controls/FocusRing.h"
+#include "main/design/controls/FirstFocus.h"
 #include "main/design/controls/Glyph.h"
+#include "main/design/controls/OuterRing.h"
 #include "main/design/controls/ReaderRoles.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/layout/Layouts.h"
@@ -43,10 +43,9 @@ CheckRow::CheckRow(bool on, bool enabled, std::function<void()> action, QWidget*
   set(on, enabled);
 }
 
-void CheckRow::paintEvent(QPaintEvent*) {
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  paintFocusRing(painter, QRectF(rect()), 4, focusRingColour(paletteOf(this)));
+void CheckRow::focusInEvent(QFocusEvent* event) {
+  QAbstractButton::focusInEvent(event);
+  showOuterRing(this);
 }
 
 void CheckRow::set(bool on, bool enabled) {
@@ -91,6 +90,8 @@ RemoveChoiceView::RemoveChoiceView(ManagerState& state, QWidget* parent) : State
   connect(remove_, &TWButton::clicked, this, [this] { this->state().removalChoiceConfirm(); });
   auto* cancel = new TWButton(ButtonWords(qs(L("Cancel")), 13, false), TWButtonStyle(ButtonLook::secondary, 32));
   connect(cancel, &TWButton::clicked, this, [this] { this->state().removalChoiceCancel(); });
+  // The screen starts on the choice that removes nothing, not on a tick box.
+  markMainAction(cancel);
   row->addWidget(remove_);
   row->addWidget(cancel);
   row->addStretch(1);
@@ -229,8 +230,11 @@ void RemovalView::refresh() {
       for (const QString& detail : {removal->line, removal->reason})
         if (!detail.isEmpty()) model.details.append(detail);
       if (hasError) model.error = *error;
-      column->addWidget(makeStateCard(
-          s, model, [this] { state().removalTryAgain(); }, [this] { state().removalClose(); }));
+      QWidget* card = makeStateCard(
+          s, model, [this] { state().removalTryAgain(); }, [this] { state().removalClose(); });
+      // The card starts on "Try again", not on its links above it.
+      if (auto* again = card->findChild<QWidget*>(QStringLiteral("card.primary"))) markMainAction(again);
+      column->addWidget(card);
       break;
     }
     case Form::buttons: {
@@ -249,6 +253,7 @@ void RemovalView::refresh() {
           else
             state().removalQuit();
         });
+        markMainAction(close);
         layout->addWidget(close);
         column->addWidget(buttons);
         break;
@@ -266,6 +271,7 @@ void RemovalView::refresh() {
               case RemovalSecondary::close: state().removalClose(); break;
             }
           });
+      markMainAction(buttons->primary());
       column->addWidget(buttons);
       break;
     }

@@ -14,8 +14,8 @@ class QVBoxLayout;
 class Slot;
 class TWButton;
 
-// A checkbox line with a free label; the whole line takes the click. A reader meets it as one
-// check box named `name`.
+// A checkbox line with a free label; the whole line takes the click, and its focus ring goes
+// round the whole line. A reader meets it as one check box named `name`.
 class CheckRow : public QAbstractButton {
   Q_OBJECT
  public:
@@ -28,7 +28,9 @@ class CheckRow : public QAbstractButton {
   int heightForWidth(int width) const override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  // The box and the label draw the line; the ring is the window's.
+  void paintEvent(QPaintEvent*) override {}
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   bool on_;

@@ -151,9 +151,12 @@ void RootView::keepFocus() {
 }
 
 bool RootView::focusNextPrevChild(bool next) {
-  if (!overlay_ || !overlay_->up()) return QWidget::focusNextPrevChild(next);
-  overlay_->moveFocus(next);
-  return true;
+  if (overlay_ && overlay_->up()) {
+    overlay_->moveFocus(next);
+    return true;
+  }
+  // Tab follows the layouts, also to a control made since the order was chained.
+  return (content_ && cycleFocus(content_, next)) || QWidget::focusNextPrevChild(next);
 }
 
 int RootView::contentHeight() const {

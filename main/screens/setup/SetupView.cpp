@@ -281,8 +281,11 @@ void SetupView::refresh() {
   QString title = qs(L("Install Tarnwick"));
   if (release && !s.release()->version.empty())
     title = qs(L("Install Tarnwick {version}", {{"version", s.release()->version}}));
-  const QString actionKey = nothing ? QStringLiteral("done") : title + (installing ? "1" : "0");
+  // The install button stays the same while it installs: pressed, it keeps the focus through the
+  // job, its spinner over it.
+  const QString actionKey = nothing ? QStringLiteral("done") : title;
   if (actionKey != actionKey_ || !action_->child()) {
+    installSpinner_ = nullptr;
     if (nothing) {
       action_->put(makeDoneButton(state()));
     } else {
@@ -296,15 +299,15 @@ void SetupView::refresh() {
       makeOneElement(button);
       QHBoxLayout* stack = rowOn(holder);
       stack->addWidget(button);
-      if (installing) {
-        QHBoxLayout* over = rowOn(button, pad(0, 0, 14, 0));
-        over->addStretch(1);
-        over->addWidget(new Spinner(16), 0, Qt::AlignVCenter);
-      }
+      QHBoxLayout* over = rowOn(button, pad(0, 0, 14, 0));
+      over->addStretch(1);
+      installSpinner_ = new Slot;
+      over->addWidget(installSpinner_, 0, Qt::AlignVCenter);
       action_->put(holder);
     }
     actionKey_ = actionKey;
   }
+  if (installSpinner_) installSpinner_->ensure<Spinner>(installing, [] { return new Spinner(16); });
   if (TWButton* button = installButton())
     button->setEnabled(!installBlock(release, !s.setupTicked().isEmpty(), installing).has_value());
   warning_->ensure<Wrapped>(installing, [] {

@@ -74,6 +74,7 @@ class SetupView : public StateView {
   Slot* status_;
   Slot* retry_;
   Slot* action_;
+  Slot* installSpinner_ = nullptr;  // over the install button, while it installs
   Slot* warning_;
   QString statusKey_;
   QString actionKey_;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/FirstFocus.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/IconButton.h"
 #include "main/design/controls/ReaderRoles.h"
@@ -106,6 +107,8 @@ Welcome::Welcome(ManagerState& state, QWidget* parent) : StateView(state, parent
       new TWButton(ButtonWords(label, Brand::fitted(label, width, 14, true, false), true, std::nullopt, false, true),
                    TWButtonStyle(ButtonLook::primary, 40));
   connect(signIn, &TWButton::clicked, this, [this] { this->state().startBrowserSignIn(false); });
+  // The screen starts here, also under a card or strip with links of its own.
+  markMainAction(signIn);
   column->addWidget(padded(signIn, pad(0, 18, 0, 0)));
   browser_ = new Slot;
   column->addWidget(browser_);

@@ -146,11 +146,17 @@ TEST(SetupDoneView, DoneThatCannotPlaceTheCopySaysWhyAndStaysToTryAgain) {
   };
   const Case cases[] = {
       {"the prompt was dismissed", ElevatedRun::Outcome::cancelled, InstallError::cancelled().line()},
-      {"the prompt refused", ElevatedRun::Outcome::failed, InstallError::failed(true).line()},
+      // Under "Tarnwick is installed": the plug-ins are in, only the manager's copy is not.
+      {"the prompt refused", ElevatedRun::Outcome::failed, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     statetest::JobWorld w(true, 20, "home/Applications/Tarnwick Manager.app");
+    const QString line = !c.line.isEmpty()
+                             ? c.line
+                             : qs(L("Tarnwick is installed in Illustrator, but Tarnwick Manager could not "
+                                    "be put in {folder}. Press Done to try again.",
+                                    {{"folder", w.world.path("home/Applications")}}));
     w.access->lock(w.world.qpath("home"));
     w.elevator->answer = c.prompt;
     w.state->setScreen(Screen::setupDone);
@@ -164,7 +170,7 @@ TEST(SetupDoneView, DoneThatCannotPlaceTheCopySaysWhyAndStaysToTryAgain) {
           return view.failureLine() != nullptr;
         },
         60000));
-    EXPECT_EQ(view.failureLine()->text(), c.line);
+    EXPECT_EQ(view.failureLine()->text(), line);
     EXPECT_EQ(w.quits, 0);
     EXPECT_TRUE(view.doneButton()->isVisibleTo(&view));
     EXPECT_TRUE(view.doneButton()->isEnabled());

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -543,6 +544,114 @@ TEST(AccessibilityTree, AScreenStartsOnItsFirstRowsMainActionAndAJobLeavesTheFoc
   settle(shown);
   EXPECT_EQ(shown.window.focusWidget(), primary)
       << "after the job: " << nameOf(shown.window.focusWidget()).toStdString();
+}
+
+TEST(AccessibilityTree, ScreensWithTickBoxesOrLinksAboveTheirButtonsStartOnTheirMainButton) {
+  for (const char* language : {"en", "de", "ja"}) {
+    TWManagerCore::setLanguageFromPreferred({language});
+    for (const char* name :
+         {"removechoice-some", "removechoice-everything", "signin-strip", "signin-server", "removal-failed-card"}) {
+      SCOPED_TRACE(std::string(name) + " " + language);
+      SceneWindow shown(sceneNamed(QString::fromUtf8(name)));
+      QWidget* start = shown.window.focusWidget();
+      EXPECT_TRUE(qobject_cast<TWButton*>(start) && isMainAction(start) && !isDestructive(start))
+          << nameOf(start).toStdString();
+    }
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
+}
+
+// Presses Tab on the focused control, as a keyboard does.
+void pressTab(QWidget& window) {
+  QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(focus, &tab);
+}
+
+TEST(AccessibilityTree, ARemovalAfterTheClosePromptGivesTheFocusBackToTheRowsMainAction) {
+  SceneWindow shown(sceneNamed(QStringLiteral("home-rows")));
+  IllustratorRowView* row = rowsIn(shown.window).value(0);
+  ASSERT_NE(row, nullptr);
+  // "Close and continue" leaves the focus on the row while Illustrator quits.
+  row->setFocus(Qt::OtherFocusReason);
+  HolderPrompt waiting;
+  waiting.state = 2;
+  waiting.waiting = QStringLiteral("Waiting for Adobe Illustrator 2025 to quit...");
+  waiting.cancel = lookedUp("Cancel");
+  shown.state.setHolderPrompt(waiting);
+  settle(shown);
+  EXPECT_EQ(shown.window.focusWidget(), row) << nameOf(shown.window.focusWidget()).toStdString();
+  // Illustrator quit and the removal ran at once: no install state came or went.
+  shown.state.setHolderPrompt(std::nullopt);
+  shown.state.setRowNote(row->row().id(), RowNote{QString::fromStdString(TWManagerCore::removedRowNote()), false});
+  settle(shown);
+  EXPECT_EQ(shown.window.focusWidget(), row->findChild<QWidget*>(QStringLiteral("row.primary")))
+      << nameOf(shown.window.focusWidget()).toStdString();
+}
+
+TEST(AccessibilityTree, AButtonItsJobSwitchesOffKeepsTheFocusThroughTheJob) {
+  {
+    SCOPED_TRACE("Check for updates");
+    SceneWindow shown(sceneNamed(QStringLiteral("home-rows")));
+    auto* check = shown.window.findChild<QWidget*>(QStringLiteral("foot.check"));
+    ASSERT_NE(check, nullptr);
+    check->setFocus(Qt::TabFocusReason);
+    shown.state.setChecking(true);
+    settle(shown);
+    EXPECT_FALSE(check->isEnabled());
+    EXPECT_EQ(shown.window.focusWidget(), check) << nameOf(shown.window.focusWidget()).toStdString();
+    shown.state.setChecking(false);
+    settle(shown);
+    EXPECT_EQ(shown.window.focusWidget(), check) << nameOf(shown.window.focusWidget()).toStdString();
+    // Tab moves on from it while it is off.
+    shown.state.setChecking(true);
+    settle(shown);
+    pressTab(shown.window);
+    EXPECT_EQ(shown.window.focusWidget(), shown.window.findChild<QWidget*>(QStringLiteral("foot.support")))
+        << nameOf(shown.window.focusWidget()).toStdString();
+  }
+  for (const char* language : {"en", "de", "ja"}) {
+    SCOPED_TRACE(std::string("setup's install, ") + language);
+    TWManagerCore::setLanguageFromPreferred({language});
+    SceneWindow shown(sceneNamed(QStringLiteral("setup-ready")));
+    const QPointer<QWidget> install = shown.window.focusWidget();
+    ASSERT_TRUE(install);
+    ASSERT_TRUE(isMainAction(install)) << nameOf(install).toStdString();
+    shown.state.setSetupInstalling(true);
+    settle(shown);
+    EXPECT_EQ(shown.window.focusWidget(), install) << nameOf(shown.window.focusWidget()).toStdString();
+    shown.state.setSetupInstalling(false);
+    settle(shown);
+    ASSERT_TRUE(install) << "the install button was made anew";
+    EXPECT_EQ(shown.window.focusWidget(), install) << nameOf(shown.window.focusWidget()).toStdString();
+    EXPECT_TRUE(install->isEnabled());
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
+}
+
+TEST(AccessibilityTree, ARowsInRowDetailsComesRightAfterItsButtonsAlsoWhenTheErrorCameLater) {
+  for (const std::string& code : TWManagerCore::languageCodes()) {
+    SCOPED_TRACE(code);
+    TWManagerCore::setLanguageFromPreferred({code});
+    SceneWindow shown(sceneNamed(QStringLiteral("home-rows")));
+    // An install fails: the row makes its card after the window last ordered its controls.
+    sceneNamed(QStringLiteral("home-row-error")).set(shown.state);
+    settle(shown);
+    IllustratorRowView* failed = rowsIn(shown.window).value(1);
+    ASSERT_NE(failed, nullptr);
+    auto* details = failed->findChild<QWidget*>(QStringLiteral("card.toggle"));
+    auto* again = failed->findChild<QWidget*>(QStringLiteral("row.primary"));  // the row's last button
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(again, nullptr);
+    again->setFocus(Qt::TabFocusReason);
+    pressTab(shown.window);
+    EXPECT_EQ(shown.window.focusWidget(), details) << nameOf(shown.window.focusWidget()).toStdString();
+    // And back.
+    QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(shown.window.focusWidget(), &backtab);
+    EXPECT_EQ(shown.window.focusWidget(), again) << nameOf(shown.window.focusWidget()).toStdString();
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
 }
 
 // The changes the window announces while a test runs.

@@ -1,16 +1,29 @@
-// The screen check finds what a reader would see wrong in a drawn window, and nothing in a sound one.
+// The screen check finds what a reader would see wrong in a drawn window, and nothing in a sound one;
+// and on the pixels, a focus ring that is not seen or crosses what it marks.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include "facade/TWManagerCore.h"
+#include "main/design/brand/Brand.h"
+#include "main/design/controls/FocusRing.h"
+#include "main/design/controls/IconButton.h"
 #include "main/design/controls/TWButton.h"
+#include "main/design/controls/TickBox.h"
+#include "main/design/palette/Palette.h"
 #include "main/design/text/OneLine.h"
 #include "main/design/text/Wrapped.h"
+#include "main/screens/app/MainWindow.h"
+#include "main/state/ManagerState.h"
+#include "tools/screencheck/RingAudit.h"
 #include "tools/screencheck/WidgetAudit.h"
+#include "tools/screenrender/Scenes.h"
 
 namespace {
 
@@ -228,6 +241,103 @@ TEST(WidgetAudit, EveryInterfaceScriptHasItsGlyphs) {
   }
   TWManagerCore::setLanguageFromPreferred({"en"});
   EXPECT_EQ(missingCharacters(QString::fromUtf8("aภb"), 13), QString::fromUtf8("ภ"));
+}
+
+// A link that draws its words over its whole box and, with the focus, a ring along its edge: the
+// ring crosses the descenders.
+class TightLink : public QAbstractButton {
+ public:
+  explicit TightLink(const QString& text, bool ring) : ring_(ring) {
+    setText(text);
+    setFocusPolicy(Qt::TabFocus);
+    setFixedSize(static_cast<int>(Brand::textWidth(text, 12)) + 2, QFontMetrics(Brand::font(12)).height());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setFont(Brand::font(12));
+    painter.setPen(Palette::c(paletteOf(this).link));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (ring_ && hasFocus()) paintFocusRing(painter, QRectF(rect()), 3, focusRingColour(paletteOf(this)));
+  }
+
+ private:
+  bool ring_;
+};
+
+TEST(WidgetAudit, FindsAFocusRingThatIsNotSeenOrCrossesWhatItMarks) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*()> make;
+    const char* fault;  // part of the fault expected; none: sound
+  };
+  const Case cases[] = {
+      {"a ring along the edge of a link's words", [] { return new TightLink("Copy details", true); }, "within"},
+      {"a control that draws no ring", [] { return new TightLink("Copy details", false); }, "no focus ring"},
+      {"a link", [] { return new LinkWords("Copy details", 12); }, nullptr},
+      {"a button",
+       [] {
+         return new TWButton({"Try again"}, {ButtonLook::secondary, 26});
+       },
+       nullptr},
+      {"a filled button",
+       [] {
+         return new TWButton({"Install"}, {ButtonLook::primary, 26});
+       },
+       nullptr},
+      {"a tick box", [] { return new TickBox; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    auto* place = new QWidget;
+    QHBoxLayout* row = new QHBoxLayout(place);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->addWidget(c.make());
+    row->addStretch(1);
+    w.column->addWidget(place);
+    w.show();
+    QStringList found;
+    for (const AuditFault& fault : auditFocusRings(w.window)) {
+      EXPECT_EQ(fault.kind, AuditFault::Kind::ring);
+      found.append(fault.what);
+    }
+    if (!c.fault)
+      EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+    else
+      EXPECT_EQ(found.filter(QString::fromUtf8(c.fault)).size(), 1) << found.join('\n').toStdString();
+  }
+}
+
+// The screens whose first focus fell on a tick-box line or a link, the rows with their in-row
+// card, setup's tick boxes and the alerts, in languages of long words, descenders and CJK text.
+TEST(WidgetAudit, TheScreensFocusRingsAreSeenAndKeepOffWhatTheyMark) {
+  const QStringList names{"removechoice-some", "removechoice-everything",
+                          "signin-strip",      "removal-failed-card-details",
+                          "home-row-error",    "home-rows",
+                          "setup-ready",       "profile",
+                          "alert-remove"};
+  QStringList faults;
+  for (const char* language : {"en", "de", "ja", "pl", "vi"}) {
+    TWManagerCore::setLanguageFromPreferred({language});
+    for (const Scene& scene : allScenes()) {
+      if (!names.contains(scene.name)) continue;
+      for (const bool dark : {false, true}) {
+        const SceneDesktop desktop(scene);
+        QTemporaryDir root;
+        ManagerState state(sceneSetup(root, scene));
+        scene.set(state);
+        MainWindow window(state, dark);
+        const std::unique_ptr<QWidget> popup = showScene(window, state, scene);
+        for (const AuditFault& fault : auditFocusRings(popup ? *popup : static_cast<QWidget&>(window)))
+          faults.append(QStringLiteral("%1 %2 %3: %4: %5")
+                            .arg(scene.name, language, dark ? "dark" : "light", fault.where, fault.what));
+      }
+    }
+  }
+  TWManagerCore::setLanguageFromPreferred({"en"});
+  EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
 }
 
 }  // namespace
