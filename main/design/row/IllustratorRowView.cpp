@@ -1,13 +1,13 @@
 #include "main/design/row/IllustratorRowView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <utility>
 
 #include "facade/TWManagerCore.h"
 #include "main/design/alerts/Alert.h"
