@@ -24,7 +24,9 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
     kill -0 "$manager" 2>/dev/null || { echo "openbox did not start" >&2; exit 1; }
     sleep 0.1
   done
-  PYTHONPATH="$TW_READER_MODULES" orca --replace -u "$TW_ORCA_PREFS" --debug-file "$TW_ORCA_LOG" >/dev/null 2>&1 &
+  # The Python Orca is installed for: the one its launcher names.
+  python=$(sed -n "1s/^#! *//p" "$(command -v orca)")
+  PYTHONPATH="$TW_READER_MODULES" $python "$TW_READER_MODULES/run_orca.py" "$TW_ORCA_PREFS" "$TW_ORCA_LOG" >/dev/null 2>&1 &
   reader=$!
   # Orca is up once it says it is (its first words); a loaded machine may take minutes. The bound
   # only ends a hang: an Orca that ended is seen at once.
