@@ -208,8 +208,13 @@ TEST(ReaderJourney, OrcaSpeaksEachStepOfTheJourney) {
   EXPECT_TRUE(j.speech.hears({"Reinstall", "push button"})) << j.speech.heard();
   j.press("Return");
   ASSERT_TRUE(waitFor([&] { return j.w.state->holderPrompt().has_value(); }));
-  EXPECT_TRUE(j.speech.hears({j.w.state->holderPrompt()->title})) << j.speech.heard();
+  // The question is heard once, with the button that answers it.
+  const qsizetype asked = j.speech.heardUpTo;
   EXPECT_TRUE(j.speech.hears({"Close and continue", "push button"})) << j.speech.heard();
+  EXPECT_TRUE(j.speech.hears({j.w.state->holderPrompt()->title})) << j.speech.heard();
+  const QStringList afterAsking = j.speech.said().mid(asked);
+  EXPECT_EQ(afterAsking.filter(j.w.state->holderPrompt()->title).size(), 1) << j.speech.heard();
+  EXPECT_FALSE(afterAsking.contains(QStringLiteral("notification."))) << j.speech.heard();
   ASSERT_TRUE(j.focus() && j.focus()->objectName().isEmpty());
   EXPECT_EQ(j.focus()->accessibleDescription(), j.w.state->holderPrompt()->title);
   j.press("Return");
