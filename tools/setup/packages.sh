@@ -5,7 +5,7 @@ packages=(cmake ninja-build g++ ccache pkg-config libssl-dev openssl libgtest-de
           dbus dbus-x11 xvfb xauth at-spi2-core imagemagick clang libclang-rt-14-dev lld dpkg-dev file pkexec polkitd lintian desktop-file-utils
           fontconfig procps libglib2.0-bin x11-utils
           fonts-inter fonts-noto-cjk fonts-noto-mono fonts-material-design-icons-iconfont chromium xdg-utils
-          orca python3-pyatspi openbox libxcb-damage0-dev)
+          orca python3-pyatspi openbox xdotool libxcb-damage0-dev)
 
 # install_missing_packages PACKAGE...: root installs those that are missing; anyone else is told
 # which are missing and the one command that installs them, and the script ends with status 1.

@@ -37,8 +37,6 @@ void HolderPromptCard::refresh() {
   if (shown_ == prompt && body_->child()) return;
   shown_ = prompt;
   auto* card = new Card(&Palette::card, &Palette::cardEdge, Brand::cardRadius);
-  // Read as it appears, wherever the focus is: its words are its texts.
-  readAs(card, ReadAs::notification);
   QVBoxLayout* column = columnOn(card, pad(14, 14, 14, 14), 10);
   const bool asking = prompt->state == 1;
   if (asking) {
@@ -76,6 +74,12 @@ void HolderPromptCard::refresh() {
   QWidget* focus = window()->focusWidget();
   const bool fromRow = focus != nullptr && focus->isVisible() && rowOf(focus) != nullptr;
   if (asking) askedFrom_ = focus ? rowOf(focus) : nullptr;
+  // Read as it appears, wherever the focus is, named by what it says first; but a question the
+  // focus goes to answer is read once, with "Close and continue", which it describes.
+  if (!asking || !fromRow) {
+    readAs(card, ReadAs::notification);
+    card->setAccessibleName(about);
+  }
   body_->put(card);
   if (asking && fromRow)
     QMetaObject::invokeMethod(

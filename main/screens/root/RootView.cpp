@@ -69,6 +69,10 @@ void RootView::rebuild() {
   plan_ = screenPlan(state_.screen(), state_.switching(), state_.browserWaiting());
   screen_->put(makeScreenView(plan_.content, state_));
   if (plan_.supportFoot) foot_->put(makeSupportFoot(state_));
+  // Shown whole, now: a child added to a shown widget's layout is shown only in a later turn, and
+  // a window measured meanwhile would be 0 high, which takes it off the screen and its keyboard
+  // focus with it.
+  content_->show();
   if (overlay_) overlay_->raise();
 }
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "main/design/brand/Brand.h"
+#include "main/design/controls/Announce.h"
 #include "main/design/controls/AppIcon.h"
 #include "main/design/controls/FirstFocus.h"
 #include "main/design/controls/Glyph.h"
@@ -186,6 +187,12 @@ QWidget* SetupView::tryAgain() const { return retry_->child(); }
 void SetupView::refresh() {
   ManagerState& s = state();
   const bool installing = s.setupInstalling();
+  // The install button pressed goes when the job starts (it is made anew, off): a focus on this
+  // screen then waits on the warning, and comes back to the screen's main action afterwards.
+  QWidget* focus = window()->focusWidget();
+  const bool focusHere = focus && (focus == this || isAncestorOf(focus));
+  const bool starts = installing && !jobShown_;
+  jobShown_ = installing;
 
   const QString account = s.summaryAccount();
   if (account.isEmpty())
@@ -313,6 +320,10 @@ void SetupView::refresh() {
   warning_->ensure<Wrapped>(installing, [] {
     return wrapped(qs(L("Do not start Illustrator until this finishes.")), 12, false, &Palette::warnWords);
   });
+  if (!starts) return;
+  // A reader hears the job start wherever the focus is, and the warning as the focus reaches it.
+  announce(this, qs(L("Installing...")));
+  if (focusHere) warning_->child()->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- SetupDoneView ----------------------------------------------------------------------------------------------
@@ -335,6 +346,14 @@ SetupDoneView::SetupDoneView(ManagerState& state, QWidget* parent) : StateView(s
 }
 
 NotePlate* SetupDoneView::failureLine() const { return line_->get<NotePlate>(); }
+
+// The title is heard as the screen appears, before the focus on its "Done".
+void SetupDoneView::showEvent(QShowEvent* event) {
+  StateView::showEvent(event);
+  if (titleHeard_) return;
+  titleHeard_ = true;
+  announce(this, qs(L("Tarnwick is installed")));
+}
 
 void SetupDoneView::refresh() {
   const QString& line = state().setupLine();

@@ -80,6 +80,7 @@ class SetupView : public StateView {
   QString actionKey_;
   QStringList rowsShown_;
   QList<SetupRow*> setupRows_;
+  bool jobShown_ = false;
 };
 
 // "Done" puts the running copy in its place first; when that fails, the line says why above
@@ -93,7 +94,11 @@ class SetupDoneView : public StateView {
   // The plate with the line of the last failed "Done"; null while there is none.
   class NotePlate* failureLine() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   Slot* line_;
   TWButton* done_;
+  bool titleHeard_ = false;
 };

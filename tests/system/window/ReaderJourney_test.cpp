@@ -1,38 +1,47 @@
-// What the screen reader Orca says over a journey through the real window, driven by keys: sign
-// in with a code, the home screen, an install, an update that fails with its in-row card and
-// "Details", and the prompt to close a running Illustrator. Orca runs beside it (with_orca.sh)
-// with a speech server that records instead of speaking; without it the test is skipped.
+// What the screen reader Orca says over a journey through the real window, driven by keys pressed
+// through the X server: a language chosen on the sign-in screen, sign in with a code, the home
+// screen, an install, an update that fails with its in-row card and "Details", and the prompt to
+// close a running Illustrator; and the first-run setup's job. Orca runs beside it (with_orca.sh)
+// with a speech server that records instead of speaking; without it the tests are skipped.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 
 #include <algorithm>
 #include <iostream>
 
 #include "facade/TWManagerCore.h"
+#include "main/design/controls/TWButton.h"
+#include "main/design/menus/RoundMenuButton.h"
 #include "main/design/row/IllustratorRowView.h"
 #include "main/design/text/LookedUp.h"
 #include "main/screens/app/MainWindow.h"
 #include "main/screens/root/RootView.h"
+#include "main/screens/setup/SetupView.h"
 #include "state/JobWorld.h"
+#include "system/window/XKeys.h"
 
 using statetest::JobWorld;
 using statetest::waitUntil;
 
 namespace {
 
-// Orca takes its time with a new program's first events.
-constexpr int kSpokenMs = 60000;
+// Every wait ends at what it waits for: Orca's words, the window's focus, a job's end. The bound
+// only ends a hang, and is generous: Orca is slow to start and to speak on a loaded machine.
+constexpr int kHangMs = 300000;
 
 // The utterances recorded so far, and a wait for one that holds all the words.
 struct Speech {
   QString path = qEnvironmentVariable("TW_ORCA_SPEECH");
-  qsizetype heardUpTo = 0;
+  // What was said before this test is not its own.
+  qsizetype begun = said().size();
+  qsizetype heardUpTo = begun;
 
   QStringList said() const {
     QFile file(path);
@@ -53,20 +62,35 @@ struct Speech {
           }
           return false;
         },
-        kSpokenMs);
+        kHangMs);
     if (heard) heardUpTo = found + 1;
     return heard;
   }
-  std::string since(qsizetype from) const { return said().mid(from).join("\n").toStdString(); }
+  // Everything said since the test began.
+  std::string heard() const { return said().mid(begun).join("\n").toStdString(); }
 };
 
 QString pluginOf(const QString& app) { return JobWorld::pluginsOf(app) + "/Tarnwick.aip"; }
 
+bool waitFor(const std::function<bool()>& condition) { return waitUntil(condition, kHangMs); }
+
 struct ReaderJourney {
-  ReaderJourney() {
+  explicit ReaderJourney(bool setupMode = false) : w(setupMode) {
     // Illustrator 2025 holds the old 2.0.0, so it offers an update; 2026 has nothing yet.
     apps.append(w.addIllustratorWithAnOldCopy());
     w.state->reloadRows();
+  }
+  // Shows the window once the application is on the accessibility bus (so that Orca hears it
+  // appear), and waits until it holds the X keyboard focus.
+  void open() {
+    ASSERT_TRUE(xkeys::available());
+    ASSERT_TRUE(waitFor([] { return QAccessible::isActive(); })) << "the window would show before it is on the bus";
+    window = std::make_unique<MainWindow>(*w.state, false);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kHangMs));
+    const unsigned long id = window->winId();
+    ASSERT_TRUE(waitFor([&] { return xkeys::focusedWindow() == id; }));
   }
   IllustratorRowView* row(const QString& year) const {
     for (IllustratorRowView* view : window->findChildren<IllustratorRowView*>())
@@ -74,26 +98,29 @@ struct ReaderJourney {
     return nullptr;
   }
   QWidget* focus() const { return QApplication::focusWidget(); }
-  // Presses a key on the focused control, as the user would.
-  void press(Qt::Key key) {
-    QWidget* to = focus() ? focus() : window.get();
-    const QString text = key == Qt::Key_Space    ? QStringLiteral(" ")
-                         : key == Qt::Key_Return ? QStringLiteral("\r")
-                                                 : QString();
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(to, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(focus() ? focus() : window.get(), &up);
-    QApplication::processEvents();
+  // Presses a key through the X server, as the user would (xdotool's names: "Tab", "Return").
+  // The window reads it in the next turns of the event loop.
+  void press(const char* key) { EXPECT_TRUE(xkeys::press(QString::fromLatin1(key))) << key; }
+  // Presses Tab and waits until the focus has moved.
+  bool tab() {
+    const QPointer<QWidget> before(focus());
+    press("Tab");
+    return waitFor([&] { return focus() != nullptr && (before.isNull() || focus() != before); });
   }
-  // Tabs until the focus is on the control so named in the row (at most 20 presses).
-  bool tabTo(const QString& year, const char* name) {
-    for (int i = 0; i < 20; ++i) {
-      IllustratorRowView* view = row(year);
-      if (view && focus() && focus()->objectName() == QLatin1String(name) && view->isAncestorOf(focus())) return true;
-      press(Qt::Key_Tab);
+  // Tabs until the focus is on a control `is` accepts (at most 30 presses).
+  bool tabTo(const std::function<bool(QWidget*)>& is) {
+    for (int i = 0; i < 30; ++i) {
+      if (focus() && is(focus())) return true;
+      if (!tab()) return false;
     }
     return false;
+  }
+  // Tabs until the focus is on the control so named in the row.
+  bool tabTo(const QString& year, const char* name) {
+    return tabTo([&](QWidget* at) {
+      IllustratorRowView* view = row(year);
+      return view && at->objectName() == QLatin1String(name) && view->isAncestorOf(at);
+    });
   }
   bool idle() const { return !w.state->installingRow().has_value(); }
 
@@ -108,65 +135,141 @@ TEST(ReaderJourney, OrcaSpeaksEachStepOfTheJourney) {
   ReaderJourney j;
   ASSERT_FALSE(HasFailure());
 
-  // Sign in with a code: the sign-in screen, the code, then the home screen.
+  // The sign-in screen.
   j.w.state->signOut(true);
-  j.window = std::make_unique<MainWindow>(*j.w.state, false);
-  j.window->show();
-  j.window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(j.window.get()));
-  EXPECT_TRUE(j.speech.hears({"Tarnwick Manager", "frame"})) << j.speech.since(0);
+  ASSERT_TRUE(waitFor([&] { return j.w.state->screen() == Screen::signIn; }));
+  j.open();
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(j.speech.hears({"Tarnwick Manager", "frame"})) << j.speech.heard();
+
+  // A language chosen from the globe's menu (Return, Down, Return): the window is drawn anew in
+  // it, Orca names the control it starts on, and each Tab moves on and is heard.
+  ASSERT_TRUE(j.tabTo([](QWidget* at) { return qobject_cast<RoundMenuButton*>(at) != nullptr; }));
+  EXPECT_TRUE(j.speech.hears({"Language", "button"})) << j.speech.heard();
+  const QPointer<RoundMenuButton> globe(qobject_cast<RoundMenuButton*>(j.focus()));
+  j.press("Return");
+  ASSERT_TRUE(waitFor([&] { return globe && globe->openMenu() && globe->openMenu()->isVisible(); }));
+  const QPointer<QMenu> menu(globe->openMenu());
+  j.press("Down");
+  ASSERT_TRUE(waitFor([&] { return menu && menu->activeAction(); }));
+  const QString chosen = menu->activeAction()->text();
+  EXPECT_TRUE(j.speech.hears({chosen})) << j.speech.heard();
+  j.press("Return");
+  ASSERT_TRUE(waitFor([&] { return globe.isNull() && j.focus() && j.focus()->isVisible(); }));
+  const QString first = j.focus()->accessibleName();
+  EXPECT_TRUE(j.speech.hears({first})) << j.speech.heard();
+  for (int stop = 0; stop < 3; ++stop) {
+    ASSERT_TRUE(j.tab()) << "Tab " << stop + 1 << " after the language change moved nothing";
+    if (!j.focus()->accessibleName().isEmpty()) {
+      EXPECT_TRUE(j.speech.hears({j.focus()->accessibleName()})) << j.speech.heard();
+    }
+  }
+
+  // Sign in with a code: the code, then the home screen.
   j.w.state->useCode();
-  ASSERT_TRUE(waitUntil([&] { return !j.w.state->userCode().isEmpty(); }));
+  ASSERT_TRUE(waitFor([&] { return !j.w.state->userCode().isEmpty(); }));
   j.w.world.service.approveDevice();
-  ASSERT_TRUE(waitUntil([&] { return j.row("2026") && j.row("2025"); }, 30000));
+  ASSERT_TRUE(waitFor([&] { return j.row("2026") && j.row("2025"); }));
 
   // Home starts on the first row's main action.
-  EXPECT_TRUE(j.speech.hears({"push button"})) << j.speech.since(0);
+  EXPECT_TRUE(j.speech.hears({"push button"})) << j.speech.heard();
 
   // An install, started with Return, is heard while it runs.
   ASSERT_TRUE(j.tabTo("2026", "row.primary"));
-  EXPECT_TRUE(j.speech.hears({"Install", "push button"})) << j.speech.since(0);
-  j.press(Qt::Key_Return);
-  EXPECT_TRUE(j.speech.hears({"notification", "Illustrator 2026", lookedUp("Installing...")})) << j.speech.since(0);
-  ASSERT_TRUE(waitUntil([&] { return j.idle() && QFileInfo::exists(pluginOf(j.apps[0])); }, 60000));
+  EXPECT_TRUE(j.speech.hears({"Install", "push button"})) << j.speech.heard();
+  j.press("Return");
+  EXPECT_TRUE(j.speech.hears({"notification", "Illustrator 2026", lookedUp("Installing...")})) << j.speech.heard();
+  ASSERT_TRUE(waitFor([&] { return j.idle() && QFileInfo::exists(pluginOf(j.apps[0])); }));
 
   // The update of 2025, started with Space, fails: the card is heard, and its "Details" says
   // whether it is open and reads what opens.
   j.w.access->lock(JobWorld::pluginsOf(j.apps[1]));
   j.w.elevator->answer = ElevatedRun::Outcome::failed;
   ASSERT_TRUE(j.tabTo("2025", "row.primary"));
-  EXPECT_TRUE(j.speech.hears({"push button"})) << j.speech.since(0);
-  j.press(Qt::Key_Space);
-  EXPECT_TRUE(j.speech.hears({"notification", "Illustrator 2025", lookedUp("Updating...")})) << j.speech.since(0);
-  ASSERT_TRUE(waitUntil([&] { return j.idle() && j.w.state->errors().contains(j.apps[1]); }, 60000));
+  EXPECT_TRUE(j.speech.hears({"push button"})) << j.speech.heard();
+  j.press("space");
+  EXPECT_TRUE(j.speech.hears({"notification", "Illustrator 2025", lookedUp("Updating...")})) << j.speech.heard();
+  ASSERT_TRUE(waitFor([&] { return j.idle() && j.w.state->errors().contains(j.apps[1]); }));
   const QString failed = BoardWords::of(j.w.state->rowNotes().value(j.apps[1]).text).title;
-  EXPECT_TRUE(j.speech.hears({"notification", failed})) << j.speech.since(0);
+  EXPECT_TRUE(j.speech.hears({"notification", failed})) << j.speech.heard();
   ASSERT_TRUE(j.tabTo("2025", "card.toggle"));
-  EXPECT_TRUE(j.speech.hears({"Details", "collapsed", "push button"})) << j.speech.since(0);
-  j.press(Qt::Key_Space);
+  EXPECT_TRUE(j.speech.hears({"Details", "collapsed", "push button"})) << j.speech.heard();
+  j.press("space");
   const QString code = j.w.state->errors().value(j.apps[1]).codeLine;
-  EXPECT_TRUE(j.speech.hears({"notification", code})) << j.speech.since(0);
+  EXPECT_TRUE(j.speech.hears({"notification", code})) << j.speech.heard();
 
   // With 2026 running, reinstalling there asks to close it: the prompt is heard, the focus goes
   // to "Close and continue", which says what it acts on. After it the focus waits on the row,
   // then goes back to the row's main action.
   j.w.world.processes->set({{4242, j.apps[0], trees::kIllustratorId}});
   j.w.state->reloadRows();
-  ASSERT_TRUE(waitUntil([&] { return j.row("2026") && j.row("2026")->row().running; }));
+  ASSERT_TRUE(waitFor([&] { return j.row("2026") && j.row("2026")->row().running; }));
   ASSERT_TRUE(j.tabTo("2026", "row.reinstall"));
-  EXPECT_TRUE(j.speech.hears({"Reinstall", "push button"})) << j.speech.since(0);
-  j.press(Qt::Key_Return);
-  ASSERT_TRUE(waitUntil([&] { return j.w.state->holderPrompt().has_value(); }));
-  EXPECT_TRUE(j.speech.hears({j.w.state->holderPrompt()->title})) << j.speech.since(0);
-  EXPECT_TRUE(j.speech.hears({"Close and continue", "push button"})) << j.speech.since(0);
+  EXPECT_TRUE(j.speech.hears({"Reinstall", "push button"})) << j.speech.heard();
+  j.press("Return");
+  ASSERT_TRUE(waitFor([&] { return j.w.state->holderPrompt().has_value(); }));
+  // The question is heard once, with the button that answers it.
+  const qsizetype asked = j.speech.heardUpTo;
+  EXPECT_TRUE(j.speech.hears({"Close and continue", "push button"})) << j.speech.heard();
+  EXPECT_TRUE(j.speech.hears({j.w.state->holderPrompt()->title})) << j.speech.heard();
+  const QStringList afterAsking = j.speech.said().mid(asked);
+  EXPECT_EQ(afterAsking.filter(j.w.state->holderPrompt()->title).size(), 1) << j.speech.heard();
+  EXPECT_FALSE(afterAsking.contains(QStringLiteral("notification."))) << j.speech.heard();
   ASSERT_TRUE(j.focus() && j.focus()->objectName().isEmpty());
   EXPECT_EQ(j.focus()->accessibleDescription(), j.w.state->holderPrompt()->title);
-  j.press(Qt::Key_Return);
-  EXPECT_TRUE(waitUntil([&] { return j.focus() == j.row("2026"); }, 5000));
+  j.press("Return");
+  EXPECT_TRUE(waitFor([&] { return j.focus() == j.row("2026"); }));
   j.w.world.processes->set({});
-  ASSERT_TRUE(waitUntil([&] { return j.idle() && !j.w.state->holderPrompt().has_value(); }, 60000));
-  EXPECT_TRUE(waitUntil([&] { return j.focus() && j.focus()->objectName() == "row.primary"; }, 10000));
-  std::cout << "What Orca said:\n" << j.speech.since(0) << std::endl;
+  ASSERT_TRUE(waitFor([&] { return j.idle() && !j.w.state->holderPrompt().has_value(); }));
+  EXPECT_TRUE(waitFor([&] { return j.focus() && j.focus()->objectName() == "row.primary"; }));
+  std::cout << "What Orca said over the journey:\n" << j.speech.heard() << std::endl;
 }
 
 }  // namespace
+
+TEST(ReaderJourney, OrcaSpeaksTheSetupJob) {
+  if (qEnvironmentVariableIsEmpty("TW_ORCA_SPEECH")) GTEST_SKIP() << "runs beside Orca (with_orca.sh)";
+  ReaderJourney j(true);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(waitFor([&] { return j.w.state->screen() == Screen::setup && !j.w.state->setupTicked().isEmpty(); }));
+  j.open();
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(j.speech.hears({"Tarnwick Manager", "frame"})) << j.speech.heard();
+
+  // The setup starts on its install button; Return starts the job, which is heard while it runs
+  // (the download is held meanwhile): what it does and the warning under it, the focus staying on
+  // the setup screen.
+  const auto setup = [&] { return j.window->findChild<SetupView*>(); };
+  const auto onSetup = [&] { return j.focus() && setup() && setup()->isAncestorOf(j.focus()); };
+  ASSERT_TRUE(waitFor([&] {
+    return setup() && setup()->installButton() && j.focus() == static_cast<QWidget*>(setup()->installButton());
+  }));
+  const QString install = setup()->installButton()->accessibleName();
+  EXPECT_TRUE(j.speech.hears({install, "push button"})) << j.speech.heard();
+  ServiceFault held;
+  held.silent = true;
+  j.w.world.service.setFault("/v1/download/", held);
+  j.press("Return");
+  ASSERT_TRUE(waitFor([&] { return j.w.state->setupInstalling(); }));
+  const QString warning = lookedUp("Do not start Illustrator until this finishes.");
+  EXPECT_TRUE(j.speech.hears({"notification", lookedUp("Installing...")})) << j.speech.heard();
+  EXPECT_TRUE(j.speech.hears({warning})) << j.speech.heard();
+  EXPECT_TRUE(onSetup()) << "the focus left the setup screen for "
+                         << (j.focus() ? j.focus()->accessibleName().toStdString() : "nothing");
+
+  // Let go, the held download fails; the focus is back on the install button, which Return presses
+  // again: this time the setup ends, its done screen's title is heard, and the focus is on it.
+  j.w.world.service.clearFaults();
+  ASSERT_TRUE(waitFor([&] { return !j.w.state->setupInstalling(); }));
+  if (j.w.state->screen() == Screen::setup) {
+    ASSERT_TRUE(waitFor([&] { return setup() && j.focus() == static_cast<QWidget*>(setup()->installButton()); }));
+    j.press("Return");
+    ASSERT_TRUE(waitFor([&] { return j.w.state->screen() == Screen::setupDone; }));
+  }
+  EXPECT_TRUE(j.speech.hears({"notification", lookedUp("Tarnwick is installed")})) << j.speech.heard();
+  EXPECT_TRUE(waitFor([&] {
+    auto* done = j.window->findChild<SetupDoneView*>();
+    return done && j.focus() && done->isAncestorOf(j.focus());
+  }));
+  std::cout << "What Orca said over the setup:\n" << j.speech.heard() << std::endl;
+}

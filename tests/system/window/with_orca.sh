@@ -19,12 +19,24 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
   openbox >/dev/null 2>&1 &
   manager=$!
-  PYTHONPATH="$TW_READER_MODULES" orca --replace -u "$TW_ORCA_PREFS" --debug-file "$TW_ORCA_LOG" >/dev/null 2>&1 &
+  # The window manager is up once it names itself on the root window.
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    kill -0 "$manager" 2>/dev/null || { echo "openbox did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+  # The Python Orca is installed for: the one its launcher names.
+  python=$(sed -n "1s/^#! *//p" "$(command -v orca)")
+  PYTHONPATH="$TW_READER_MODULES" $python "$TW_READER_MODULES/run_orca.py" "$TW_ORCA_PREFS" "$TW_ORCA_LOG" >/dev/null 2>&1 &
   reader=$!
-  tries=0
+  # Orca is up once it says it is (its first words); a loaded machine may take minutes. The bound
+  # only ends a hang: an Orca that ended is seen at once.
+  begun=$(date +%s)
   until grep -q . "$TW_ORCA_SPEECH" 2>/dev/null; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 1200 ]; then echo "the screen reader did not start" >&2; kill "$reader" "$manager"; exit 1; fi
+    if ! kill -0 "$reader" 2>/dev/null || [ $(($(date +%s) - begun)) -gt 900 ]; then
+      echo "the screen reader did not start" >&2
+      kill "$reader" "$manager" 2>/dev/null || true
+      exit 1
+    fi
     sleep 0.1
   done
   status=0
