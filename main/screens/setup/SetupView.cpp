@@ -187,10 +187,6 @@ QWidget* SetupView::tryAgain() const { return retry_->child(); }
 void SetupView::refresh() {
   ManagerState& s = state();
   const bool installing = s.setupInstalling();
-  // The install button pressed goes when the job starts (it is made anew, off): a focus on this
-  // screen then waits on the warning, and comes back to the screen's main action afterwards.
-  QWidget* focus = window()->focusWidget();
-  const bool focusHere = focus && (focus == this || isAncestorOf(focus));
   const bool starts = installing && !jobShown_;
   jobShown_ = installing;
 
@@ -321,9 +317,9 @@ void SetupView::refresh() {
     return wrapped(qs(L("Do not start Illustrator until this finishes.")), 12, false, &Palette::warnWords);
   });
   if (!starts) return;
-  // A reader hears the job start wherever the focus is, and the warning as the focus reaches it.
-  announce(this, qs(L("Installing...")));
-  if (focusHere) warning_->child()->setFocus(Qt::OtherFocusReason);
+  // A reader hears the job start, and the warning shown with it, wherever the focus is; the focus
+  // itself stays on the install button, which keeps it through the job.
+  announce(this, qs(L("Installing...")) + QLatin1Char(' ') + qs(L("Do not start Illustrator until this finishes.")));
 }
 
 // ---- SetupDoneView ----------------------------------------------------------------------------------------------

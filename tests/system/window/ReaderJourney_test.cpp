@@ -252,8 +252,7 @@ TEST(ReaderJourney, OrcaSpeaksTheSetupJob) {
   j.press("Return");
   ASSERT_TRUE(waitFor([&] { return j.w.state->setupInstalling(); }));
   const QString warning = lookedUp("Do not start Illustrator until this finishes.");
-  EXPECT_TRUE(j.speech.hears({"notification", lookedUp("Installing...")})) << j.speech.heard();
-  EXPECT_TRUE(j.speech.hears({warning})) << j.speech.heard();
+  EXPECT_TRUE(j.speech.hears({"notification", lookedUp("Installing..."), warning})) << j.speech.heard();
   EXPECT_TRUE(onSetup()) << "the focus left the setup screen for "
                          << (j.focus() ? j.focus()->accessibleName().toStdString() : "nothing");
 
