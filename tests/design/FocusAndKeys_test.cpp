@@ -19,6 +19,7 @@
 #include "main/design/controls/TWButton.h"
 #include "main/design/menus/RoundMenuButton.h"
 #include "main/design/palette/Palette.h"
+#include "support/WaitBound.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class Host : public QWidget {
   void showActive() {
     show();
     activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(this));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(this, testsupport::WaitBoundMs()));
   }
 
  protected:
