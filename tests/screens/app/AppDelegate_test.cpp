@@ -178,7 +178,7 @@ void ExpectTheSizeKept(const Frames& frames) {
 
 // A signed-in user's launch whose look at the running programs waits until the test opens it.
 struct GatedLaunch {
-  GatedLaunch() : world(1000), configHome(world) { world.storeSignIn(); }
+  GatedLaunch() : world(1), configHome(world) { world.storeSignIn(); }
   void launch() {
     ManagerSetup setup = world.setup();
     setup.processes = processes;
