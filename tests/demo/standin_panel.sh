@@ -3,6 +3,9 @@
 # open request names its Illustrator, and only then.
 #   standin_panel.sh <standin program>
 set -eu
+# Each wait below ends at the tests' bound on a hang, counted in its pauses.
+. "$(dirname "$0")/../support/wait_bound.sh"
+bound=$(tw_wait_bound)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,6 +23,7 @@ done
 cat >"$work/steps" <<'STEPS'
 set -eu
 work=$1
+bound=$4
 for year in 2025 2026; do
   QT_QPA_PLATFORM=offscreen "$work/Applications/Adobe Illustrator $year/Adobe Illustrator.app/Contents/MacOS/Adobe Illustrator" \
     >"$work/out$year" 2>"$work/err$year" &
@@ -28,7 +32,7 @@ done
 ask() { # year, when the request was written
   printf 'app=%s\ntime=%s\n' "$work/Applications/Adobe Illustrator $1/Adobe Illustrator.app" "$2" \
     >"$work/home/support/Tarnwick/open-request.txt"
-  for _ in $(seq 300); do
+  for _ in $(seq $((bound * 5))); do
     dbus-send --session --type=signal /app/tarnwick/manager app.tarnwick.manager.OpenRequest
     grep -q "asked for the Tarnwick panel" "$work/out$1" && return 0
     sleep 0.2
@@ -43,7 +47,7 @@ STEPS
 now=$(date +%s)
 first=$((now - 40))
 second=$((now - 20))
-dbus-run-session -- sh "$work/steps" "$work" "$first" "$second"
+dbus-run-session -- sh "$work/steps" "$work" "$first" "$second" "$bound"
 line() { echo "Adobe Illustrator $1: The manager asked for the Tarnwick panel at $(date -d "@$2" +%H:%M:%S)."; }
 grep -qxF "$(line 2026 "$first")" "$work/out2026" ||
   fail "Illustrator 2026 did not show its request: $(cat "$work/out2026" "$work/err2026")"

@@ -12,6 +12,7 @@
 #include "facade/TWManagerCore.h"
 #include "main/design/account/AccountMenu.h"
 #include "main/design/account/AccountViews.h"
+#include "support/WaitBound.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(AccountMenu, ButtonOverTheAvatarOpensTheEntriesOfThatMoment) {
   EXPECT_EQ(round->toolTip(), "Signed in as ada@example.com");
 
   button.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button, testsupport::WaitBoundMs()));
   world.state->setBusy(true);
   QTest::mousePress(round, Qt::LeftButton);
   ASSERT_NE(round->openMenu(), nullptr);

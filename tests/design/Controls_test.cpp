@@ -12,6 +12,7 @@
 #include "main/design/controls/Motion.h"
 #include "main/design/controls/TWButton.h"
 #include "main/design/controls/TickBox.h"
+#include "support/WaitBound.h"
 
 namespace {
 
@@ -122,16 +123,16 @@ TEST(TWButton, RisesOnHoverOnlyWhileEnabledAndMotionIsOn) {
   QWidget host;
   auto* button = new TWButton({"Install"}, {ButtonLook::primary}, &host);
   host.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testsupport::WaitBoundMs()));
   EXPECT_EQ(button->height(), 32);
   QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
   QApplication::sendEvent(button, &enter);
   EXPECT_TRUE(button->hovering());
   EXPECT_TRUE(button->liftedNow());
-  QTRY_COMPARE(button->risen(), 1.0);
+  QTRY_COMPARE_WITH_TIMEOUT(button->risen(), 1.0, testsupport::WaitBoundMs());
   button->setEnabled(false);
   EXPECT_FALSE(button->liftedNow());
-  QTRY_COMPARE(button->risen(), 0.0);
+  QTRY_COMPARE_WITH_TIMEOUT(button->risen(), 0.0, testsupport::WaitBoundMs());
   button->setEnabled(true);
   setReduceMotion(true);
   EXPECT_FALSE(button->liftedNow());

@@ -20,6 +20,7 @@
 #include "main/design/controls/TWButton.h"
 #include "main/design/menus/RoundMenuButton.h"
 #include "main/design/palette/Palette.h"
+#include "support/WaitBound.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class Host : public QWidget {
   void showActive() {
     show();
     activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(this));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(this, testsupport::WaitBoundMs()));
   }
 
  protected:

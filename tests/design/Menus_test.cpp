@@ -13,6 +13,7 @@
 #include "main/design/menus/MenuEntry.h"
 #include "main/design/menus/RoundMenuButton.h"
 #include "main/design/palette/Palette.h"
+#include "support/WaitBound.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ struct ShownButton {
         }) {
     button.resize(32, 32);
     button.show();
-    exposed = QTest::qWaitForWindowExposed(&button);
+    exposed = QTest::qWaitForWindowExposed(&button, testsupport::WaitBoundMs());
   }
   int asked = 0;
   RoundMenuButton button;

@@ -24,6 +24,7 @@
 #include "facade/ChildProcess.h"
 #include "facade/PosixInstallFileSystem.h"
 #include "support/RealTrees.h"
+#include "support/WaitBound.h"
 
 extern char** environ;
 
@@ -95,7 +96,8 @@ TEST(ChildProcess, ADetachedProgramRunsOnItsOwnAndAMissingOneIsReported) {
   EXPECT_FALSE(StartChildDetached({"/nonexistent/tool"}));
   ASSERT_TRUE(
       StartChildDetached({"/bin/sh", "-c", "echo \"$PPID\" > \"$1.part\" && mv \"$1.part\" \"$1\"", "sh", mark}));
-  for (int wait = 0; wait < 1000 && !std::filesystem::exists(mark); ++wait) {
+  const auto bound = std::chrono::steady_clock::now() + testsupport::WaitBound();
+  while (!std::filesystem::exists(mark) && std::chrono::steady_clock::now() < bound) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   std::ifstream file(mark);

@@ -5,6 +5,9 @@
 # the package is installed on this computer already; the package is purged afterwards.
 #   open_address.sh <build folder>
 set -eu
+# Each wait below ends at the tests' bound on a hang, counted in its pauses.
+. "$(dirname "$0")/../support/wait_bound.sh"
+bound=$(tw_wait_bound)
 build=$1
 user=nobody
 program="/opt/tarnwick-manager/Tarnwick Manager.app/Contents/MacOS/Tarnwick Manager"
@@ -63,7 +66,7 @@ started() {
 # desktop's handlers only where there is a display.
 runuser -u "$user" -- Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
 display=$!
-for _ in $(seq 300); do
+for _ in $(seq $((bound * 10))); do
   [ -s "$work/display" ] && break
   kill -0 "$display" 2>/dev/null || { cat "$work/xvfb.log"; fail "the virtual display did not start"; }
   sleep 0.1
@@ -76,7 +79,7 @@ for opener in xdg-open "gio open"; do
   opened=$!
   arguments=
   # xdg-open waits for the program, gio ends once it has started it.
-  for _ in $(seq 600); do
+  for _ in $(seq $((bound * 10))); do
     arguments=$(started) && break
     sleep 0.1
   done

@@ -4,6 +4,9 @@
 # entry's name and icon. Skipped (status 77) without Xvfb or xwininfo.
 #   window_class.sh <program> <desktop-entry-text program>
 set -eu
+# Each wait below ends at the tests' bound on a hang, counted in its pauses.
+. "$(dirname "$0")/../support/wait_bound.sh"
+bound=$(tw_wait_bound)
 program=$1
 entry_text=$2
 command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || { echo "skipped: no Xvfb or xwininfo"; exit 77; }
@@ -26,7 +29,7 @@ wanted=$("$entry_text" | sed -n 's/^StartupWMClass=//p')
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 display_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq $((bound * 10))); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done
@@ -38,7 +41,7 @@ env -i PATH="$PATH" HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG
 app_pid=$!
 # The top-level window of the manager and its class, as xwininfo lists them: ("instance" "Class").
 class=
-for _ in $(seq 300); do
+for _ in $(seq $((bound * 10))); do
   class=$(DISPLAY="$display" xwininfo -root -tree 2>/dev/null |
           sed -n 's/^ *0x[0-9a-f]* "Tarnwick Manager": ("[^"]*" "\([^"]*\)").*/\1/p' | head -n 1)
   [ -n "$class" ] && break

@@ -72,7 +72,7 @@ TEST(UpdateAll, UpdatesEveryRowTheBulkPlanNames) {
   w.state->bulkRun();
   EXPECT_TRUE(w.state->busyIsUpdate());
   EXPECT_EQ(w.state->busyWork(), 2);
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
   for (const QString& app : w.apps) {
     EXPECT_EQ(w.note(app).text, "Updated to 2.1.0.") << app.toStdString();
     EXPECT_EQ(w.state->rows()[w.apps.indexOf(app)].row.installed, "2.1.0");
@@ -97,7 +97,7 @@ TEST(UpdateAll, TheNoteNamesTheReleaseTheJobInstalled) {
   w.world.service.publishRelease(newer);
   w.world.service.expireLinks();
   w.state->bulkRun();
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
   ASSERT_EQ(w.state->release()->version, "2.2.0");
   for (int i = 0; i < w.apps.size(); ++i) {
     EXPECT_EQ(w.note(w.apps[i]).text, "Updated to 2.1.0.") << w.apps[i].toStdString();

@@ -27,7 +27,7 @@ TEST(RowJobs, InstallingOneRowNotesItRecordsItAndReportsIdleOnce) {
   ASSERT_EQ(w.state->rows().size(), 1);
   w.state->install(w.row());
   EXPECT_EQ(w.state->installingRow(), w.apps[0]);
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
 
   EXPECT_EQ(w.note(w.apps[0]).text, "Tarnwick 2.1.0 is installed. Open Tarnwick to start.");
   EXPECT_FALSE(w.note(w.apps[0]).problem);
@@ -44,7 +44,7 @@ TEST(RowJobs, ACancelledPasswordPromptChangesNothingAndShowsNoCard) {
   w.access->lock(JobWorld::pluginsOf(w.apps[0]));
   w.elevator->answer = ElevatedRun::Outcome::cancelled;
   w.state->install(w.row());
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
   EXPECT_EQ(w.note(w.apps[0]).text, InstallError::cancelled().line());
   EXPECT_TRUE(w.note(w.apps[0]).problem);
   EXPECT_FALSE(w.state->errors().contains(w.apps[0]));
@@ -57,7 +57,7 @@ TEST(RowJobs, ARefusedPromptReadsAsPutBackAndItsOwnMessageIsInTheCopiedDetails) 
   w.elevator->answer = ElevatedRun::Outcome::failed;
   w.elevator->refusal = "Error executing command as another user: No authentication agent found.\n";
   w.state->install(w.row());
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
   EXPECT_EQ(w.note(w.apps[0]).text, InstallError::failed(true).line());
   ASSERT_TRUE(w.state->errors().contains(w.apps[0]));
   const QString details = w.state->errors().value(w.apps[0]).details;
@@ -87,8 +87,8 @@ TEST(RowJobs, ARunningIllustratorIsAskedToQuitAndTheJobRunsOnceItHas) {
   w.state->install(w.row());  // a second job while one waits is dropped
 
   w.state->holderCloseAndContinue();  // the ordinary quit request ends the fake
-  ASSERT_TRUE(waitUntil([&] { return !w.state->holderPrompt().has_value(); }, 30000));
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return !w.state->holderPrompt().has_value(); }));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
   EXPECT_EQ(w.note(w.apps[0]).text, "Tarnwick 2.1.0 is installed. Open Tarnwick to start.");
   EXPECT_EQ(w.state->holderFlow(), nullptr);
   EXPECT_EQ(w.settledIdles(), 1);
@@ -114,7 +114,7 @@ TEST(RowJobs, AnExpiredLinkIsRenewedWhenEveryPoolHasOneThread) {
   w.state->started();             // sets the relink; its launch refresh goes out once the event loop runs
   w.world.service.expireLinks();  // the release the state holds names an address that answers 410
   w.state->install(w.row());
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 30000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
   EXPECT_EQ(w.note(w.apps[0]).text, "Tarnwick 2.1.0 is installed. Open Tarnwick to start.");
   EXPECT_EQ(w.downloads(), 2);
 }
@@ -142,7 +142,7 @@ TEST(RowJobs, AnIllustratorThatStaysOpenGetsTheStillOpenLineAndCancelReportsIdle
     ASSERT_TRUE(w.state->holderPrompt().has_value());
     w.state->holderCloseAndContinue();
     EXPECT_EQ(w.world.processes->terminated(), std::vector<long long>{4242});
-    ASSERT_TRUE(waitUntil([&] { return !w.state->holderPrompt()->stillOpen.isEmpty(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !w.state->holderPrompt()->stillOpen.isEmpty(); }));
 
     w.state->holderCancel();
     EXPECT_FALSE(w.state->holderPrompt().has_value());
@@ -193,7 +193,7 @@ TEST(RowJobs, SetupWithACancelledPromptMarksEveryRowAndIsNotDone) {
   for (const QString& app : w.apps) w.access->lock(JobWorld::pluginsOf(app));
   w.elevator->answer = ElevatedRun::Outcome::cancelled;
   w.state->runSetup();
-  ASSERT_TRUE(waitUntil([&] { return w.finished() && w.state->rowNotes().size() == 2; }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished() && w.state->rowNotes().size() == 2; }));
   for (const QString& app : w.apps) {
     EXPECT_EQ(w.note(app).text, InstallError::cancelled().line());
     EXPECT_FALSE(w.state->errors().contains(app));
@@ -227,7 +227,7 @@ TEST(RowJobs, ASuccessfulSetupCopiesTheManagerAndFinishes) {
     ASSERT_EQ(w.state->setupTicked(), QSet<QString>{w.apps[0]});
     w.state->runSetup();
     EXPECT_TRUE(w.state->setupInstalling());
-    ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
     EXPECT_TRUE(w.state->setupFinished());
     EXPECT_EQ(w.state->screen(), Screen::setupDone);
     EXPECT_TRUE(w.state->rowNotes().isEmpty());
@@ -274,7 +274,7 @@ TEST(RowJobs, DoneWithNothingToInstallPutsTheRunningCopyInPlaceBeforeItEnds) {
     const bool fromPlace = c.linked || place == w.managerBundle();
     // Every Illustrator is up to date already: the setup offers only "Done".
     w.state->install(w.row());
-    ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
     w.state->reloadRows();
     ASSERT_TRUE(w.state->setupNothingToDo());
     if (c.elevated) w.access->lock(w.world.qpath("home"));
@@ -283,7 +283,7 @@ TEST(RowJobs, DoneWithNothingToInstallPutsTheRunningCopyInPlaceBeforeItEnds) {
     w.state->finishSetup();
     const bool placed = c.prompt == ElevatedRun::Outcome::ran;
     ASSERT_TRUE(waitUntil(
-        [&] { return w.quits > 0 || !w.world.desktop->started().empty() || !w.state->setupLine().isEmpty(); }, 60000));
+        [&] { return w.quits > 0 || !w.world.desktop->started().empty() || !w.state->setupLine().isEmpty(); }));
     EXPECT_EQ(QFileInfo::exists(place + "/Contents/Info.plist"), placed);
     EXPECT_EQ(w.elevator->requests().size(), c.elevated ? 1u : 0u);
     if (!placed) {

@@ -12,6 +12,7 @@
 
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
+#include "support/WaitBound.h"
 #include "support/trees/IllustratorTrees.h"
 #include "support/trees/PluginBundles.h"
 
@@ -178,15 +179,15 @@ TEST(Rows, OneLookAtTheProcessesAnswersEveryRow) {
 }
 
 // A process table whose looks wait until the test opens it, and that notes whether the first ran
-// on the main thread (where it would block the window). A look left waiting goes on after 10 s,
-// so a failing test ends.
+// on the main thread (where it would block the window). A look left waiting goes on after the
+// tests' bound, so a failing test ends.
 class GatedProcesses final : public ProcessTable {
  public:
   explicit GatedProcesses(std::vector<Running> running) : running_(std::move(running)) {}
   std::vector<Running> running() const override {
     std::unique_lock<std::mutex> lock(mutex_);
     if (++looks_ == 1) firstOnMainThread_ = QThread::currentThread() == QCoreApplication::instance()->thread();
-    changed_.wait_for(lock, std::chrono::seconds(10), [this] { return open_; });
+    changed_.wait_for(lock, testsupport::WaitBound(), [this] { return open_; });
     return running_;
   }
   bool terminate(long long) const override { return false; }

@@ -16,6 +16,7 @@
 #include "state/JobWorld.h"
 #include "support/OtherUser.h"
 #include "support/ScopedEnvironment.h"
+#include "support/WaitBound.h"
 
 using statetest::JobWorld;
 using statetest::StateWorld;
@@ -122,12 +123,12 @@ TEST(SelfUpdate, WithTheUsualTemporaryFolderTakenByAnotherUserJobsAndTheUpdateWo
   const testsupport::ScopedEnvironment environment{{"XDG_RUNTIME_DIR", QFile::encodeName(runtime).toStdString()}};
 
   w.state->install(w.row());
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
   EXPECT_FALSE(w.note(w.apps[0]).problem) << w.note(w.apps[0]).text.toStdString();
   EXPECT_TRUE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
   w.state->reloadRows();
   w.state->remove(w.row());
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
   EXPECT_FALSE(w.note(w.apps[0]).problem) << w.note(w.apps[0]).text.toStdString();
   EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
 
@@ -173,7 +174,7 @@ TEST(SelfUpdate, AJobBegunDuringTheUpdateEndsBeforeTheDoorGoesOverAndTheUpdateGo
   EXPECT_FALSE(w.state->errors().contains(ErrorKey::managerUpdate));
 
   w.world.service.clearFaults();  // the download ends unanswered and the job with it
-  ASSERT_TRUE(waitUntil([&] { return w.finished(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return w.finished(); }));
   ASSERT_TRUE(waitUntil([&] { return given == 1; }));
   EXPECT_EQ(w.quits, 0);  // not before the new copy shows its window
   EXPECT_EQ(w.idles, 0);  // the update goes on instead of an end when idle
@@ -310,7 +311,7 @@ TEST(SelfUpdate, TheArchiveIsUnpackedOnThePoolAndEveryFolderGoesWhenTheWorkEnds)
     ASSERT_TRUE(w.state->selfUpdate().running());
     if (!c.stateStays) w.state.reset();
     ASSERT_TRUE(waitUntil([&] { return unpackedOn.load() != nullptr; }));
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(testsupport::WaitBoundMs()));
     QCoreApplication::sendPostedEvents();
     EXPECT_NE(unpackedOn.load(), QThread::currentThread());
     if (w.state) {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,7 @@
 #include "main/state/Background.h"
 #include "main/state/ManagerState.h"
 #include "support/FacadeFolder.h"
+#include "support/WaitBound.h"
 #include "support/service/TestService.h"
 
 // Texts in test failures as text.
@@ -37,8 +39,8 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace statetest {
 
-// Runs the event loop until the condition holds or the time is up; whether it held.
-inline bool waitUntil(const std::function<bool()>& condition, int ms = 20000) {
+// Runs the event loop until the condition holds or the bound on a hang is reached; whether it held.
+inline bool waitUntil(const std::function<bool()>& condition, int ms = testsupport::WaitBoundMs()) {
   QDeadlineTimer deadline(ms);
   while (!condition()) {
     if (deadline.hasExpired()) return false;
@@ -119,6 +121,10 @@ class StateWorld {
     settings.configFolder = path("config");
     settings.sourceId = "0123456789abcdef0123456789abcdef";
     settings.computerName = "Test computer";
+    // A request's deadline runs on the world's fast clock; a request the service answers must not
+    // miss it on a busy machine, so it ends only a hang, after the tests' bound in real time.
+    settings.requestTimeout =
+        std::chrono::duration_cast<std::chrono::milliseconds>(testsupport::WaitBound() * clock->factor());
     return settings;
   }
 

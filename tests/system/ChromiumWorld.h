@@ -11,11 +11,13 @@
 
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
+#include "support/WaitBound.h"
 #include "system/HeadlessChromium.h"
 
 namespace systemtest {
 
-inline constexpr int kBrowserMs = 120000;
+// A browser visit starts a browser first: twice the shared bound on a wait.
+inline const int kBrowserMs = 2 * testsupport::WaitBoundMs();
 
 // Waits for the browser while the state's event loop runs.
 inline ChromiumPage finish(std::future<ChromiumPage> visit) {

@@ -5,9 +5,15 @@
 #   tools/homecheck/homecheck.sh <command> [arguments...]
 #
 # The command's own status is kept when it failed; otherwise the status is 1 when a file, folder
-# or link in $HOME appeared, went, or changed its size, modification time, type or mode, and the
-# changes are listed. HOMECHECK_IGNORE may name paths below $HOME (space-separated, relative,
-# without a leading "./") to leave out, as caches of the build tools that run meanwhile.
+# or link in $HOME appeared, went, or changed its type or mode (a file or link also its size or
+# modification time), and the changes are listed.
+#
+# Other programs of the same user keep caches and state in the home while the command runs (the
+# accessibility bus, dconf, the window manager, a profiler, the desktop session's log): those
+# places are left out. HOMECHECK_IGNORE may name more paths below $HOME (space-separated,
+# relative, without a leading "./"), as caches of the build tools that run meanwhile. The user's
+# own places are always watched, whatever is left out: desktop entries, the default applications,
+# autostart, the manager's support and preference folders, ~/Applications and the Trash.
 set -u
 if [ $# -eq 0 ]; then
   echo "usage: $0 <command> [arguments...]" >&2
@@ -18,18 +24,45 @@ if [ -z "$home" ] || [ ! -d "$home" ]; then
   echo "homecheck: no home folder to watch (HOME='$home')" >&2
   exit 2
 fi
+home=$(cd "$home" && pwd -P) || exit 2
+
+others=".cache .debug .config/dconf .local/state .xsession-errors .xsession-errors.old"
+
+# The base folders as the desktop reads them; a relative value does not count.
+config=$home/.config
+case ${XDG_CONFIG_HOME:-} in /*) config=$XDG_CONFIG_HOME ;; esac
+data=$home/.local/share
+case ${XDG_DATA_HOME:-} in /*) data=$XDG_DATA_HOME ;; esac
+
+# Type, mode, and for all but folders size and modification time, of every entry below the
+# first argument, found with the rest as find's tests; links not followed. A folder's own size
+# and time change with what is made or removed in it, which shows as an entry of its own (or not
+# at all, in a place left out).
+entries() {
+  root=$1
+  shift
+  find "$root" "$@" \( -printf '%y %m ' \( -type d -printf '- - %p\n' -o -printf '%s %T@ %p\n' \) \)
+}
 
 listing() {
   (
     cd "$home" || exit 1
     prune=""
-    for ignored in ${HOMECHECK_IGNORE:-}; do
+    for ignored in $others ${HOMECHECK_IGNORE:-}; do
       prune="$prune -path ./$ignored -prune -o"
     done
-    # Type, mode, size and modification time of every entry, links not followed.
     # shellcheck disable=SC2086
-    find . $prune -printf '%y %m %s %T@ %p\n' | LC_ALL=C sort -k5
-  )
+    entries . $prune -true
+    for own in "$data/applications" "$config/mimeapps.list" "$config/autostart" "$data/Tarnwick" \
+      "$config/Tarnwick" "$home/Applications" "$data/Trash"; do
+      case $own in "$home"/*) own=./${own#"$home"/} ;; esac
+      if [ -e "$own" ] || [ -L "$own" ]; then
+        entries "$own"
+      else
+        echo "absent - - - $own"
+      fi
+    done
+  ) | LC_ALL=C sort -k5 | uniq
 }
 
 before=$(mktemp) || exit 2

@@ -31,11 +31,12 @@
 #include "main/platform/instance/InstanceDoor.h"
 #include "support/OtherUser.h"
 #include "support/ScopedEnvironment.h"
+#include "support/WaitBound.h"
 
 namespace {
 
 // The bound on any one wait of these tests: a hang, never a slow machine.
-constexpr int kBoundMs = 20000;
+const int kBoundMs = testsupport::WaitBoundMs();
 
 // Serves this thread's events until the condition holds; false after the bound.
 bool waitUntil(const std::function<bool()>& condition) {
@@ -68,7 +69,8 @@ TEST(InstanceDoor, ASecondLaunchHandsItsAddressToTheFirstWhichReceivesItOnce) {
   QSignalSpy arrived(&first, &InstanceDoor::arrived);
   const QString address = "tarnwick-manager://open?screen=signin&illustrator=%2FApplications%2FAi%20%C3%A9.app";
   ASSERT_EQ(HandOver(path, {address}), InstanceDoor::Reached::taken);
-  QTest::qWait(50);
+  ASSERT_TRUE(waitUntil([&] { return !arrived.isEmpty(); }));
+  QTest::qWait(50);  // and no second one
   ASSERT_EQ(arrived.size(), 1);
   EXPECT_EQ(arrived.at(0).at(0).toStringList(), QStringList({address}));
 }
@@ -100,7 +102,8 @@ TEST(InstanceDoor, AnOversizedMessageIsDroppedUntakenAndTheDoorStaysOpen) {
   QSignalSpy arrived(&door, &InstanceDoor::arrived);
   EXPECT_EQ(HandOver(path, {QString(InstanceDoor::maxMessage, QLatin1Char('a'))}), InstanceDoor::Reached::nobody);
   EXPECT_EQ(HandOver(path, {"--account"}), InstanceDoor::Reached::taken);
-  QTest::qWait(50);
+  ASSERT_TRUE(waitUntil([&] { return !arrived.isEmpty(); }));
+  QTest::qWait(50);  // and no second one
   ASSERT_EQ(arrived.size(), 1);
   EXPECT_EQ(arrived.at(0).at(0).toStringList(), QStringList({"--account"}));
 }
@@ -421,8 +424,9 @@ TEST(InstanceDoor, OnlyAProcessThatSaysItTookALaunchOrReadItAsOlderCopiesDidHasT
     QTemporaryDir folder;
     const QString path = folder.path() + "/app.instance";
     SilentListener listener(path, reads);
-    // A listener that never reads is given up on at the launch's deadline.
-    EXPECT_EQ(InstanceDoor(path).handOver({"--account"}, QDeadlineTimer(4000)),
+    // A listener that never reads is given up on at the launch's deadline; one that reads has
+    // taken the launch however long it takes to.
+    EXPECT_EQ(InstanceDoor(path).handOver({"--account"}, QDeadlineTimer(reads ? kBoundMs : 4000)),
               reads ? InstanceDoor::Reached::taken : InstanceDoor::Reached::nobody)
         << reads;
   }

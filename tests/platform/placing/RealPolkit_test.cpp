@@ -35,6 +35,7 @@
 #include "main/platform/installer/AdminScripts.h"
 #include "main/platform/installer/Elevator.h"
 #include "support/RealTrees.h"
+#include "support/WaitBound.h"
 #include "tests/platform/placing/PlacingWorld.h"
 
 // A polkit subject: its kind and details, as the authority's methods take it.
@@ -191,7 +192,8 @@ class PolkitWorld {
     } else {
       bus.interface()->startService(kAuthority);
     }
-    for (int n = 0; n < 200 && !bus.interface()->isServiceRegistered(kAuthority); ++n) {
+    const auto bound = std::chrono::steady_clock::now() + testsupport::WaitBound();
+    while (!bus.interface()->isServiceRegistered(kAuthority) && std::chrono::steady_clock::now() < bound) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (!bus.interface()->isServiceRegistered(kAuthority)) return fail("polkitd did not come up");
@@ -237,7 +239,8 @@ class PolkitWorld {
       madeRunDbus_ = true;
     }
     bus_ = Start({kDbusDaemon, "--system", "--nofork", "--nopidfile"});
-    for (int n = 0; n < 200 && !fs::exists(kBusSocket); ++n) {
+    const auto bound = std::chrono::steady_clock::now() + testsupport::WaitBound();
+    while (!fs::exists(kBusSocket) && std::chrono::steady_clock::now() < bound) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (!fs::exists(kBusSocket)) return fail("the system bus did not come up");

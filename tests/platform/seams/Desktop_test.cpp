@@ -4,6 +4,7 @@
 // success but moves the item into "./files/").
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 
 #include "main/platform/seams/Desktop.h"
 #include "support/ScopedEnvironment.h"
+#include "support/WaitBound.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ class DesktopTest : public testing::Test {
   // What the stand-in xdg-open was given, once it has written a whole line.
   QString opened() {
     QString text;
-    for (int i = 0; i < 1000 && !text.endsWith('\n'); ++i) {
+    for (QDeadlineTimer bound(testsupport::WaitBoundMs()); !text.endsWith('\n') && !bound.hasExpired();) {
       QThread::msleep(10);
       QFile file(root.path() + "/opened");
       if (file.open(QIODevice::ReadOnly)) text = QString::fromUtf8(file.readAll());

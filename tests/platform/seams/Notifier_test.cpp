@@ -10,6 +10,7 @@
 #include "main/platform/seams/Notifier.h"
 #include "main/platform/settings/AppSettings.h"
 #include "support/FacadeFolder.h"
+#include "support/WaitBound.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class SignalCounter : public QObject {
 };
 
 bool WaitFor(const SignalCounter& counter, int count) {
-  QDeadlineTimer deadline(10000);
+  QDeadlineTimer deadline(testsupport::WaitBoundMs());
   while (counter.count < count && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   return counter.count >= count;
 }

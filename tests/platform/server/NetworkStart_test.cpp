@@ -12,6 +12,7 @@
 
 #include "core/encoding/Hex.h"
 #include "core/encoding/Sha256.h"
+#include "support/WaitBound.h"
 #include "support/trees/LocalHttps.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_P(NetworkFirstUse, EveryThreadGetsItsAnswerAndOpenSslOutlivesTheExitHandler
                 QStringList{QString::fromStdString(https.base() + "/build.zip"), https.caFile(), root.path(),
                             QString::fromStdString(brindle::HexLower(digest.data(), digest.size()))} +
                     GetParam().extra);
-  ASSERT_TRUE(program.waitForFinished(120000));
+  ASSERT_TRUE(program.waitForFinished(2 * testsupport::WaitBoundMs()));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed";
   EXPECT_EQ(program.exitCode(), 0) << "1: a download failed, 3: OpenSSL was gone at exit";
 }

@@ -14,6 +14,7 @@
 #include "main/platform/seams/testing/ScaledClock.h"
 #include "main/platform/server/ServerClient.h"
 #include "support/FacadeFolder.h"
+#include "support/WaitBound.h"
 #include "support/service/TestService.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_F(ServerClientTest, ARequestUnderWayIsCancelledWithoutWaitingForItsDeadline
   ASSERT_TRUE(service.waitForRequests("/v1/token", 1));
   ServerClient::cancelInFlight();
   // Far below the hour the service keeps silent.
-  ASSERT_EQ(underWay.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  ASSERT_EQ(underWay.wait_for(testsupport::WaitBound()), std::future_status::ready);
   EXPECT_EQ(underWay.get().status, 0);
   service.clearFaults();
   EXPECT_NE(ServerClient::post(core(), "/v1/refresh", "{}").status, 0);  // answered

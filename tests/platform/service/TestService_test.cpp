@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <future>
 
@@ -19,6 +20,7 @@
 #include "core/release/ReleaseManifest.h"
 #include "facade/TWSettings.h"
 #include "main/platform/server/NetworkStart.h"
+#include "support/WaitBound.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* out) 
 
 // One request the way the manager's client makes it: TLS checked against `caFile` alone.
 Reply Send(const std::string& caFile, const std::string& url, const std::string* postBody = nullptr,
-           long timeoutMs = 15000) {
+           long timeoutMs = testsupport::WaitBoundMs()) {
   Reply reply;
   startNetworkLibraries();
   CURL* curl = curl_easy_init();
@@ -79,7 +81,7 @@ class TestServiceTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(service.start()) << service.error(); }
 
-  Reply Post(const std::string& path, const std::string& body, long timeoutMs = 15000) {
+  Reply Post(const std::string& path, const std::string& body, long timeoutMs = testsupport::WaitBoundMs()) {
     return Send(service.caFile(), service.baseUrl() + path, &body, timeoutMs);
   }
   Reply Get(const std::string& url) { return Send(service.caFile(), url); }
@@ -177,11 +179,16 @@ TEST_F(TestServiceTest, ScriptedFaultsReplaceTheAnswerOfTheirPath) {
   EXPECT_EQ(reply.status, 502);
   EXPECT_EQ(reply.body, "<html>proxy</html>");
 
-  // Silence: the client gives up at its own deadline; clearing the fault lets the held
-  // connection go.
+  // Silence: the request is read and held unanswered until the fault is cleared, which lets the
+  // held connection go without an answer.
   service.setFault("/v1/release", ServiceFault{200, "", "", -1, std::nullopt, true, -1});
-  EXPECT_EQ(Post("/v1/release", body, 300).code, CURLE_OPERATION_TIMEDOUT);
+  std::future<Reply> held = std::async(std::launch::async, [&] { return Post("/v1/release", body); });
+  ASSERT_TRUE(service.waitForRequests("/v1/release", 1));
+  EXPECT_EQ(held.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout) << "answered";
   service.clearFaults();
+  const Reply letGo = held.get();
+  EXPECT_NE(letGo.code, CURLE_OK);
+  EXPECT_NE(letGo.code, CURLE_OPERATION_TIMEDOUT) << "clearing lets the held connection go";
   EXPECT_EQ(Post("/v1/release", body).status, 200);
   EXPECT_EQ(service.requests("/v1/release").size(), 2u);
 }
@@ -273,7 +280,7 @@ TEST_F(TestServiceTest, StopClosesHeldConnectionsAndRefusesUntilStartedAgain) {
   ServiceFault silence;
   silence.silent = true;
   service.setFault("/v1/device/start", silence);
-  std::future<Reply> held = std::async(std::launch::async, [&] { return Post("/v1/device/start", body, 60000); });
+  std::future<Reply> held = std::async(std::launch::async, [&] { return Post("/v1/device/start", body); });
   ASSERT_TRUE(service.waitForRequests("/v1/device/start", 1));
   const std::string before = service.baseUrl();
   service.stop();

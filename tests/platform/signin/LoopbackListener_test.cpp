@@ -21,6 +21,7 @@
 #include "main/platform/signin/LoopbackListener.h"
 #include "main/platform/signin/PeerOwner.h"
 #include "support/OtherUser.h"
+#include "support/WaitBound.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST(LoopbackListenerTest, CloseEndsTheWaitWithNothing) {
   std::this_thread::sleep_for(20ms);  // let the wait begin
   listener->close();
   listener->close();
-  ASSERT_EQ(waited.wait_for(10s), std::future_status::ready);
+  ASSERT_EQ(waited.wait_for(testsupport::WaitBound()), std::future_status::ready);
   EXPECT_EQ(waited.get(), nullptr);
   // A closed listener takes no connection, and a new wait on it ends at once.
   EXPECT_FALSE(Browser(listener->port()).connected());

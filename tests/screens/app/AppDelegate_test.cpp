@@ -27,6 +27,7 @@
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
 #include "support/ScopedEnvironment.h"
+#include "support/WaitBound.h"
 #include "support/trees/IllustratorTrees.h"
 
 using statetest::spin;
@@ -120,7 +121,7 @@ TEST(AppDelegate, LaunchShowsTheWindowAtOnceOrAfterTheFallbackWhenStartedToOpenN
     Frame frame;
     frame.delegate->applicationDidFinishLaunching({}, false);
     EXPECT_EQ(frame.delegate->window(), nullptr);
-    EXPECT_TRUE(waitUntil([&] { return frame.windowShown(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return frame.windowShown(); }));
   }
   {
     Frame frame;  // launch arguments name a request
@@ -219,7 +220,7 @@ TEST(AppDelegate, TheWindowShowsOnceWithItsRowsAtTheSizeItKeeps) {
     launched.processes->open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(waited) << "shown before the rows were read";
-    ASSERT_TRUE(waitUntil([&] { return !frames->rows.isEmpty(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !frames->rows.isEmpty(); }));
     spin(300);
     EXPECT_EQ(frames->rows.first(), illustrators == 0 ? -1 : illustrators) << "the first frame shows every row";
     ExpectTheSizeKept(*frames);
@@ -236,14 +237,14 @@ TEST(AppDelegate, AnAnswerBackBeforeTheWindowShowsIsInItsFirstFrame) {
   held.silent = true;
   launched.world.service.setFault("/v1/release", held);
   launched.launch();
-  ASSERT_TRUE(waitUntil([&] { return !launched.world.service.requests("/v1/release").empty(); }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return !launched.world.service.requests("/v1/release").empty(); }));
   AppDelegate& delegate = *launched.delegate;
   MainWindow* window = delegate.window();
   ASSERT_NE(window, nullptr);
   Frames frames(*window);
   launched.processes->open();
   // A turn at a time until the rows are in: the window's show is then queued and not yet run.
-  for (QDeadlineTimer deadline(5000); delegate.state().rowsPending() && !deadline.hasExpired();) {
+  for (QDeadlineTimer deadline(testsupport::WaitBoundMs()); delegate.state().rowsPending() && !deadline.hasExpired();) {
     QCoreApplication::processEvents();
     QThread::msleep(1);
   }
@@ -251,9 +252,10 @@ TEST(AppDelegate, AnAnswerBackBeforeTheWindowShowsIsInItsFirstFrame) {
   ASSERT_FALSE(window->isVisible());
   // The held request is let go unanswered; its answer waits for the main thread.
   launched.world.service.clearFault("/v1/release");
-  for (QDeadlineTimer deadline(5000); !delegate.state().answerInHand() && !deadline.hasExpired();) QThread::msleep(1);
+  for (QDeadlineTimer deadline(testsupport::WaitBoundMs()); !delegate.state().answerInHand() && !deadline.hasExpired();)
+    QThread::msleep(1);
   ASSERT_TRUE(delegate.state().answerInHand());
-  ASSERT_TRUE(waitUntil([&] { return !frames.rows.isEmpty(); }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return !frames.rows.isEmpty(); }));
   spin(300);
   EXPECT_TRUE(delegate.state().releaseOffline());
   ExpectTheSizeKept(frames);
@@ -411,17 +413,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(AppDelegate, CheckUpdateWithAVisibleWindowOnlyRefreshes) {
-  // At 10 times a request may take 1.5 s, so a loaded machine does not time it out before it
-  // reaches the service.
   Frame frame(true, 10);
   frame.delegate->applicationDidFinishLaunching({}, true);
-  waitUntil([&] { return !frame.world.service.requests().empty(); }, 3000);
+  waitUntil([&] { return !frame.world.service.requests().empty(); });
   spin(200);
   const std::size_t before = frame.world.service.requests().size();
   ManagerRequest check;
   check.screen = ManagerRequest::Screen::checkUpdate;
   frame.delegate->handle(check);
-  EXPECT_TRUE(waitUntil([&] { return frame.world.service.requests().size() > before; }, 5000));
+  EXPECT_TRUE(waitUntil([&] { return frame.world.service.requests().size() > before; }));
   spin(300);
   EXPECT_EQ(frame.terminations, 0);
   EXPECT_TRUE(frame.windowShown());
@@ -433,7 +433,7 @@ TEST(AppDelegate, CheckUpdateWithoutAWindowLooksBehindAndThenEnds) {
   Frame frame(true, 10);
   frame.delegate->openUrls({request("check-update", "")});
   frame.delegate->applicationDidFinishLaunching({}, false);
-  EXPECT_TRUE(waitUntil([&] { return frame.terminations > 0; }, 10000));
+  EXPECT_TRUE(waitUntil([&] { return frame.terminations > 0; }));
   EXPECT_EQ(frame.delegate->window(), nullptr);
   const auto paths = statetest::paths(frame.world.service);
   EXPECT_FALSE(paths.empty());
@@ -443,7 +443,7 @@ TEST(AppDelegate, TheLatestEndOfAWindowlessRequestSparesAVisibleWindowAndAnInsta
   {
     Frame frame;
     frame.delegate->endBehindAtTheLatest();
-    EXPECT_TRUE(waitUntil([&] { return frame.terminations == 1; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return frame.terminations == 1; }));
   }
   {
     Frame frame;
@@ -479,11 +479,11 @@ TEST(AppDelegate, ClosingTheWindowEndsTheApplicationUnlessAnInstallRuns) {
   {
     Frame frame;
     frame.delegate->applicationDidFinishLaunching({}, true);
-    ASSERT_TRUE(waitUntil([&] { return frame.delegate->window()->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return frame.delegate->window()->isVisible(); }));
     frame.delegate->window()->close();
     EXPECT_FALSE(frame.windowShown());
     EXPECT_EQ(frame.terminations, 0);  // not inside the close
-    EXPECT_TRUE(waitUntil([&] { return frame.terminations == 1; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return frame.terminations == 1; }));
   }
   {
     Frame frame;
@@ -534,13 +534,12 @@ TEST(AppDelegate, ALaterLaunchBringsAMinimisedWindowBackRaisedAndActive) {
     frame.delegate->applicationDidFinishLaunching({}, true);
     MainWindow* window = frame.delegate->window();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
     window->showMinimized();
     spin(50);
     ASSERT_TRUE(window->isMinimized());
     frame.delegate->serveLaunch(handed);
-    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == window; }, 2000))
-        << handed.join(' ').toStdString();
+    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == window; })) << handed.join(' ').toStdString();
     EXPECT_FALSE(window->isMinimized()) << handed.join(' ').toStdString();
     EXPECT_TRUE(frame.windowShown());
     EXPECT_EQ(frame.delegate->window(), window);
@@ -552,7 +551,7 @@ TEST(AppDelegate, TheMainMenuComesAfterTheFirstFrameOrAtOnceWithoutAWindow) {
     Frame frame;
     frame.delegate->applicationDidFinishLaunching({}, true);
     EXPECT_EQ(frame.delegate->mainMenu(), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return frame.delegate->mainMenu() != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return frame.delegate->mainMenu() != nullptr; }));
     // Its shortcuts work in the window made before it.
     EXPECT_FALSE(frame.delegate->window()->actions().isEmpty());
   }
@@ -567,7 +566,7 @@ TEST(AppDelegate, TheMainMenuComesAfterTheFirstFrameOrAtOnceWithoutAWindow) {
 TEST(AppDelegate, ALanguageChangeRebuildsTheMainMenu) {
   Frame frame;
   frame.delegate->applicationDidFinishLaunching({}, true);
-  ASSERT_TRUE(waitUntil([&] { return frame.delegate->mainMenu() != nullptr; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return frame.delegate->mainMenu() != nullptr; }));
   auto titles = [&] {
     QStringList all;
     for (QAction* action : frame.delegate->mainMenu()->actions()) all.append(action->text());
@@ -577,7 +576,7 @@ TEST(AppDelegate, ALanguageChangeRebuildsTheMainMenu) {
   ASSERT_EQ(english.size(), 3);
   EXPECT_EQ(english.at(1), "Edit");
   frame.state().changeLanguage(QStringLiteral("de"));
-  EXPECT_TRUE(waitUntil([&] { return titles().at(1) != "Edit"; }, 5000));
+  EXPECT_TRUE(waitUntil([&] { return titles().at(1) != "Edit"; }));
   frame.state().changeLanguage(std::nullopt);
 }
 

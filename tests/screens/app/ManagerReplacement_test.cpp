@@ -35,6 +35,7 @@
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/settings/testing/TestSettingsFile.h"
 #include "state/StateWorld.h"
+#include "support/WaitBound.h"
 #include "support/trees/BuildZips.h"
 #include "support/trees/IllustratorTrees.h"
 #include "support/trees/PlistFiles.h"
@@ -60,7 +61,7 @@ QString ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-bool Eventually(const std::function<bool()>& condition, int ms = 60000) {
+bool Eventually(const std::function<bool()>& condition, int ms = testsupport::WaitBoundMs()) {
   QDeadlineTimer deadline(ms);
   while (!condition()) {
     if (deadline.hasExpired()) return false;
@@ -121,7 +122,7 @@ struct UpdateWorld {
     copy.setProcessEnvironment(environment);
     copy.setStandardErrorFile(log);
     copy.start(program(), {"--update-manager"});
-    return copy.waitForStarted(10000);
+    return copy.waitForStarted(testsupport::WaitBoundMs());
   }
   // The process that holds the door, as its lock file names it.
   qint64 doorHolder() const {
@@ -166,7 +167,7 @@ TEST(ManagerReplacement, TheNewCopyRunsOnItsSetupScreenAndTheOldOneIsGone) {
   QProcess oldCopy;
   ASSERT_TRUE(u.startOld(oldCopy, log));
   const qint64 oldPid = oldCopy.processId();
-  const bool oldEnded = oldCopy.waitForFinished(90000);
+  const bool oldEnded = oldCopy.waitForFinished(2 * testsupport::WaitBoundMs());
   EXPECT_TRUE(oldEnded) << ReadAll(log).toStdString();
   EXPECT_EQ(oldCopy.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(oldCopy.exitCode(), 0);
@@ -211,14 +212,14 @@ TEST(ManagerReplacement, AnOldCopyWhoseNewCopyEndsBeforeItsWindowShowsKeepsTheDo
   QProcess launch;
   launch.setProcessEnvironment(u.environment);
   launch.start(u.program(), {"tarnwick-manager://open?screen=update&illustrator=/after/failed"});
-  ASSERT_TRUE(launch.waitForFinished(60000));
+  ASSERT_TRUE(launch.waitForFinished(testsupport::WaitBoundMs()));
   EXPECT_EQ(launch.exitCode(), 0);
   EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 serves /after/failed").arg(oldPid)); }))
       << ReadAll(log).toStdString();
   EXPECT_TRUE(Runs(oldPid));
   EXPECT_EQ(u.doorHolder(), oldPid);
   oldCopy.terminate();
-  EXPECT_TRUE(oldCopy.waitForFinished(30000));
+  EXPECT_TRUE(oldCopy.waitForFinished(testsupport::WaitBoundMs()));
 }
 
 TEST(ManagerReplacement, ACopyAskedToQuitDuringItsDownloadEndsAtOnceHoldingTheDoorUntilThen) {
@@ -246,13 +247,13 @@ TEST(ManagerReplacement, ACopyAskedToQuitDuringItsDownloadEndsAtOnceHoldingTheDo
   QFile(quit).open(QIODevice::WriteOnly);
   // Well within the transfer's own limits (a minute without data): the download stops as the
   // application ends, and the copy ends with it.
-  const bool ended = copy.waitForFinished(20000);
+  const bool ended = copy.waitForFinished(45000);
   EXPECT_TRUE(ended) << ReadAll(log).toStdString();
   EXPECT_TRUE(ReadAll(log).contains(QString("%1 is asked to quit").arg(pid))) << ReadAll(log).toStdString();
   u.world.service.clearFaults();
   if (!ended) {
     copy.kill();
-    copy.waitForFinished(30000);
+    copy.waitForFinished(testsupport::WaitBoundMs());
   }
   EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(copy.exitCode(), 0);
@@ -291,7 +292,7 @@ TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOne
     std::vector<std::unique_ptr<QProcess>> launches;
     qint64 newPid = 0;
     int afterShown = 0;
-    QDeadlineTimer deadline(120000);
+    QDeadlineTimer deadline(2 * testsupport::WaitBoundMs());
     while (afterShown < kAfterShown && !deadline.hasExpired()) {
       int underWay = 0;
       for (const auto& launch : launches)
@@ -316,7 +317,7 @@ TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOne
     }
     ASSERT_GT(newPid, 0) << ReadAll(log).toStdString();
     for (const auto& launch : launches)
-      ASSERT_TRUE(launch->state() == QProcess::NotRunning || launch->waitForFinished(60000));
+      ASSERT_TRUE(launch->state() == QProcess::NotRunning || launch->waitForFinished(testsupport::WaitBoundMs()));
 
     // Every launch ended well and was served by exactly one manager: the old copy or the new one.
     const QString written = ReadAll(log);
@@ -396,7 +397,7 @@ TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatT
         return newPid > 0 && newPid != oldPid && ::lstat(QFile::encodeName(door).constData(), &socket) == 0 &&
                S_ISSOCK(socket.st_mode) && Stopped(newPid);
       },
-      90000))
+      2 * testsupport::WaitBoundMs()))
       << ReadAll(log).toStdString();
 
   constexpr int kLaunches = 24;
@@ -410,7 +411,7 @@ TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatT
     launches.push_back(std::move(launch));
     QThread::msleep(100);
   }
-  for (const auto& launch : launches) ASSERT_TRUE(launch->waitForFinished(120000));
+  for (const auto& launch : launches) ASSERT_TRUE(launch->waitForFinished(2 * testsupport::WaitBoundMs()));
   // The old copy stopped the new one and serves again.
   EXPECT_TRUE(Eventually([&] { return !Runs(newPid); })) << ReadAll(log).toStdString();
   EXPECT_TRUE(Runs(oldPid));
@@ -433,7 +434,7 @@ TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatT
               served, failed, unservedButWell);
   EXPECT_EQ(unservedButWell, 0) << ReadAll(launchLog).toStdString();
   oldCopy.terminate();
-  EXPECT_TRUE(oldCopy.waitForFinished(30000));
+  EXPECT_TRUE(oldCopy.waitForFinished(testsupport::WaitBoundMs()));
 }
 
 // The old copy holds the hand-over (as a job on plug-ins does) and dies meanwhile: the new copy
@@ -447,13 +448,14 @@ TEST(ManagerReplacement, ANewCopyWaitingForTheDoorTakesItWhenTheOldCopyDies) {
   QProcess oldCopy;
   ASSERT_TRUE(u.startOld(oldCopy, log));
   const qint64 oldPid = oldCopy.processId();
-  ASSERT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 holds the hand-over").arg(oldPid)); }, 90000))
+  ASSERT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 holds the hand-over").arg(oldPid)); },
+                         2 * testsupport::WaitBoundMs()))
       << ReadAll(log).toStdString();
   const QList<qint64> waiting = ProcessesWith({"--replaces", QString::number(oldPid)});
   ASSERT_EQ(waiting.size(), 1);
   const qint64 newPid = waiting.first();
   oldCopy.kill();
-  ASSERT_TRUE(oldCopy.waitForFinished(30000));
+  ASSERT_TRUE(oldCopy.waitForFinished(testsupport::WaitBoundMs()));
 
   const QString shown = QString("tarnwick-manager-test: %1 launched on the setup screen").arg(newPid);
   EXPECT_TRUE(Eventually([&] { return ReadAll(log).contains(shown); })) << ReadAll(log).toStdString();
@@ -469,7 +471,7 @@ bool LaunchEndsWell(const UpdateWorld& u, const QString& illustrator, const QStr
   launch.setStandardOutputFile(QProcess::nullDevice());
   launch.setStandardErrorFile(log, QIODevice::Append);
   launch.start(u.program(), {"tarnwick-manager://open?screen=update&illustrator=" + illustrator});
-  if (!launch.waitForFinished(60000)) return false;
+  if (!launch.waitForFinished(testsupport::WaitBoundMs())) return false;
   return launch.exitStatus() == QProcess::NormalExit && launch.exitCode() == 0;
 }
 
@@ -488,7 +490,7 @@ TEST(ManagerReplacement, ANewCopyKeepsTheDoorWhenTheOldCopyDiesRightAfterHanding
     QProcess oldCopy;
     oldCopy.setProcessEnvironment(u.environment);
     oldCopy.start(u.program(), {"--update-manager"});
-    ASSERT_TRUE(oldCopy.waitForStarted(10000));
+    ASSERT_TRUE(oldCopy.waitForStarted(testsupport::WaitBoundMs()));
     const qint64 oldPid = oldCopy.processId();
     QByteArray log;
     qint64 newPid = 0;
@@ -499,12 +501,12 @@ TEST(ManagerReplacement, ANewCopyKeepsTheDoorWhenTheOldCopyDiesRightAfterHanding
           newPid = u.doorHolder();
           return newPid > 0 && ProcessesWith({"--replaces", QString::number(oldPid)}).contains(newPid);
         },
-        90000))
+        2 * testsupport::WaitBoundMs()))
         << log.toStdString();
     QThread::msleep(afterMs[run]);
     // It may have ended already, once the new copy said its window shows.
     oldCopy.kill();
-    oldCopy.waitForFinished(30000);
+    oldCopy.waitForFinished(testsupport::WaitBoundMs());
     ASSERT_EQ(oldCopy.state(), QProcess::NotRunning);
     oldCopy.close();
 
@@ -539,7 +541,7 @@ TEST(ManagerReplacement, AnOldCopyStalledPastTheLimitAfterTheNewCopyShowedLetsTh
         newPid = u.doorHolder();
         return newPid > 0 && ProcessesWith({"--replaces", QString::number(oldPid)}).contains(newPid);
       },
-      90000))
+      2 * testsupport::WaitBoundMs()))
       << ReadAll(log).toStdString();
   // The limit runs from before the door went over.
   QElapsedTimer since;
@@ -550,7 +552,7 @@ TEST(ManagerReplacement, AnOldCopyStalledPastTheLimitAfterTheNewCopyShowedLetsTh
   while (since.elapsed() < kLimitMs + 1000) QThread::msleep(50);
   ASSERT_EQ(::kill(static_cast<pid_t>(oldPid), SIGCONT), 0);
 
-  EXPECT_TRUE(oldCopy.waitForFinished(60000)) << ReadAll(log).toStdString();
+  EXPECT_TRUE(oldCopy.waitForFinished(testsupport::WaitBoundMs())) << ReadAll(log).toStdString();
   EXPECT_EQ(oldCopy.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(oldCopy.exitCode(), 0);
   EXPECT_FALSE(ReadAll(log).contains("did not show its window")) << ReadAll(log).toStdString();
@@ -603,7 +605,7 @@ TEST(ManagerDoor, IdleConnectionsAreDroppedAndARealLaunchIsServed) {
     ::setrlimit(RLIMIT_NOFILE, &usual);
   });
   manager.start(u.program(), {});
-  ASSERT_TRUE(manager.waitForStarted(10000));
+  ASSERT_TRUE(manager.waitForStarted(testsupport::WaitBoundMs()));
   const qint64 pid = manager.processId();
   ASSERT_TRUE(Eventually([&] { return ReadAll(log).contains(QString("%1 launched").arg(pid)); }))
       << ReadAll(log).toStdString();
@@ -613,7 +615,7 @@ TEST(ManagerDoor, IdleConnectionsAreDroppedAndARealLaunchIsServed) {
       QFile::encodeName(u.runtime + "/" + QString::fromStdString(u.world.settings().bundleId) + ".instance");
   std::vector<int> idle;
   int most = before;
-  QDeadlineTimer bound(60000);
+  QDeadlineTimer bound(testsupport::WaitBoundMs());
   while (static_cast<int>(idle.size()) < kIdle && !bound.hasExpired()) {
     const int fd = ConnectSilently(door);
     if (fd < 0) {
@@ -635,7 +637,7 @@ TEST(ManagerDoor, IdleConnectionsAreDroppedAndARealLaunchIsServed) {
   std::printf("%d descriptors at most, %d before, %d now\n", most, before, DescriptorsOf(pid));
   for (const int fd : idle) ::close(fd);
   manager.terminate();
-  EXPECT_TRUE(manager.waitForFinished(30000));
+  EXPECT_TRUE(manager.waitForFinished(testsupport::WaitBoundMs()));
 }
 
 TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpensOnItsHomeScreen) {
@@ -655,7 +657,7 @@ TEST(ManagerReplacement, WithEverythingUpToDateDonePutsTheNewCopyInPlaceAndItOpe
   QProcess oldCopy;
   ASSERT_TRUE(u.startOld(oldCopy, log));
   const qint64 oldPid = oldCopy.processId();
-  if (!oldCopy.waitForFinished(90000)) oldCopy.kill();
+  if (!oldCopy.waitForFinished(2 * testsupport::WaitBoundMs())) oldCopy.kill();
 
   // The new copy shows its setup with nothing to install, "Done" is pressed, and the copy that
   // then holds the door runs from the place, which now holds the new version.

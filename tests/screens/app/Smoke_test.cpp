@@ -9,6 +9,7 @@
 
 #include "main/platform/settings/testing/TestSettingsFile.h"
 #include "state/StateWorld.h"
+#include "support/WaitBound.h"
 #include "tests/screens/app/TestBuildProgram.h"
 
 namespace {
@@ -38,8 +39,8 @@ TEST(Smoke, TheTestBuildShowsItsWindowDrawsItAndQuits) {
   app.setProcessEnvironment(environment);
   app.setProcessChannelMode(QProcess::ForwardedChannels);
   app.start(TestBuildProgram(), {"--settings", settings, "--applications", world.qpath("Applications"), "--grab", png});
-  ASSERT_TRUE(app.waitForStarted(10000));
-  ASSERT_TRUE(app.waitForFinished(60000));
+  ASSERT_TRUE(app.waitForStarted(testsupport::WaitBoundMs()));
+  ASSERT_TRUE(app.waitForFinished(testsupport::WaitBoundMs()));
   EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(app.exitCode(), 0);
 

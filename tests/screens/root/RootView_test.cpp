@@ -37,10 +37,10 @@ TEST(RootView, TheWindowIs380WideAndAsHighAsTheScreen) {
   EXPECT_EQ(before, window.root()->contentHeight());
 
   state->setCodeLine("Asking for a code...");
-  EXPECT_TRUE(statetest::waitUntil([&] { return window.height() > before; }, 2000));
+  EXPECT_TRUE(statetest::waitUntil([&] { return window.height() > before; }));
   EXPECT_EQ(window.height(), window.root()->contentHeight());
   state->setCodeLine({});
-  EXPECT_TRUE(statetest::waitUntil([&] { return window.height() == before; }, 2000))
+  EXPECT_TRUE(statetest::waitUntil([&] { return window.height() == before; }))
       << before << " " << window.height() << " " << window.root()->contentHeight();
 }
 

@@ -164,12 +164,10 @@ TEST(SetupDoneView, DoneThatCannotPlaceTheCopySaysWhyAndStaysToTryAgain) {
     ASSERT_EQ(view.failureLine(), nullptr);
 
     view.doneButton()->click();
-    ASSERT_TRUE(statetest::waitUntil(
-        [&] {
-          view.refresh();
-          return view.failureLine() != nullptr;
-        },
-        60000));
+    ASSERT_TRUE(statetest::waitUntil([&] {
+      view.refresh();
+      return view.failureLine() != nullptr;
+    }));
     EXPECT_EQ(view.failureLine()->text(), line);
     EXPECT_EQ(w.quits, 0);
     EXPECT_TRUE(view.doneButton()->isVisibleTo(&view));
@@ -180,7 +178,7 @@ TEST(SetupDoneView, DoneThatCannotPlaceTheCopySaysWhyAndStaysToTryAgain) {
     view.doneButton()->click();
     view.refresh();
     EXPECT_EQ(view.failureLine(), nullptr);
-    ASSERT_TRUE(statetest::waitUntil([&] { return w.quits > 0; }, 60000));
+    ASSERT_TRUE(statetest::waitUntil([&] { return w.quits > 0; }));
     EXPECT_EQ(w.elevator->requests().size(), 2u);
   }
 }

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/WaitBound.h"
+
 struct TestSigner;
 
 // One request as it reached the service.
@@ -192,9 +194,9 @@ class TestService {
   std::vector<ServiceRequest> requests(const std::string& path) const;
   void clearRequests();
   // Waits until at least `count` requests to `path` (all paths when empty) were logged, or
-  // until the time-out; gives whether they arrived.
+  // until the time-out (by default the tests' bound on a hang); gives whether they arrived.
   bool waitForRequests(const std::string& path, std::size_t count,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+                       std::chrono::milliseconds timeout = testsupport::WaitBound()) const;
 
   // Called on the service's threads with each request and the status it is answered with (0
   // for a request left unanswered). The standalone program logs through it.

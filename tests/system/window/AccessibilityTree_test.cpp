@@ -40,6 +40,7 @@
 #include "main/screens/root/RootView.h"
 #include "main/screens/root/SupportAddressOverlay.h"
 #include "main/state/ManagerState.h"
+#include "support/WaitBound.h"
 #include "tools/screenrender/Scenes.h"
 
 namespace {
@@ -708,7 +709,7 @@ struct Listening {
 // with the bus up (TW_READER_ON_BUS) hears them; an offscreen run has nothing to hear.
 bool readerListens() {
   if (qEnvironmentVariableIsEmpty("TW_READER_ON_BUS")) return QAccessible::isActive();
-  return QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000);
+  return QTest::qWaitFor([] { return QAccessible::isActive(); }, testsupport::WaitBoundMs());
 }
 
 TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
@@ -721,7 +722,7 @@ TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
   ASSERT_EQ(rows.size(), 2);
   const QString rowId = rows[0]->row().id();
   shown.window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window, testsupport::WaitBoundMs()));
   const auto says = [](const Heard& h, const QString& words) {
     return h.name.contains(words) || h.description.contains(words);
   };
@@ -791,7 +792,7 @@ TEST(AccessibilityTree, DetailsSayWhetherTheyAreOpenAndAnnounceTheChange) {
     EXPECT_TRUE(element->state().expandable);
     EXPECT_FALSE(element->state().expanded);
     shown.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window, testsupport::WaitBoundMs()));
     control->setFocus(Qt::TabFocusReason);
     Listening listening;
     (*withDetails)->toggle();

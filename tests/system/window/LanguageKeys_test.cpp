@@ -11,6 +11,7 @@
 #include "main/design/menus/RoundMenuButton.h"
 #include "main/screens/app/MainWindow.h"
 #include "state/JobWorld.h"
+#include "support/WaitBound.h"
 #include "system/window/XKeys.h"
 
 using statetest::JobWorld;
@@ -19,7 +20,7 @@ using statetest::waitUntil;
 namespace {
 
 // Bounds a hang only: every wait ends at the event it waits for.
-constexpr int kHangMs = 120000;
+const int kHangMs = 2 * testsupport::WaitBoundMs();
 
 struct LanguageCase {
   const char* name;

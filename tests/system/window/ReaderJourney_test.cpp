@@ -25,6 +25,7 @@
 #include "main/screens/root/RootView.h"
 #include "main/screens/setup/SetupView.h"
 #include "state/JobWorld.h"
+#include "support/WaitBound.h"
 #include "system/window/XKeys.h"
 
 using statetest::JobWorld;
@@ -34,7 +35,7 @@ namespace {
 
 // Every wait ends at what it waits for: Orca's words, the window's focus, a job's end. The bound
 // only ends a hang, and is generous: Orca is slow to start and to speak on a loaded machine.
-constexpr int kHangMs = 300000;
+const int kHangMs = 5 * testsupport::WaitBoundMs();
 
 // The utterances recorded so far, and a wait for one that holds all the words.
 struct Speech {

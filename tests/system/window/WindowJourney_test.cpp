@@ -58,7 +58,7 @@ struct Journey {
     w.state->reloadRows();
     window = std::make_unique<MainWindow>(*w.state, false);
     window->show();
-    rowsShown = waitUntil([&] { return row("2026") != nullptr && row("2025") != nullptr; }, 3000);
+    rowsShown = waitUntil([&] { return row("2026") != nullptr && row("2025") != nullptr; });
   }
 
   // The row view of the Illustrator of that year, as the window shows it now.

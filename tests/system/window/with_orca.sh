@@ -32,7 +32,7 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
   # only ends a hang: an Orca that ended is seen at once.
   begun=$(date +%s)
   until grep -q . "$TW_ORCA_SPEECH" 2>/dev/null; do
-    if ! kill -0 "$reader" 2>/dev/null || [ $(($(date +%s) - begun)) -gt 900 ]; then
+    if ! kill -0 "$reader" 2>/dev/null || [ $(($(date +%s) - begun)) -gt $((900 * ${TW_TEST_SLOWNESS:-1})) ]; then
       echo "the screen reader did not start" >&2
       kill "$reader" "$manager" 2>/dev/null || true
       exit 1
