@@ -30,9 +30,10 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
   reader=$!
   # Orca is up once it says it is (its first words); a loaded machine may take minutes. The bound
   # only ends a hang: an Orca that ended is seen at once.
+  . "$(dirname "$0")/../../support/wait_bound.sh"
   begun=$(date +%s)
   until grep -q . "$TW_ORCA_SPEECH" 2>/dev/null; do
-    if ! kill -0 "$reader" 2>/dev/null || [ $(($(date +%s) - begun)) -gt $((900 * ${TW_TEST_SLOWNESS:-1})) ]; then
+    if ! kill -0 "$reader" 2>/dev/null || [ $(($(date +%s) - begun)) -gt $((15 * $(tw_wait_bound))) ]; then
       echo "the screen reader did not start" >&2
       kill "$reader" "$manager" 2>/dev/null || true
       exit 1
