@@ -5,6 +5,7 @@
 
 #include "main/design/brand/Brand.h"
 #include "main/design/cards/CardParts.h"
+#include "main/design/controls/Announce.h"
 #include "main/design/controls/FirstFocus.h"
 #include "main/design/controls/Glyph.h"
 #include "main/design/controls/OuterRing.h"
@@ -169,6 +170,20 @@ QList<TWButton*> RemovalView::buttons() const {
   return body_->child()->findChildren<TWButton*>();
 }
 
+void RemovalView::showEvent(QShowEvent* event) {
+  StateView::showEvent(event);
+  hearLine();
+}
+
+// A reader hears each new line of the running removal once, wherever the focus is; the first
+// comes with the screen, as soon as it is shown.
+void RemovalView::hearLine() {
+  if (line_.isEmpty()) heardLine_.clear();
+  if (line_.isEmpty() || line_ == heardLine_ || !isVisible()) return;
+  heardLine_ = line_;
+  announce(this, line_);
+}
+
 void RemovalView::refresh() {
   ManagerState& s = state();
   const std::optional<RemovalScreen>& removal = s.removal();
@@ -196,6 +211,8 @@ void RemovalView::refresh() {
                        s.removalPartial() ? QStringLiteral("p") : QString(),
                        hasError ? error->code : QString()}
                .join(QChar(1));
+  line_ = form_ == Form::running ? line : QString();
+  hearLine();
   if (key == key_ && body_->child()) return;
   key_ = key;
   if (form_ == Form::empty) {
@@ -211,9 +228,9 @@ void RemovalView::refresh() {
       QHBoxLayout* layout = rowOn(row, {}, 10);
       layout->addWidget(new Spinner(16), 0, Qt::AlignTop);
       layout->addWidget(wrapped(line, 13, false, &Palette::ink), 1);
-      // Each step's line appears anew, and a reader speaks it wherever the focus is.
+      // A reader hears each step's line once as it comes (hearLine), and reads it here.
       makeOneElement(row);
-      readAs(row, ReadAs::notification);
+      readAs(row, ReadAs::text);
       row->setAccessibleName(line);
       column->addWidget(row);
       break;

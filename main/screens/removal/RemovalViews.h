@@ -72,8 +72,15 @@ class RemovalView : public StateView {
   // The buttons of the button form, in order.
   QList<TWButton*> buttons() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void hearLine();
   Slot* body_;
   Form form_ = Form::empty;
   QString key_;
+  // The running form's line, and the last one a reader was given.
+  QString line_;
+  QString heardLine_;
 };

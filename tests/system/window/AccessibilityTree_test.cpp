@@ -769,6 +769,38 @@ TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
   }
 }
 
+// How many notifications that say `words` appeared.
+qsizetype notificationsSaying(const Listening& listening, const QString& words) {
+  return std::count_if(listening.heard.begin(), listening.heard.end(), [&](const Heard& h) {
+    return h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification &&
+           (h.name.contains(words) || h.description.contains(words));
+  });
+}
+
+TEST(AccessibilityTree, EachLineOfARunningRemovalIsAnnouncedOnce) {
+  if (!readerListens()) GTEST_SKIP() << "changes are heard with a reader on the accessibility bus";
+  SceneWindow shown(sceneNamed(QStringLiteral("home-rows")));
+  shown.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window, testsupport::WaitBoundMs()));
+  Listening listening;
+  // The first line comes with the screen itself; the next replaces it.
+  const QStringList lines = {QStringLiteral("Removing Tarnwick from Illustrator 2025"),
+                             QStringLiteral("Removing Tarnwick Manager")};
+  for (const QString& line : lines) {
+    SCOPED_TRACE(line.toStdString());
+    shown.state.setRemoval(RemovalScreen{1, true, line, {}, {}, {}, {}, false, {}, {}});
+    shown.state.setScreen(Screen::removal);
+    settle(shown);
+    settle(shown);
+    EXPECT_EQ(notificationsSaying(listening, line), 1) << listening.list().toStdString();
+    // A notification that appears with the screen it is on goes unheard while the screen comes:
+    // the line is the window's own announcement.
+    EXPECT_TRUE(listening.any([&](const Heard& h) {
+      return h.type == QAccessible::ObjectShow && h.objectName == QLatin1String("announcer") && h.name == line;
+    })) << listening.list().toStdString();
+  }
+}
+
 // The shown control that opens a card's details: the banner's toggle or the row form's words.
 QWidget* detailsControlOf(StateCard& card) {
   for (const char* name : {"card.toggle"})
