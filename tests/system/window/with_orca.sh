@@ -14,6 +14,9 @@ cp "$here/reader/user-settings.conf" "$work/prefs/"
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 export XDG_RUNTIME_DIR="$work/runtime"
 export TW_ORCA_LOG="$work/orca.log" TW_ORCA_SPEECH="$work/speech.txt" TW_ORCA_PREFS="$work/prefs" TW_READER_MODULES="$here/reader"
+# Orca may take minutes to start on a loaded machine: the bound only ends a hang.
+. "$here/../../support/wait_bound.sh"
+export TW_ORCA_START_BOUND=$((15 * $(tw_wait_bound)))
 dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
   set -eu
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
@@ -30,10 +33,9 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c '
   reader=$!
   # Orca is up once it says it is (its first words); a loaded machine may take minutes. The bound
   # only ends a hang: an Orca that ended is seen at once.
-  . "$(dirname "$0")/../../support/wait_bound.sh"
   begun=$(date +%s)
   until grep -q . "$TW_ORCA_SPEECH" 2>/dev/null; do
-    if ! kill -0 "$reader" 2>/dev/null || [ $(($(date +%s) - begun)) -gt $((15 * $(tw_wait_bound))) ]; then
+    if ! kill -0 "$reader" 2>/dev/null || [ $(($(date +%s) - begun)) -gt "$TW_ORCA_START_BOUND" ]; then
       echo "the screen reader did not start" >&2
       kill "$reader" "$manager" 2>/dev/null || true
       exit 1
