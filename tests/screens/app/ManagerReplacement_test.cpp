@@ -416,6 +416,17 @@ TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatT
   EXPECT_TRUE(Eventually([&] { return !Runs(newPid); })) << ReadAll(log).toStdString();
   EXPECT_TRUE(Runs(oldPid));
 
+  const auto endedWell = [&](int n) {
+    return launches[n]->exitStatus() == QProcess::NormalExit && launches[n]->exitCode() == 0;
+  };
+  // A launch ends once the old copy said it took it, and the old copy serves it right after: its
+  // line for the last launches may come a moment after those ended.
+  Eventually([&] {
+    const QString written = ReadAll(log);
+    for (int n = 0; n < kLaunches; ++n)
+      if (endedWell(n) && !written.contains(QString(" serves /storm/%1\n").arg(n))) return false;
+    return true;
+  });
   const QString written = ReadAll(log);
   int served = 0, failed = 0, unservedButWell = 0;
   for (int n = 0; n < kLaunches; ++n) {
@@ -424,7 +435,7 @@ TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatT
     for (const QRegularExpressionMatch& match : by.globalMatch(written)) servers.append(match.captured(1).toLongLong());
     EXPECT_LE(servers.size(), 1) << "launch " << n << "\n" << written.toStdString();
     for (const qint64 server : servers) EXPECT_EQ(server, oldPid) << n;
-    const bool well = launches[n]->exitStatus() == QProcess::NormalExit && launches[n]->exitCode() == 0;
+    const bool well = endedWell(n);
     if (!servers.isEmpty() && well) ++served;
     if (!well) ++failed;
     if (servers.isEmpty() && well) ++unservedButWell;
