@@ -70,6 +70,24 @@ bool Eventually(const std::function<bool()>& condition, int ms = testsupport::Wa
   return true;
 }
 
+bool EndedWell(const QProcess& launch) {
+  return launch.state() == QProcess::NotRunning && launch.exitStatus() == QProcess::NormalExit &&
+         launch.exitCode() == 0;
+}
+
+// Waits until `log` names a manager serving each launch that ended well ("serves <path>", the path
+// `served` gives for the launch's index): a launch ends once the manager said it took its request,
+// and the manager serves it right after, so its line may come a moment after the launch ended.
+void WaitForServedLines(const QString& log, const std::vector<std::unique_ptr<QProcess>>& launches,
+                        const std::function<QString(int)>& served) {
+  Eventually([&] {
+    const QString written = ReadAll(log);
+    for (int n = 0; n < static_cast<int>(launches.size()); ++n)
+      if (EndedWell(*launches[n]) && !written.contains(" serves " + served(n) + "\n")) return false;
+    return true;
+  });
+}
+
 // An installed copy 1.0.0 in `folder` and the offered copy 99.0.0 published by the test service
 // with builds for the given Illustrator years, and the environment both run in.
 struct UpdateWorld {
@@ -320,6 +338,7 @@ TEST(ManagerReplacement, LaunchesFiredThroughTwentyUpdatesAreEachServedOnceByOne
       ASSERT_TRUE(launch->state() == QProcess::NotRunning || launch->waitForFinished(testsupport::WaitBoundMs()));
 
     // Every launch ended well and was served by exactly one manager: the old copy or the new one.
+    WaitForServedLines(log, launches, [update](int n) { return QString("/hammer/%1/%2").arg(update).arg(n); });
     const QString written = ReadAll(log);
     Round round;
     round.launches = static_cast<int>(launches.size());
@@ -416,6 +435,7 @@ TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatT
   EXPECT_TRUE(Eventually([&] { return !Runs(newPid); })) << ReadAll(log).toStdString();
   EXPECT_TRUE(Runs(oldPid));
 
+  WaitForServedLines(log, launches, [](int n) { return QString("/storm/%1").arg(n); });
   const QString written = ReadAll(log);
   int served = 0, failed = 0, unservedButWell = 0;
   for (int n = 0; n < kLaunches; ++n) {
@@ -424,7 +444,7 @@ TEST(ManagerReplacement, LaunchesToANewCopyThatStallsAreServedOnceByTheCopyThatT
     for (const QRegularExpressionMatch& match : by.globalMatch(written)) servers.append(match.captured(1).toLongLong());
     EXPECT_LE(servers.size(), 1) << "launch " << n << "\n" << written.toStdString();
     for (const qint64 server : servers) EXPECT_EQ(server, oldPid) << n;
-    const bool well = launches[n]->exitStatus() == QProcess::NormalExit && launches[n]->exitCode() == 0;
+    const bool well = EndedWell(*launches[n]);
     if (!servers.isEmpty() && well) ++served;
     if (!well) ++failed;
     if (servers.isEmpty() && well) ++unservedButWell;
