@@ -23,6 +23,7 @@
 #include "main/platform/installer/testing/ShellElevator.h"
 #include "support/RealTrees.h"
 #include "support/trees/IllustratorTrees.h"
+#include "support/trees/PluginBundles.h"
 
 namespace {
 
@@ -75,8 +76,12 @@ int main(int argc, char** argv) {
   facade.sourceId = "placebench";
   facade.computerName = "placebench";
   TWManagerCore core(facade);
+  // The bundle is signed as a release's would be: the administrator's copy is checked against it.
+  const trees::BundleKey key;
   InstallerSettings settings;
   settings.tempBase = base + "/tmp";
+  settings.teamID = trees::kTestTeam;
+  settings.signerKeys = {key.publicKey};
   QDir().mkpath(settings.tempBase);
   Installer installer(core, settings);
   auto elevator = std::make_shared<ShellElevator>();
@@ -92,6 +97,10 @@ int main(int argc, char** argv) {
   const QString bundle = base + "/build/unpacked/Tarnwick.aip";
   std::printf("making a bundle of %d files, %d MB ...\n", kFiles, kFiles * kFileBytes / 1000000);
   MakeLargeBundle(bundle);
+  if (!trees::SignBundle(bundle, key)) {
+    std::fprintf(stderr, "placebench: the bundle could not be signed\n");
+    return 1;
+  }
   const TempFolder scripts(settings.tempBase, "Tarnwick-bench-");
   const QString& scriptFolder = scripts.path();
 
