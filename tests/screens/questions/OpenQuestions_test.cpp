@@ -96,6 +96,19 @@ void confirm(QDialog* question, const QString& folder) {
   static_cast<QDialog*>(panel)->accept();
 }
 
+// A click on a control once the window shows it ready: a slow machine may still be busy with the
+// screen it was just given, and a click on a control disabled or not yet laid out (a click at the
+// middle of an empty rectangle misses it) asks nothing.
+void clickWhenReady(MainWindow& window, const QString& name) {
+  QPointer<QWidget> control;
+  ASSERT_TRUE(waitUntil([&] {
+    control = window.findChild<QWidget*>(name);
+    return control && control->isVisible() && control->isEnabled() && !control->size().isEmpty();
+  })) << name.toStdString()
+      << " never became ready";
+  QTest::mouseClick(control, Qt::LeftButton);
+}
+
 class OpenQuestions : public testing::TestWithParam<Case> {};
 
 TEST_P(OpenQuestions, AScreenChangeCancelsTheQuestion) {
@@ -142,12 +155,8 @@ TEST_P(OpenQuestions, AScreenChangeCancelsTheQuestion) {
   });
 
   switch (c.question) {
-    case Question::remove:
-      QTest::mouseClick(w.window().findChild<TWButton*>(QStringLiteral("row.remove")), Qt::LeftButton);
-      break;
-    case Question::signOutOnSetup:
-      QTest::mouseClick(w.window().findChild<QAbstractButton*>(QStringLiteral("account.signOut")), Qt::LeftButton);
-      break;
+    case Question::remove: clickWhenReady(w.window(), QStringLiteral("row.remove")); break;
+    case Question::signOutOnSetup: clickWhenReady(w.window(), QStringLiteral("account.signOut")); break;
     case Question::signOutFromMenu: {
       auto* button = w.window().findChild<AccountButton*>();
       ASSERT_NE(button, nullptr);
@@ -156,9 +165,13 @@ TEST_P(OpenQuestions, AScreenChangeCancelsTheQuestion) {
       break;
     }
     case Question::folder: {
-      auto* find = w.window().findChild<FindButtons*>();
-      ASSERT_NE(find, nullptr);
-      QTest::mouseClick(find->findChildren<TWButton*>().value(1), Qt::LeftButton);
+      QPointer<TWButton> choose;
+      ASSERT_TRUE(waitUntil([&] {
+        auto* find = w.window().findChild<FindButtons*>();
+        choose = find ? find->findChildren<TWButton*>().value(1) : nullptr;
+        return choose && choose->isVisible() && choose->isEnabled() && !choose->size().isEmpty();
+      }));
+      QTest::mouseClick(choose, Qt::LeftButton);
       break;
     }
   }
