@@ -8,7 +8,7 @@
 
 namespace brindle::text {
 
-inline constexpr std::size_t kManagerTextCount = 220;
+inline constexpr std::size_t kManagerTextCount = 221;
 
 // The English keys in table order.
 extern const char* const kManagerTextKeys[];

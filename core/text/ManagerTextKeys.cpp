@@ -232,6 +232,8 @@ constexpr const char* kManagerTextKeys[] = {
     "they could not be deleted",
     // The first-run setup's end, when the running copy could not be put in its place.
     "Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.",
+    // What a reader hears when the open details of a card close again.
+    "Details hidden.",
 };
 static_assert(std::size(kManagerTextKeys) == kManagerTextCount);
 

@@ -229,6 +229,7 @@ constexpr const char* kDeTexts[] = {
     "Entfernen mit Administratorrechten fehlgeschlagen",  // removing it with administrator rights failed
     "sie konnten nicht gelöscht werden",  // they could not be deleted
     "Tarnwick ist in Illustrator installiert, aber Tarnwick Manager konnte nicht nach {folder} verschoben werden. Klicke auf „Fertig“, um es erneut zu versuchen.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Details ausgeblendet.",  // Details hidden.
 };
 static_assert(std::size(kDeTexts) == kManagerTextCount);
 

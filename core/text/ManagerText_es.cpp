@@ -230,6 +230,7 @@ constexpr const char* kEsTexts[] = {
     "error al eliminar con permisos de administrador",  // removing it with administrator rights failed
     "no se pudieron eliminar",  // they could not be deleted
     "Tarnwick está instalado en Illustrator, pero Tarnwick Manager no se pudo colocar en {folder}. Pulsa «Listo» para volver a intentarlo.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Detalles ocultos.",  // Details hidden.
 };
 static_assert(std::size(kEsTexts) == kManagerTextCount);
 

@@ -229,6 +229,7 @@ constexpr const char* kFrTexts[] = {
     "la suppression avec les droits d’administrateur a échoué",  // removing it with administrator rights failed
     "ils n’ont pas pu être supprimés",  // they could not be deleted
     "Tarnwick est installé dans Illustrator, mais Tarnwick Manager n’a pas pu être placé dans {folder}. Cliquez sur «\u00A0Terminé\u00A0» pour réessayer.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Détails masqués.",  // Details hidden.
 };
 static_assert(std::size(kFrTexts) == kManagerTextCount);
 

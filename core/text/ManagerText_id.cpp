@@ -228,6 +228,7 @@ constexpr const char* kIdTexts[] = {
     "tidak dapat dihapus dengan hak administrator",  // removing it with administrator rights failed
     "tidak dapat dihapus",  // they could not be deleted
     "Tarnwick sudah terinstal di Illustrator, tetapi Tarnwick Manager tidak dapat ditempatkan di {folder}. Klik Selesai untuk mencoba lagi.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Detail disembunyikan.",  // Details hidden.
 };
 static_assert(std::size(kIdTexts) == kManagerTextCount);
 

@@ -229,6 +229,7 @@ constexpr const char* kItTexts[] = {
     "rimozione con i privilegi di amministratore non riuscita",  // removing it with administrator rights failed
     "non è stato possibile eliminarle",  // they could not be deleted
     "Tarnwick è installato in Illustrator, ma non è stato possibile spostare Tarnwick Manager in {folder}. Fai clic su “Fine” per riprovare.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Dettagli nascosti.",  // Details hidden.
 };
 static_assert(std::size(kItTexts) == kManagerTextCount);
 

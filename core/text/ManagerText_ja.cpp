@@ -230,6 +230,7 @@ constexpr const char* kJaTexts[] = {
     "管理者権限で削除できませんでした",  // removing it with administrator rights failed
     "削除できませんでした",  // they could not be deleted
     "Tarnwick は Illustrator にインストールされましたが、Tarnwick Manager を {folder} に配置できませんでした。「完了」をクリックしてもう一度お試しください。",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "詳細を閉じました。",  // Details hidden.
 };
 static_assert(std::size(kJaTexts) == kManagerTextCount);
 

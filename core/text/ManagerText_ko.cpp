@@ -230,6 +230,7 @@ constexpr const char* kKoTexts[] = {
     "관리자 권한으로 제거할 수 없음",  // removing it with administrator rights failed
     "삭제할 수 없음",  // they could not be deleted
     "Tarnwick는 Illustrator에 설치되었지만 Tarnwick Manager를 {folder}(으)로 옮기지 못했습니다. 다시 시도하려면 ‘완료’를 누르세요.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "세부 정보를 닫았습니다.",  // Details hidden.
 };
 static_assert(std::size(kKoTexts) == kManagerTextCount);
 

@@ -228,6 +228,7 @@ constexpr const char* kNlTexts[] = {
     "het kon niet met beheerdersrechten worden verwijderd",  // removing it with administrator rights failed
     "ze konden niet worden verwijderd",  // they could not be deleted
     "Tarnwick is geïnstalleerd in Illustrator, maar Tarnwick Manager kon niet in {folder} worden geplaatst. Klik op Gereed om het opnieuw te proberen.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Details verborgen.",  // Details hidden.
 };
 static_assert(std::size(kNlTexts) == kManagerTextCount);
 

@@ -229,6 +229,7 @@ constexpr const char* kPlTexts[] = {
     "nie można było usunąć z uprawnieniami administratora",  // removing it with administrator rights failed
     "nie można było ich usunąć",  // they could not be deleted
     "Tarnwick jest zainstalowany w Illustratorze, ale nie udało się umieścić Tarnwick Manager w folderze {folder}. Kliknij Gotowe, aby spróbować ponownie.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Szczegóły ukryte.",  // Details hidden.
 };
 static_assert(std::size(kPlTexts) == kManagerTextCount);
 

@@ -228,6 +228,7 @@ constexpr const char* kPtTexts[] = {
     "não foi possível remover com privilégios de administrador",  // removing it with administrator rights failed
     "não foi possível apagá-las",  // they could not be deleted
     "O Tarnwick está instalado no Illustrator, mas não foi possível colocar o Tarnwick Manager em {folder}. Clique em Concluído para tentar de novo.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Detalhes ocultos.",  // Details hidden.
 };
 static_assert(std::size(kPtTexts) == kManagerTextCount);
 

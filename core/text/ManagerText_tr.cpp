@@ -229,6 +229,7 @@ constexpr const char* kTrTexts[] = {
     "yönetici izinleriyle kaldırılamadı",  // removing it with administrator rights failed
     "silinemedi",  // they could not be deleted
     "Tarnwick, Illustrator’a yüklendi ancak Tarnwick Manager şuraya taşınamadı: {folder}. Yeniden denemek için Bitti’ye tıklayın.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Ayrıntılar gizlendi.",  // Details hidden.
 };
 static_assert(std::size(kTrTexts) == kManagerTextCount);
 

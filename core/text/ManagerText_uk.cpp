@@ -229,6 +229,7 @@ constexpr const char* kUkTexts[] = {
     "не вдалося видалити з правами адміністратора",  // removing it with administrator rights failed
     "не вдалося видалити",  // they could not be deleted
     "Tarnwick встановлено в Illustrator, але Tarnwick Manager не вдалося перемістити до {folder}. Натисніть «Готово», щоб спробувати ще раз.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Подробиці приховано.",  // Details hidden.
 };
 static_assert(std::size(kUkTexts) == kManagerTextCount);
 

@@ -228,6 +228,7 @@ constexpr const char* kViTexts[] = {
     "không thể xóa bằng quyền quản trị viên",  // removing it with administrator rights failed
     "không thể xóa",  // they could not be deleted
     "Tarnwick đã được cài đặt vào Illustrator, nhưng không thể đặt Tarnwick Manager vào {folder}. Nhấn Xong để thử lại.",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "Đã ẩn chi tiết.",  // Details hidden.
 };
 static_assert(std::size(kViTexts) == kManagerTextCount);
 

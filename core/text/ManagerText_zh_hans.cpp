@@ -230,6 +230,7 @@ constexpr const char* kZhHansTexts[] = {
     "无法以管理员权限移除",  // removing it with administrator rights failed
     "无法删除",  // they could not be deleted
     "Tarnwick 已安装到 Illustrator，但无法将 Tarnwick Manager 放到 {folder}。请点击“完成”重试。",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "已隐藏详细信息。",  // Details hidden.
 };
 static_assert(std::size(kZhHansTexts) == kManagerTextCount);
 

@@ -230,6 +230,7 @@ constexpr const char* kZhHantTexts[] = {
     "無法以管理員權限移除",  // removing it with administrator rights failed
     "無法刪除",  // they could not be deleted
     "Tarnwick 已安裝到 Illustrator，但無法將 Tarnwick Manager 放到 {folder}。請按「完成」再試一次。",  // Tarnwick is installed in Illustrator, but Tarnwick Manager could not be put in {folder}. Press Done to try again.
+    "已隱藏詳細資訊。",  // Details hidden.
 };
 static_assert(std::size(kZhHantTexts) == kManagerTextCount);
 

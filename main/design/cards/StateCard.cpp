@@ -355,8 +355,11 @@ void StateCard::toggle() {
   if (!model_.hasDetails()) return;
   open_ = !open_;
   refresh();
-  // A reader does not speak the open state changing: it hears what opened.
-  if (!open_) return;
+  // A reader does not speak the open state changing: it hears what opened, or that it closed.
+  if (!open_) {
+    announce(this, lookedUp("Details hidden."));
+    return;
+  }
   QStringList words = model_.detailLines();
   if (model_.error && !model_.error->codeLine.isEmpty()) words.append(model_.error->codeLine);
   announce(this, words.join(QLatin1Char(' ')));

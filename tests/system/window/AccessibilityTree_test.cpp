@@ -832,10 +832,22 @@ TEST(AccessibilityTree, DetailsSayWhetherTheyAreOpenAndAnnounceTheChange) {
     control = detailsControlOf(**withDetails);
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(control)->state().expanded);
-    if (!listens) continue;
-    EXPECT_TRUE(listening.any([](const Heard& h) {
-      return h.type == QAccessible::StateChanged && h.expandedChanged && h.expanded && h.focused;
-    })) << listening.list().toStdString();
+    if (listens) {
+      EXPECT_TRUE(listening.any([](const Heard& h) {
+        return h.type == QAccessible::StateChanged && h.expandedChanged && h.expanded && h.focused;
+      })) << listening.list().toStdString();
+    }
+    // Closing is heard too: the reader's bridge carries no change of the open state, so the card
+    // says it in words, once.
+    Listening closing;
+    (*withDetails)->toggle();
+    settle(shown);
+    control = detailsControlOf(**withDetails);
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(control)->state().collapsed);
+    if (listens) {
+      EXPECT_EQ(notificationsSaying(closing, lookedUp("Details hidden.")), 1) << closing.list().toStdString();
+    }
   }
 }
 

@@ -198,6 +198,8 @@ TEST(ReaderJourney, OrcaSpeaksEachStepOfTheJourney) {
   j.press("space");
   const QString code = j.w.state->errors().value(j.apps[1]).codeLine;
   EXPECT_TRUE(j.speech.hears({"notification", code})) << j.speech.heard();
+  j.press("space");
+  EXPECT_TRUE(j.speech.hears({"notification", lookedUp("Details hidden.")})) << j.speech.heard();
 
   // With 2026 running, reinstalling there asks to close it: the prompt is heard, the focus goes
   // to "Close and continue", which says what it acts on. After it the focus waits on the row,
