@@ -712,6 +712,14 @@ bool readerListens() {
   return QTest::qWaitFor([] { return QAccessible::isActive(); }, testsupport::WaitBoundMs());
 }
 
+// How many notifications that say `words` appeared.
+qsizetype notificationsSaying(const Listening& listening, const QString& words) {
+  return std::count_if(listening.heard.begin(), listening.heard.end(), [&](const Heard& h) {
+    return h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification &&
+           (h.name.contains(words) || h.description.contains(words));
+  });
+}
+
 TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
   if (!readerListens()) {
     ASSERT_TRUE(qEnvironmentVariableIsEmpty("TW_READER_ON_BUS")) << "no reader on the bus";
@@ -766,15 +774,8 @@ TEST(AccessibilityTree, AStatusANoteOrACardThatAppearsOrChangesIsAnnounced) {
     shown.state.setError(rowId, error);
     settle(shown);
     EXPECT_TRUE(spoken(listening, BoardWords::of(title).title)) << listening.list().toStdString();
+    EXPECT_EQ(notificationsSaying(listening, BoardWords::of(title).title), 1) << listening.list().toStdString();
   }
-}
-
-// How many notifications that say `words` appeared.
-qsizetype notificationsSaying(const Listening& listening, const QString& words) {
-  return std::count_if(listening.heard.begin(), listening.heard.end(), [&](const Heard& h) {
-    return h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification &&
-           (h.name.contains(words) || h.description.contains(words));
-  });
 }
 
 TEST(AccessibilityTree, EachLineOfARunningRemovalIsAnnouncedOnce) {

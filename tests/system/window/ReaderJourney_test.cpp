@@ -225,6 +225,7 @@ TEST(ReaderJourney, OrcaSpeaksEachStepOfTheJourney) {
   j.w.world.processes->set({});
   ASSERT_TRUE(waitFor([&] { return j.idle() && !j.w.state->holderPrompt().has_value(); }));
   EXPECT_TRUE(waitFor([&] { return j.focus() && j.focus()->objectName() == "row.primary"; }));
+  EXPECT_FALSE(j.speech.said().mid(j.speech.begun).contains(QStringLiteral("notification."))) << j.speech.heard();
   std::cout << "What Orca said over the journey:\n" << j.speech.heard() << std::endl;
 }
 
@@ -259,11 +260,13 @@ TEST(ReaderJourney, OrcaSpeaksTheSetupJob) {
   EXPECT_TRUE(onSetup()) << "the focus left the setup screen for "
                          << (j.focus() ? j.focus()->accessibleName().toStdString() : "nothing");
 
-  // Let go, the held download fails; the focus is back on the install button, which Return presses
-  // again: this time the setup ends, its done screen's title is heard, and the focus is on it.
+  // Let go, the held download fails and says so; the focus is back on the install button, which
+  // Return presses again once the user has heard why: this time the setup ends, its done screen's
+  // title is heard, and the focus is on it.
   j.w.world.service.clearFaults();
   ASSERT_TRUE(waitFor([&] { return !j.w.state->setupInstalling(); }));
   if (j.w.state->screen() == Screen::setup) {
+    EXPECT_TRUE(j.speech.hears({"notification", j.w.state->setupLine()})) << j.speech.heard();
     ASSERT_TRUE(waitFor([&] { return setup() && j.focus() == static_cast<QWidget*>(setup()->installButton()); }));
     j.press("Return");
     ASSERT_TRUE(waitFor([&] { return j.w.state->screen() == Screen::setupDone; }));
@@ -273,5 +276,7 @@ TEST(ReaderJourney, OrcaSpeaksTheSetupJob) {
     auto* done = j.window->findChild<SetupDoneView*>();
     return done && j.focus() && done->isAncestorOf(j.focus());
   }));
+  // Every notification says something.
+  EXPECT_FALSE(j.speech.said().mid(j.speech.begun).contains(QStringLiteral("notification."))) << j.speech.heard();
   std::cout << "What Orca said over the setup:\n" << j.speech.heard() << std::endl;
 }
