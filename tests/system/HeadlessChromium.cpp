@@ -16,9 +16,9 @@
 
 #include <atomic>
 
-namespace {
+#include "support/WaitBound.h"
 
-constexpr int kVisitLimitMs = 90000;
+namespace {
 
 std::string Base64(const unsigned char* data, int size) {
   std::string out(4 * ((size + 2) / 3) + 1, '\0');
@@ -96,11 +96,12 @@ std::future<ChromiumPage> HeadlessChromium::visit(const std::string& url) const 
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     process.setProcessEnvironment(environment);
     process.start(QString::fromStdString(browser), list);
-    if (!process.waitForStarted(10000)) {
+    if (!process.waitForStarted(testsupport::WaitBoundMs())) {
       page.log = "chromium did not start: " + process.errorString().toStdString();
       return page;
     }
-    if (!process.waitForFinished(kVisitLimitMs)) {
+    // The visit bounds a hang: a loaded machine may take long to start the browser.
+    if (!process.waitForFinished(2 * testsupport::WaitBoundMs())) {
       process.kill();
       process.waitForFinished(5000);
       page.log = "chromium did not finish: " + process.readAllStandardError().right(4000).toStdString();

@@ -188,6 +188,8 @@ constexpr double kSlowClock = 0.01;
 // A signed-in user's launch whose look at the running programs waits until the test opens it.
 struct GatedLaunch {
   GatedLaunch() : world(kSlowClock), configHome(world) { world.storeSignIn(); }
+  // A test that stops early lets the look at the processes go, so that the launch can end.
+  ~GatedLaunch() { processes->open(); }
   void launch() {
     ManagerSetup setup = world.setup();
     setup.processes = processes;
@@ -281,23 +283,23 @@ TEST(AppDelegate, TheWindowShowsOnceWithTheLaunchsAnswerWhicheverComesFirst) {
       launched.world.service.setFault(held, hold);
       launched.launch();
       AppDelegate& delegate = *launched.delegate;
-      ASSERT_TRUE(waitUntil([&] { return !launched.world.service.requests(held).empty(); }, 5000));
+      ASSERT_TRUE(waitUntil([&] { return !launched.world.service.requests(held).empty(); }));
       MainWindow* window = delegate.window();
       ASSERT_NE(window, nullptr);
       Frames frames(*window);
       if (rowsFirst) {
         launched.processes->open();
-        ASSERT_TRUE(waitUntil([&] { return !delegate.state().rowsPending(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !delegate.state().rowsPending(); }));
         spin(300);
         EXPECT_FALSE(window->isVisible()) << "shown before the launch's answer";
         launched.world.service.clearFault(held);
       } else {
         launched.world.service.clearFault(held);
-        ASSERT_TRUE(waitUntil([&] { return !delegate.state().launchAnswerPending(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !delegate.state().launchAnswerPending(); }));
         EXPECT_FALSE(window->isVisible()) << "shown before the rows";
         launched.processes->open();
       }
-      ASSERT_TRUE(waitUntil([&] { return !frames.rows.isEmpty(); }, 5000));
+      ASSERT_TRUE(waitUntil([&] { return !frames.rows.isEmpty(); }));
       spin(300);
       EXPECT_EQ(frames.shows, 1);
       EXPECT_EQ(frames.rows.first(), 1);
@@ -331,9 +333,9 @@ TEST(AppDelegate, TheFirstActivationAfterALaunchReadsNothingTheLaunchRead) {
   delegate.setTerminator([] {});
   delegate.applicationDidFinishLaunching({}, true);
   // The window shows once the launch's answers are in (each read the rows again as it came).
-  ASSERT_TRUE(waitUntil([&] { return delegate.window() != nullptr && delegate.window()->isVisible(); }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return delegate.window() != nullptr && delegate.window()->isVisible(); }));
   const int read = processes->onMainThread;
-  ASSERT_TRUE(waitUntil([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000));
+  ASSERT_TRUE(waitUntil([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
   spin(300);
   EXPECT_EQ(processes->onMainThread, read) << "the rows were read again as the window became active";
   EXPECT_EQ(delegate.state().rows().size(), 1);
