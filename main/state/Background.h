@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "main/platform/threads/HandOff.h"
+#include "main/platform/threads/SharedPool.h"
 
 // The application object, on the main thread, takes the results. Work may end after the
 // application has gone (a wait on the long-wait pool, which nothing waits for at the end): `post`
@@ -63,7 +64,7 @@ void inPool(QThreadPool* pool, QObject* context, Work&& work, Done&& done) {
 // the shared pool.
 template <class Work, class Done>
 void inBackground(QObject* context, Work&& work, Done&& done) {
-  inPool(QThreadPool::globalInstance(), context, std::forward<Work>(work), std::forward<Done>(done));
+  inPool(&sharedPool(), context, std::forward<Work>(work), std::forward<Done>(done));
 }
 
 // The pool for waits: work that may block for minutes (the browser's callback, an install behind

@@ -19,7 +19,7 @@ using statetest::waitUntil;
 namespace {
 
 TEST(Background, ResultsForAContextDeletedAsTheyArriveAreDropped) {
-  const int workers = std::max(2, QThreadPool::globalInstance()->maxThreadCount());
+  const int workers = std::max(2, sharedPool().maxThreadCount());
   for (int round = 0; round < 200; ++round) {
     auto* context = new QObject;
     std::atomic<bool> go{false};
@@ -35,7 +35,7 @@ TEST(Background, ResultsForAContextDeletedAsTheyArriveAreDropped) {
     }
     go = true;
     delete context;
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    ASSERT_TRUE(sharedPool().waitForDone(20000));
     QCoreApplication::processEvents();
     ASSERT_EQ(delivered, 0) << "round " << round;
   }

@@ -101,7 +101,7 @@ TEST(RowJobs, AnExpiredLinkIsRenewedWhenEveryPoolHasOneThread) {
   struct OneThreadEach {
     std::vector<std::pair<QThreadPool*, int>> kept;
     OneThreadEach() {
-      for (QThreadPool* pool : {QThreadPool::globalInstance(), &longWaitPool()}) {
+      for (QThreadPool* pool : {&sharedPool(), &longWaitPool()}) {
         kept.emplace_back(pool, pool->maxThreadCount());
         pool->setMaxThreadCount(1);
       }

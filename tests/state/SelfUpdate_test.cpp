@@ -13,6 +13,7 @@
 
 #include "main/platform/installer/PrivateTemp.h"
 #include "main/platform/server/ServerClient.h"
+#include "main/platform/threads/SharedPool.h"
 #include "state/JobWorld.h"
 #include "support/OtherUser.h"
 #include "support/ScopedEnvironment.h"
@@ -311,7 +312,7 @@ TEST(SelfUpdate, TheArchiveIsUnpackedOnThePoolAndEveryFolderGoesWhenTheWorkEnds)
     ASSERT_TRUE(w.state->selfUpdate().running());
     if (!c.stateStays) w.state.reset();
     ASSERT_TRUE(waitUntil([&] { return unpackedOn.load() != nullptr; }));
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(testsupport::WaitBoundMs()));
+    ASSERT_TRUE(sharedPool().waitForDone(testsupport::WaitBoundMs()));
     QCoreApplication::sendPostedEvents();
     EXPECT_NE(unpackedOn.load(), QThread::currentThread());
     if (w.state) {

@@ -44,6 +44,7 @@
 #include "main/platform/seams/testing/FakeDesktop.h"
 #include "main/platform/seams/testing/FakeNotifier.h"
 #include "main/platform/seams/testing/MemoryDefaults.h"
+#include "main/platform/threads/SharedPool.h"
 #include "main/state/ManagerState.h"
 #include "state/StateWorld.h"
 #include "support/trees/IllustratorTrees.h"
@@ -427,7 +428,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (!startup) {
-    QThreadPool::globalInstance()->waitForDone(20000);
+    sharedPool().waitForDone(20000);
     return 0;
   }
   std::printf(
@@ -437,6 +438,6 @@ int main(int argc, char** argv) {
       qPrintable(program), kStartupIllustrators);
   const int status = startupBench(runs, program);
   // Requests the benchmarks started may still run on the pool: they end before the world does.
-  QThreadPool::globalInstance()->waitForDone(20000);
+  sharedPool().waitForDone(20000);
   return status;
 }

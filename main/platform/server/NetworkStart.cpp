@@ -6,6 +6,8 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include "main/platform/threads/SharedPool.h"
+
 bool keepOpenSslUntilExit() { return OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1; }
 
 bool startNetworkLibraries() {
@@ -24,5 +26,5 @@ bool startNetworkLibraries() {
 void startNetworkLibrariesMeanwhile() {
   // Slow work on the shared pool, which the application waits for as it ends. Nothing comes back
   // to the caller: whoever needs the libraries next calls startNetworkLibraries() and waits there.
-  QThreadPool::globalInstance()->start([] { startNetworkLibraries(); });
+  sharedPool().start([] { startNetworkLibraries(); });
 }

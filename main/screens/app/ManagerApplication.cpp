@@ -16,6 +16,7 @@
 #include "main/platform/instance/LaunchArguments.h"
 #include "main/platform/server/NetworkStart.h"
 #include "main/platform/server/ServerClient.h"
+#include "main/platform/threads/SharedPool.h"
 #include "main/screens/app/AppDelegate.h"
 #include "main/screens/app/InstalledFonts.h"
 #include "main/screens/app/MainWindow.h"
@@ -166,7 +167,7 @@ int runManager(ManagerSetup setup, const QStringList& arguments, std::function<v
   // under way stop now, and this copy holds the door until they have, so that no second manager
   // starts beside a process still running.
   ServerClient::cancelInFlight();
-  QThreadPool::globalInstance()->waitForDone(kPoolEndsWithinMs);
+  sharedPool().waitForDone(kPoolEndsWithinMs);
   InstalledFonts::finishReading();
   return status;
 }

@@ -249,6 +249,13 @@ void HttpsListener::serve(int client, Connection* connection) {
     ServiceRequest request;
     const int read = ReadRequest(ssl, request);
     HttpAnswer answer;
+    // A hold ends at the first release after the handler saw the request: the generation is read
+    // before the request reaches the handler, where a test can see it and let it go at once.
+    std::uint64_t generation = 0;
+    {
+      std::lock_guard<std::mutex> lock(holdMutex_);
+      generation = holdGeneration_;
+    }
     if (read > 0) {
       answer.status = read;
       answer.body = "{\"error\":\"bad_request\"}";
@@ -257,7 +264,6 @@ void HttpsListener::serve(int client, Connection* connection) {
     }
     if (read >= 0 && answer.hold) {
       std::unique_lock<std::mutex> lock(holdMutex_);
-      const std::uint64_t generation = holdGeneration_;
       holdChanged_.wait(lock, [&] { return stopping_ || holdGeneration_ != generation; });
     } else if (read >= 0) {
       closeCleanly = WriteAll(ssl, FormatHttpAnswer(answer));
