@@ -21,6 +21,10 @@ fail() {
   exit 1
 }
 
+# Each wait below ends at the tests' bound on a hang, counted in its pauses.
+. "$(dirname "$0")/../support/wait_bound.sh"
+bound=$(tw_wait_bound)
+
 # The demo's layout, as tools/demo lays it out: the Illustrator and the support folder in the home.
 folder="$work/demo-folder"
 mkdir -m 700 "$folder"
@@ -42,8 +46,8 @@ mkdir -p "$plain/home" "$plain/tmp"
 env -i PATH="$PATH" HOME="$plain/home" TMPDIR="$plain/tmp" QT_QPA_PLATFORM=offscreen \
   bash -c "$command >'$work/out' 2>'$work/err' &"
 
-# The stand-in notes its process once it starts (the bound only ends a hang).
-for _ in $(seq 1800); do
+# The stand-in notes its process once it starts.
+for _ in $(seq $((bound * 10))); do
   [[ -s "$folder/pids" ]] && break
   sleep 0.1
 done
@@ -54,7 +58,7 @@ standin_pid=$(head -n 1 "$folder/pids" 2>/dev/null || true)
 printf 'app=%s\ntime=%s\n' "$folder/demo/Applications/Adobe Illustrator 2025/Adobe Illustrator.app" "$(date +%s)" \
   >"$folder/demo/home/support/Tarnwick/open-request.txt"
 heard=0
-for _ in $(seq 600); do
+for _ in $(seq $((bound * 5))); do
   dbus-send --session --type=signal /app/tarnwick/manager app.tarnwick.manager.OpenRequest
   if grep -q "asked for the Tarnwick panel" "$work/out"; then
     heard=1

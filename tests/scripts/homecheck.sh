@@ -15,7 +15,7 @@ echo "kept" >"$home/Documents/note.txt"
 # run <command>: the check's status with the command, run in the test home; its words in $work/out.
 run() {
   status=0
-  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" HOMECHECK_IGNORE="${ignore:-}" \
+  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME -u HOMECHECK_BUNDLE_ID HOME="$home" HOMECHECK_IGNORE="${ignore:-}" \
     sh "$check" sh -c "$1" >"$work/out" 2>&1 || status=$?
 }
 
@@ -28,14 +28,18 @@ run 'echo again >"$HOME/.cache/x"; rm "$HOME/.debug/y"'
 [ "$status" = 0 ] || fail "a changed cache failed the check ($status): $(cat "$work/out")"
 
 # Each of the user's own places, written by the command: caught, and named.
-for ignore in "" ".local .config"; do
+for ignore in "" ".local .config .cache"; do
   for place in .local/share/applications/app.tarnwick.manager.desktop .config/mimeapps.list \
     .config/autostart/app.tarnwick.manager.desktop .local/share/Tarnwick/license.json \
-    .config/Tarnwick/defaults.json Applications/x .local/share/Trash/files/x; do
+    .config/Tarnwick/defaults.json .cache/app.tarnwick.manager/x .local/share/app.tarnwick.manager/x \
+    .local/state/app.tarnwick.manager/x .local/state/Tarnwick/log Applications/x \
+    .local/share/Trash/files/x; do
     run "mkdir -p \"\$HOME/$(dirname "$place")\" && echo entry >\"\$HOME/$place\""
     [ "$status" = 1 ] || fail "writing $place (left out: '$ignore') passed the check ($status): $(cat "$work/out")"
     grep -qF "$place" "$work/out" || fail "writing $place is not named: $(cat "$work/out")"
     rm -rf "$home/.local/share/Tarnwick" "$home/.local/share/Trash" "$home/.config/autostart" \
+      "$home/.cache/app.tarnwick.manager" "$home/.local/share/app.tarnwick.manager" \
+      "$home/.local/state/app.tarnwick.manager" "$home/.local/state/Tarnwick" \
       "$home/.config/Tarnwick" "$home/Applications" "$home/.config/mimeapps.list"
     rm -f "$home/.local/share/applications/"*
   done

@@ -13,6 +13,7 @@
 
 #include "main/state/Background.h"
 #include "state/StateWorld.h"
+#include "support/WaitBound.h"
 
 using statetest::waitUntil;
 
@@ -35,7 +36,7 @@ TEST(Background, ResultsForAContextDeletedAsTheyArriveAreDropped) {
     }
     go = true;
     delete context;
-    ASSERT_TRUE(sharedPool().waitForDone(20000));
+    ASSERT_TRUE(sharedPool().waitForDone(testsupport::WaitBoundMs()));
     QCoreApplication::processEvents();
     ASSERT_EQ(delivered, 0) << "round " << round;
   }

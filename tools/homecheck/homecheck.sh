@@ -13,7 +13,8 @@
 # places are left out. HOMECHECK_IGNORE may name more paths below $HOME (space-separated,
 # relative, without a leading "./"), as caches of the build tools that run meanwhile. The user's
 # own places are always watched, whatever is left out: desktop entries, the default applications,
-# autostart, the manager's support and preference folders, ~/Applications and the Trash.
+# autostart, the manager's support and preference folders, its cache, data and state folders,
+# ~/Applications and the Trash.
 set -u
 if [ $# -eq 0 ]; then
   echo "usage: $0 <command> [arguments...]" >&2
@@ -33,6 +34,13 @@ config=$home/.config
 case ${XDG_CONFIG_HOME:-} in /*) config=$XDG_CONFIG_HOME ;; esac
 data=$home/.local/share
 case ${XDG_DATA_HOME:-} in /*) data=$XDG_DATA_HOME ;; esac
+cache=$home/.cache
+case ${XDG_CACHE_HOME:-} in /*) cache=$XDG_CACHE_HOME ;; esac
+state=$home/.local/state
+case ${XDG_STATE_HOME:-} in /*) state=$XDG_STATE_HOME ;; esac
+# The manager's bundle identifier, as the build sets it: it names the manager's folders among
+# other programs' caches and state.
+bundle=${HOMECHECK_BUNDLE_ID:-app.tarnwick.manager}
 
 # Type, mode, and for all but folders size and modification time, of every entry below the
 # first argument, found with the rest as find's tests; links not followed. A folder's own size
@@ -54,7 +62,8 @@ listing() {
     # shellcheck disable=SC2086
     entries . $prune -true
     for own in "$data/applications" "$config/mimeapps.list" "$config/autostart" "$data/Tarnwick" \
-      "$config/Tarnwick" "$home/Applications" "$data/Trash"; do
+      "$config/Tarnwick" "$cache/$bundle" "$data/$bundle" "$state/$bundle" "$state/Tarnwick" \
+      "$home/Applications" "$data/Trash"; do
       case $own in "$home"/*) own=./${own#"$home"/} ;; esac
       if [ -e "$own" ] || [ -L "$own" ]; then
         entries "$own"
