@@ -270,13 +270,20 @@ std::string PlaceNewFunctionLine() {
   std::string copy = Tools::kCopy;
   for (const char* option : Tools::kCopyNewOptions) copy += std::string(" ") + option;
   const std::string find = Tools::kFind;
+  const std::string clear = std::string(Tools::kRemove) + " -rf --one-file-system -- \"./$s\"";
+  // The copy is made and checked in a folder only its maker may enter, so nobody else reads or
+  // holds anything of it before it is known to be the bundle; only then does it move in.
+  const std::string checked =
+      "( " + copy +
+      " -- \"$1\" \"./$s/$3\" && cd -P -- \"./$s/$3\" && [ \"$(pwd -P)\" = \"$place/$s/$3\" ] && [ -O . ] && " +
+      Tools::kChmod + " -R go-w,ug-s . && [ -z \"$(" + find + " . ! -type f ! -type d ! -type l -print -quit)\" ] && " +
+      find + " . -type l -exec " + Tools::kShell + " -c " + ShellQuote(LinksStayInside()) +
+      " sh \"$place/$s/$3\" {} + && { [ -z \"$4\" ] || [ \"$(" + CopyDigestCommand() + ")\" = \"$4\" ]; } && " +
+      Tools::kChown + " -R -h \"$ref\" . )";
   return std::string(kPlaceNewFunction) + "() { ( umask 022 && cd -P -- \"$2\" && place=$(pwd -P) && ref=$(" +
-         Tools::kStat + " -c %u:%g .) && " + copy +
-         " -- \"$1\" \"./$3\" && cd -P -- \"./$3\" && [ \"$(pwd -P)\" = " + "\"$place/$3\" ] && [ -O . ] && " +
-         Tools::kChmod + " -R go-w,ug-s . && [ -z \"$(" + find +
-         " . ! -type f ! -type d ! -type l -print -quit)\" ] && " + find + " . -type l -exec " + Tools::kShell +
-         " -c " + ShellQuote(LinksStayInside()) + " sh \"$place/$3\" {} + && { [ -z \"$4\" ] || [ \"$(" +
-         CopyDigestCommand() + ")\" = \"$4\" ]; } && " + Tools::kChown + " -R -h \"$ref\" . ); }";
+         Tools::kStat + " -c %u:%g .) && s=\".$3.new\" && " + clear + " && " + Tools::kMakeFolders +
+         " -m 0700 -- \"./$s\" || exit 1; " + checked + " && ! { " + StandsAt("\"./$3\"") + "; } && " + Tools::kMove +
+         " -T -- \"./$s/$3\" \"./$3\"; status=$?; " + clear + "; exit $status ); }";
 }
 
 std::optional<std::string> PlacedBundleDigest(const std::string& list) {

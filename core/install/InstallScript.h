@@ -46,13 +46,14 @@ struct InstallTools {
 
 // A shell function, one line, that makes a copy of a bundle the way root must place one for
 // everyone: "place_new <bundle> <folder> <name> <digest>" enters the folder (links resolved
-// once), copies the bundle there under the name without following any link and without keeping
-// the source's owner, group or set-id bits, so that every item is the runner's from the moment it
-// exists and nobody else may write it (umask 022), then refuses, with a failure status, a copy
-// that is not a real folder, holds anything but files, folders and links, holds a link that is
-// absolute, climbs above the copy or does not lead to something inside it, or, with a digest, is
-// not what the digest says. The copy then takes the owner and group of the folder. What is
-// refused stays for the caller to remove.
+// once) and copies the bundle into ".<name>.new" there, a folder only the runner may enter,
+// without following any link and without keeping the source's owner, group or set-id bits, so
+// that every item is the runner's from the moment it exists and nobody else may write it
+// (umask 022), nor read or open any of it before it is checked. It refuses, with a failure
+// status, a copy that is not a real folder, holds anything but files, folders and links, holds a
+// link that is absolute, climbs above the copy or does not lead to something inside it, or, with a
+// digest, is not what the digest says. The copy then takes the owner and group of the folder and
+// moves in under the name, where nothing may stand yet. The private folder goes either way.
 std::string PlaceNewFunctionLine();
 
 // The bundle's signature file, relative to the bundle; its signed list leaves it out.

@@ -173,6 +173,7 @@ TEST(AdministratorScript, NeverActsOnWhatTheUserRedirects) {
       EXPECT_EQ(realtrees::NotOwnedBy(world.Canary(), 0, 0), std::vector<std::string>{});
       EXPECT_EQ(realtrees::NotOwnedBy(world.Plugins(), 0, 0), std::vector<std::string>{});
       EXPECT_FALSE(fs::exists(fs::symlink_status(world.Part())));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(world.Part() + ".new")));
       const bool done = status == 0;
       const Snapshot expected = change.install && done     ? BundleLabelled("new")
                                 : change.withCopy && !done ? BundleLabelled("old")
@@ -228,20 +229,24 @@ TEST(AdministratorScript, PlacedBundleIsRootsAloneWhateverTheBuildsModesAndLinks
     ::chmod((bundle + "/Contents/Resources/notes.txt").c_str(), 0666);
     const Snapshot before = world.Take(world.Plugins());
 
-    // Right after the copy tool has made the copy, the user looks for anything of it to write.
+    // Right after the copy tool has made the copy, before it is checked, the user looks in the
+    // Plug-ins folder for anything of it to read or write.
     realtrees::TempRoot logs;
-    const std::string writable = logs / "writable";
+    const std::string reached = logs / "reached";
     std::string script = ScriptFor(world, true, true);
-    const std::string copied = "\"./$3\" && ";
+    const std::string copied = "\"./$s/$3\" && ";
     const std::size_t at = script.find(copied);
     ASSERT_NE(at, std::string::npos) << script;
-    script.insert(at + copied.size(), "{ " +
-                                          AsUser("/usr/bin/find " + Q(world.Part()) + " -writable ! -type l -print") +
-                                          " >> " + Q(writable) + "; true; } && ");
+    script.insert(at + copied.size(),
+                  "{ " +
+                      AsUser("/usr/bin/find " + Q(world.Plugins()) + " -mindepth 1 -path " + Q(world.Installed()) +
+                             " -prune -o \\( -readable -o -writable \\) ! -type l -print 2>/dev/null") +
+                      " >> " + Q(reached) + "; true; } && ");
 
     const int status = RunAsRoot(script);
-    EXPECT_EQ(realtrees::TakeSnapshot(logs.path()), (Snapshot{{"writable", "f 644 "}}));
+    EXPECT_EQ(realtrees::TakeSnapshot(logs.path()), (Snapshot{{"reached", "f 644 "}}));
     EXPECT_FALSE(fs::exists(fs::symlink_status(world.Part())));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(world.Part() + ".new")));
     if (!build.placed) {
       EXPECT_EQ(status, 1);
       EXPECT_EQ(world.Take(world.Plugins()), before);
