@@ -191,6 +191,10 @@ void ManagerState::removeStep(const std::shared_ptr<TWRemoveFlow>& flow) {
       const QString bundle = copyToRemove();
       QStringList asked{bundle};
       if (managerBundle() != bundle && !managerBundle().isEmpty()) asked.prepend(managerBundle());
+      // The package database knows the place as the package spells it, which may reach the
+      // copy through a linked folder.
+      const QString place = managerPlace();
+      if (!place.isEmpty() && !asked.contains(place) && PlaceOf(place) == PlaceOf(bundle)) asked.append(place);
       std::shared_ptr<PackageOwner> packages = setup_.packages ? setup_.packages : PackageOwner::system();
       inBackground(
           this,

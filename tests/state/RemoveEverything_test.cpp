@@ -101,27 +101,37 @@ TEST(RemoveEverything, SettingsThatCannotBeDeletedAreNotRemovedAndSaySo) {
   EXPECT_EQ(w.world.defaults->stringList("AppleLanguages"), QStringList{"de"});
 }
 
-void PackagedCopyIsLeftToThePackageManager(bool replaced);
+enum class PackagedCopy { running, replaced, behindALink };
+
+void PackagedCopyIsLeftToThePackageManager(PackagedCopy copy);
 
 TEST(RemoveEverything, ACopyFromAPackageIsLeftToThePackageManagerAndTheLastStepSaysHow) {
   // The running copy is the package's; or another copy replaced it at the place (the package's)
-  // while it ran, and its own folder is gone.
-  for (const bool replaced : {false, true}) {
-    SCOPED_TRACE(replaced ? "replaced at the place while it ran" : "the running copy");
-    PackagedCopyIsLeftToThePackageManager(replaced);
+  // while it ran, and its own folder is gone; or the package's place reaches the running copy
+  // through a linked folder, and the package database knows only the place's own spelling.
+  for (const auto& [copy, name] : {std::pair{PackagedCopy::running, "the running copy"},
+                                   std::pair{PackagedCopy::replaced, "replaced at the place while it ran"},
+                                   std::pair{PackagedCopy::behindALink, "the place behind a linked folder"}}) {
+    SCOPED_TRACE(name);
+    PackagedCopyIsLeftToThePackageManager(copy);
   }
 }
 
-void PackagedCopyIsLeftToThePackageManager(bool replaced) {
+void PackagedCopyIsLeftToThePackageManager(PackagedCopy copy) {
   JobWorld w;
   HomeFolders homes(w.world);
   const QString manager = w.managerBundle();
-  const QString running = replaced ? w.world.qpath("Manager/.Tarnwick Manager.app.old") : manager;
-  w.world.packages->list(manager, "tarnwick-manager");
+  QString running = manager, place = manager;
+  if (copy == PackagedCopy::replaced) running = w.world.qpath("Manager/.Tarnwick Manager.app.old");
+  if (copy == PackagedCopy::behindALink) {
+    ASSERT_TRUE(QFile::link(QFileInfo(manager).path(), w.world.qpath("Linked")));
+    place = w.world.qpath("Linked/Tarnwick Manager.app");
+  }
+  w.world.packages->list(place, "tarnwick-manager");
   w.state = w.world.makeState([&](ManagerSetup& made) {
     made.desktop = std::make_shared<LinuxDesktop>();  // the real Trash, under the test's data folder
     made.managerBundle = running;
-    made.managerPlace = manager;
+    made.managerPlace = place;
   });
   trees::MakePluginBundle(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip", "2.1.0");
 
@@ -130,7 +140,7 @@ void PackagedCopyIsLeftToThePackageManager(bool replaced) {
   w.state->removalChoiceConfirm();
   ASSERT_TRUE(waitUntil([&] { return finished(*w.state); }));
   // Everything else went; the copy stays for the package manager, with no failure to try again.
-  const QStringList asked = replaced ? QStringList{running, manager} : QStringList{manager};
+  const QStringList asked = copy == PackagedCopy::running ? QStringList{manager} : QStringList{running, place};
   EXPECT_EQ(w.world.packages->asked(), asked);
   EXPECT_FALSE(QFileInfo::exists(JobWorld::pluginsOf(w.apps[0]) + "/Tarnwick.aip"));
   EXPECT_FALSE(w.state->signedIn());
