@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "facade/TWManagerCore.h"
 #include "main/design/menus/RoundMenuButton.h"
 #include "main/screens/app/MainWindow.h"
 #include "state/JobWorld.h"
@@ -65,14 +66,22 @@ TEST_P(LanguageKeys, TabWalksTheScreenAfterALanguageChange) {
   const QPointer<RoundMenuButton> chosenFrom(button);
   const std::int64_t tick = w.state->languageTick();
 
-  // Return opens the menu, Down picks its first entry, Return chooses it.
+  // Return opens the menu, Down until another language is active, Return chooses it.
+  const QString german = QString::fromStdString(TWManagerCore::languageName("de"));
+  ASSERT_NE(w.state->languageLine(), german);
   ASSERT_TRUE(xkeys::press(QStringLiteral("Return")));
   ASSERT_TRUE(waitUntil([&] { return button->openMenu() && button->openMenu()->isVisible(); }, kHangMs));
   const QPointer<QMenu> menu(button->openMenu());
-  ASSERT_TRUE(xkeys::press(QStringLiteral("Down")));
-  ASSERT_TRUE(waitUntil([&] { return menu && menu->activeAction() != nullptr; }, kHangMs));
+  const auto active = [&]() -> QAction* { return menu ? menu->activeAction() : nullptr; };
+  for (int i = 0; i < 24 && !(active() && active()->text() == german); ++i) {
+    const QPointer<QAction> before(active());
+    ASSERT_TRUE(xkeys::press(QStringLiteral("Down")));
+    ASSERT_TRUE(waitUntil([&] { return active() && active() != before; }, kHangMs));
+  }
+  ASSERT_TRUE(active() && active()->text() == german);
   ASSERT_TRUE(xkeys::press(QStringLiteral("Return")));
   ASSERT_TRUE(waitUntil([&] { return w.state->languageTick() != tick; }, kHangMs));
+  EXPECT_EQ(w.state->languageLine(), german);
   // The window drawn anew starts on a control of its own.
   ASSERT_TRUE(waitUntil(
       [&] { return chosenFrom.isNull() && focus() && focus()->window() == &window && focus()->isVisible(); }, kHangMs));

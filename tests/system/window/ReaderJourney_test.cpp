@@ -124,6 +124,30 @@ struct ReaderJourney {
     });
   }
   bool idle() const { return !w.state->installingRow().has_value(); }
+  // Chooses the language so named from the globe's menu with keys alone: Tab to the globe, Return
+  // opens the menu, Down until the entry is active (Orca names it), Return. Ends once the window
+  // drawn anew in it holds a focus of its own.
+  void chooseLanguage(const std::string& code) {
+    const QString entry = QString::fromStdString(TWManagerCore::languageName(code));
+    ASSERT_TRUE(tabTo([](QWidget* at) { return qobject_cast<RoundMenuButton*>(at) != nullptr; }));
+    const QPointer<RoundMenuButton> globe(qobject_cast<RoundMenuButton*>(focus()));
+    press("Return");
+    ASSERT_TRUE(waitFor([&] { return globe && globe->openMenu() && globe->openMenu()->isVisible(); }));
+    const QPointer<QMenu> menu(globe->openMenu());
+    const auto active = [&]() -> QAction* { return menu ? menu->activeAction() : nullptr; };
+    for (int i = 0; i < 24 && !(active() && active()->text() == entry); ++i) {
+      const QPointer<QAction> before(active());
+      press("Down");
+      ASSERT_TRUE(waitFor([&] { return active() && active() != before; }));
+    }
+    ASSERT_TRUE(active() && active()->text() == entry) << entry.toStdString();
+    EXPECT_TRUE(speech.hears({entry})) << speech.heard();
+    const std::int64_t tick = w.state->languageTick();
+    press("Return");
+    ASSERT_TRUE(waitFor([&] { return w.state->languageTick() != tick; }));
+    ASSERT_TRUE(waitFor([&] { return globe.isNull() && focus() && focus()->isVisible(); }));
+    EXPECT_EQ(w.state->languageLine(), entry);
+  }
 
   JobWorld w;
   QStringList& apps = w.apps;  // [0] 2026, [1] 2025
@@ -143,20 +167,13 @@ TEST(ReaderJourney, OrcaSpeaksEachStepOfTheJourney) {
   ASSERT_FALSE(HasFailure());
   EXPECT_TRUE(j.speech.hears({"Tarnwick Manager", "frame"})) << j.speech.heard();
 
-  // A language chosen from the globe's menu (Return, Down, Return): the window is drawn anew in
-  // it, Orca names the control it starts on, and each Tab moves on and is heard.
+  // Another language chosen from the globe's menu with keys: the window is drawn anew in it, Orca
+  // names the control it starts on, and each Tab moves on and is heard, in that language. Then
+  // back to English the same way.
   ASSERT_TRUE(j.tabTo([](QWidget* at) { return qobject_cast<RoundMenuButton*>(at) != nullptr; }));
   EXPECT_TRUE(j.speech.hears({"Language", "button"})) << j.speech.heard();
-  const QPointer<RoundMenuButton> globe(qobject_cast<RoundMenuButton*>(j.focus()));
-  j.press("Return");
-  ASSERT_TRUE(waitFor([&] { return globe && globe->openMenu() && globe->openMenu()->isVisible(); }));
-  const QPointer<QMenu> menu(globe->openMenu());
-  j.press("Down");
-  ASSERT_TRUE(waitFor([&] { return menu && menu->activeAction(); }));
-  const QString chosen = menu->activeAction()->text();
-  EXPECT_TRUE(j.speech.hears({chosen})) << j.speech.heard();
-  j.press("Return");
-  ASSERT_TRUE(waitFor([&] { return globe.isNull() && j.focus() && j.focus()->isVisible(); }));
+  j.chooseLanguage("de");
+  ASSERT_FALSE(HasFailure());
   const QString first = j.focus()->accessibleName();
   EXPECT_TRUE(j.speech.hears({first})) << j.speech.heard();
   for (int stop = 0; stop < 3; ++stop) {
@@ -165,6 +182,9 @@ TEST(ReaderJourney, OrcaSpeaksEachStepOfTheJourney) {
       EXPECT_TRUE(j.speech.hears({j.focus()->accessibleName()})) << j.speech.heard();
     }
   }
+  j.chooseLanguage("en");
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(j.speech.hears({j.focus()->accessibleName()})) << j.speech.heard();
 
   // Sign in with a code: the code, then the home screen.
   j.w.state->useCode();
