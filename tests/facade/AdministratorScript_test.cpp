@@ -65,6 +65,14 @@ struct World {
     realtrees::GiveTree(Home(), testsupport::kOtherUser, testsupport::kOtherGroup);
   }
 
+  // What the Plug-ins folder holds besides the plug-in: the copy's working names, if left.
+  std::vector<std::string> LeftBeside() const {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(Plugins())) {
+      if (entry.path().filename() != "Tarnwick.aip") left.push_back(entry.path().filename().string());
+    }
+    return left;
+  }
   Snapshot Take(const std::string& path) const { return realtrees::TakeSnapshot(path); }
   Snapshot Item(const std::string& path) const {
     return realtrees::Below(realtrees::TakeSnapshot(root.path()), path.substr(root.path().size() + 1));
@@ -173,7 +181,7 @@ TEST(AdministratorScript, NeverActsOnWhatTheUserRedirects) {
       EXPECT_EQ(realtrees::NotOwnedBy(world.Canary(), 0, 0), std::vector<std::string>{});
       EXPECT_EQ(realtrees::NotOwnedBy(world.Plugins(), 0, 0), std::vector<std::string>{});
       EXPECT_FALSE(fs::exists(fs::symlink_status(world.Part())));
-      EXPECT_FALSE(fs::exists(fs::symlink_status(world.Part() + ".new")));
+      EXPECT_EQ(world.LeftBeside(), std::vector<std::string>{});
       const bool done = status == 0;
       const Snapshot expected = change.install && done     ? BundleLabelled("new")
                                 : change.withCopy && !done ? BundleLabelled("old")
@@ -246,7 +254,7 @@ TEST(AdministratorScript, PlacedBundleIsRootsAloneWhateverTheBuildsModesAndLinks
     const int status = RunAsRoot(script);
     EXPECT_EQ(realtrees::TakeSnapshot(logs.path()), (Snapshot{{"reached", "f 644 "}}));
     EXPECT_FALSE(fs::exists(fs::symlink_status(world.Part())));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(world.Part() + ".new")));
+    EXPECT_EQ(world.LeftBeside(), std::vector<std::string>{});
     if (!build.placed) {
       EXPECT_EQ(status, 1);
       EXPECT_EQ(world.Take(world.Plugins()), before);
