@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <regex>
@@ -29,8 +30,13 @@ inline ChromiumPage finish(std::future<ChromiumPage> visit) {
   return page;
 }
 
+// The state's clock runs fast, but no faster than the machine can start a browser within the
+// state's own deadlines (the browser's return, a device code's life): on a slow machine it runs
+// slower in step with the tests' bound, down to real time.
+inline double BrowserClockFactor() { return std::max(1.0, 10.0 / testsupport::Slowness()); }
+
 struct ChromiumWorld {
-  ChromiumWorld() : world(10) {
+  ChromiumWorld() : world(BrowserClockFactor()) {
     const std::string spki = ServedSpkiHash(world.service.port());
     EXPECT_FALSE(spki.empty());
     browser = std::make_shared<HeadlessChromium>(std::vector<std::string>{spki});
