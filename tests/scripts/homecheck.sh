@@ -15,7 +15,7 @@ echo "kept" >"$home/Documents/note.txt"
 # run <command>: the check's status with the command, run in the test home; its words in $work/out.
 run() {
   status=0
-  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME -u HOMECHECK_BUNDLE_ID HOME="$home" HOMECHECK_IGNORE="${ignore:-}" \
+  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$home" HOMECHECK_IGNORE="${ignore:-}" \
     sh "$check" sh -c "$1" >"$work/out" 2>&1 || status=$?
 }
 

@@ -40,7 +40,7 @@ state=$home/.local/state
 case ${XDG_STATE_HOME:-} in /*) state=$XDG_STATE_HOME ;; esac
 # The manager's bundle identifier, as the build sets it: it names the manager's folders among
 # other programs' caches and state.
-bundle=${HOMECHECK_BUNDLE_ID:-app.tarnwick.manager}
+bundle=app.tarnwick.manager
 
 # Type, mode, and for all but folders size and modification time, of every entry below the
 # first argument, found with the rest as find's tests; links not followed. A folder's own size

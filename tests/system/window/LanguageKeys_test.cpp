@@ -72,13 +72,8 @@ TEST_P(LanguageKeys, TabWalksTheScreenAfterALanguageChange) {
   ASSERT_TRUE(xkeys::press(QStringLiteral("Return")));
   ASSERT_TRUE(waitUntil([&] { return button->openMenu() && button->openMenu()->isVisible(); }, kHangMs));
   const QPointer<QMenu> menu(button->openMenu());
-  const auto active = [&]() -> QAction* { return menu ? menu->activeAction() : nullptr; };
-  for (int i = 0; i < 24 && !(active() && active()->text() == german); ++i) {
-    const QPointer<QAction> before(active());
-    ASSERT_TRUE(xkeys::press(QStringLiteral("Down")));
-    ASSERT_TRUE(waitUntil([&] { return active() && active() != before; }, kHangMs));
-  }
-  ASSERT_TRUE(active() && active()->text() == german);
+  ASSERT_TRUE(
+      xkeys::downTo(menu, german, [](const std::function<bool()>& moved) { return waitUntil(moved, kHangMs); }));
   ASSERT_TRUE(xkeys::press(QStringLiteral("Return")));
   ASSERT_TRUE(waitUntil([&] { return w.state->languageTick() != tick; }, kHangMs));
   EXPECT_EQ(w.state->languageLine(), german);

@@ -134,13 +134,7 @@ struct ReaderJourney {
     press("Return");
     ASSERT_TRUE(waitFor([&] { return globe && globe->openMenu() && globe->openMenu()->isVisible(); }));
     const QPointer<QMenu> menu(globe->openMenu());
-    const auto active = [&]() -> QAction* { return menu ? menu->activeAction() : nullptr; };
-    for (int i = 0; i < 24 && !(active() && active()->text() == entry); ++i) {
-      const QPointer<QAction> before(active());
-      press("Down");
-      ASSERT_TRUE(waitFor([&] { return active() && active() != before; }));
-    }
-    ASSERT_TRUE(active() && active()->text() == entry) << entry.toStdString();
+    ASSERT_TRUE(xkeys::downTo(menu, entry, waitFor)) << entry.toStdString();
     EXPECT_TRUE(speech.hears({entry})) << speech.heard();
     const std::int64_t tick = w.state->languageTick();
     press("Return");

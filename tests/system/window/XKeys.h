@@ -2,11 +2,16 @@
 // holds the X keyboard focus, not to a widget the test names. Needs the xcb platform and xdotool.
 #pragma once
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace xkeys {
 
@@ -28,6 +33,19 @@ inline unsigned long focusedWindow() {
   xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
   if (!xdotool.waitForFinished(-1) || xdotool.exitCode() != 0) return 0;
   return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed().toULong();
+}
+
+// Presses Down in the open menu until its entry so named is active, each press waited for with
+// `waitFor` until it moved the active entry; whether the entry was reached.
+inline bool downTo(const QPointer<QMenu>& menu, const QString& entry,
+                   const std::function<bool(const std::function<bool()>&)>& waitFor) {
+  const auto active = [&]() -> QAction* { return menu ? menu->activeAction() : nullptr; };
+  for (qsizetype i = 0; menu && i <= menu->actions().size(); ++i) {
+    if (active() && active()->text() == entry) return true;
+    const QPointer<QAction> before(active());
+    if (!press(QStringLiteral("Down")) || !waitFor([&] { return active() && active() != before; })) return false;
+  }
+  return false;
 }
 
 }  // namespace xkeys
